@@ -1,0 +1,33 @@
+// The command line: ten options, one or two dashes, =value or the next argument.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Options {
+    bool version = false;
+    bool selftest = false;
+    std::string out;
+    bool toggle = false;
+    bool diag = false;
+    std::string render;
+    std::string render_query;
+    std::string render_settings;
+    std::string render_settings_hex;
+    std::string render_screen;
+};
+
+struct ParsedArgs {
+    Options opts;
+    // -1: go on and dispatch; 0: help was asked for; 2: the command line was rejected.
+    int status = -1;
+    // What to print before exiting when status >= 0: the complaint (if any) and the option list.
+    std::string message;
+};
+
+// args excludes the program name.
+ParsedArgs parseOptions(const std::vector<std::string> &args);
+std::string optionList();
+// Scans "%dx%d" like C's sscanf: blanks before each number, optional sign, trailing junk ignored.
+bool scanScreen(std::string_view text, int &width, int &height);

@@ -1,0 +1,45 @@
+// The face catalogue: entries, categories, and the index that search and favourites work on.
+#pragma once
+
+#include "base/error.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct Entry {
+    std::string T;              // the face text
+    std::string C;              // category name
+    std::vector<std::string> G; // tag words
+    std::vector<std::string> L; // section labels
+};
+
+struct Category {
+    std::string Name;
+    int Count = 0;
+};
+
+// Immutable once built; a reload builds a new one. An entry's position is its identity.
+struct Index {
+    std::vector<Entry> Entries;
+    std::vector<Category> Cats;                                   // Count desc, then Name bytewise
+    std::vector<std::string> hay;                                 // lower-cased search string per entry
+    std::unordered_map<std::string, std::vector<int>> byText;     // face text -> ascending positions
+
+    // Matching positions in catalogue order (search.cpp).
+    std::vector<int> Filter(std::string_view query, std::string_view category) const;
+    // Favourites pinned first, in favourites order (favorites.cpp).
+    std::vector<int> FilterFav(std::string_view query, std::string_view category,
+                               const std::vector<std::string> &favs, bool onlyFavourites) const;
+    int favCount(const std::vector<std::string> &favs) const;
+};
+
+using IndexPtr = std::shared_ptr<const Index>;
+
+Result<std::string> configDir();
+Result<IndexPtr> loadIndex(std::string_view bytes);
+Result<IndexPtr> readData();
+// The catalogue compiled into the program.
+std::string_view builtinData();

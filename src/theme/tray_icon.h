@@ -1,0 +1,21 @@
+// The tray heart, tinted in the accent and written to the runtime directory.
+#pragma once
+
+#include "base/error.h"
+#include "theme/palette.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp. Also where the instance socket lives.
+std::string runtimeDir();
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba; // non-premultiplied, row-major, 4 bytes per pixel
+};
+
+Result<Image> tintHeart(Colour accent);
+// The written file's path, or the first error met (the path is set with a write error too).
+Result<std::string> writeTrayIcon(Colour accent);

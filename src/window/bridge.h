@@ -1,0 +1,51 @@
+// The one door between the controller and the window layer.
+//
+// Controller -> window: the zv_ functions. Every string argument is a NUL-terminated UTF-8
+// string owned by the caller for the duration of the call; the window copies what it keeps.
+// All of them run on the toolkit thread except zv_post, which any thread may call.
+//
+// Window -> controller: the eight callbacks, run synchronously inside the window's handlers
+// on the toolkit thread. They may call zv_ functions before they return, so the window
+// re-reads whatever it needs afterwards.
+#pragma once
+
+#include <cstdint>
+
+int zv_init();
+void zv_build();
+void zv_main();
+void zv_quit();
+void zv_post(int code); // any thread
+void zv_show(int keep_above);
+void zv_hide();
+int zv_visible();
+void zv_set_keep_above(int on);
+void zv_set_palette(uint32_t accent, uint32_t accent_dim, uint32_t bg, uint32_t text, uint32_t secondary);
+void zv_set_css(const char *css);
+void zv_tray(const char *icon);
+void zv_set_icon(const char *icon);
+void zv_reset_tiles();
+void zv_add_tile(const char *face, const char *tags, int fav);
+void zv_select_first();
+void zv_set_count(const char *text);
+void zv_clear_chips();
+void zv_add_chip(const char *label, int index);
+void zv_chip_state(int index, const char *label, int on);
+double zv_get_scroll();
+void zv_set_scroll(double y);
+void zv_copy(const char *text);
+void zv_settings(const char *accent, int paste, int on_top, int show_tags);
+int zv_render(const char *path, const char *query, int settings, int layer, int width, int height);
+const char *zv_diag();
+const char *zv_diag_window();
+int zv_layer_compiled();
+
+void goCommand(int code);
+void goSearch(const char *text);
+void goChip(int index);
+void goMore();
+void goFav(int index);
+void goPick(int index);
+void goMenu(int code);
+// nullptr when saved; otherwise a malloc'd message that the window shows and then frees.
+char *goSaveSettings(const char *accent, int paste, int on_top, int show_tags);
