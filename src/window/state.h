@@ -1,0 +1,81 @@
+// The window layer's one process-wide state. Everything here lives on the toolkit thread.
+#pragma once
+
+#include <glib.h>
+#include <gtk/gtk.h>
+
+struct Tile {
+    char *face; // own copy (g_strdup)
+    char *tags; // own copy; "" means no second line
+    int fav;
+};
+
+struct Chip {
+    char *label; // own copy
+    int on;
+    double x; // left edge within the chip row content, before chip_scroll; written by painting
+    double w; // painted width; written by painting
+};
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+struct UiPalette {
+    Rgb accent, accent_dim, bg, text, secondary;
+};
+
+struct WindowState {
+    GtkWidget *picker_window = nullptr;
+    GtkWidget *canvas = nullptr;
+    GtkWidget *search_entry = nullptr;
+    GtkWidget *hex_entry = nullptr;
+    GdkVisual *rgba_visual = nullptr;
+    void *indicator = nullptr; // AppIndicator*, kept opaque so this header needs no indicator headers
+    GtkCssProvider *css_provider = nullptr;
+
+    guint search_timer = 0;
+    guint hide_timer = 0;
+    int layer_mode = 0;
+    int pointer_inside = 0;
+    gint64 shown_at = 0;
+    int was_focused = 0;
+
+    GArray *tiles = nullptr; // of Tile
+    GArray *chips = nullptr; // of Chip
+    char *count_text = nullptr;
+    char *render_query = nullptr;
+
+    int selected_tile = 0;
+    int kbd_active = 0;
+    double scroll_y = 0;
+    double chip_scroll = 0;
+    double chips_extent = 0;
+    double panel_x = 0, panel_y = 0;
+    int panel_w = 1100, panel_h = 700;
+    int hover_tile = -1;
+    int hover_chip = -1;
+
+    UiPalette ui_palette;
+    PangoFontDescription *ui_font = nullptr;
+    PangoFontDescription *face_font = nullptr;
+
+    int settings_open = 0;
+    int set_paste = 0, set_on_top = 0, set_show_tags = 0;
+    char *settings_accent = nullptr;
+    char *settings_error = nullptr;
+    int settings_hover = -1;
+};
+
+extern WindowState ws;
+
+// Creates tiles and chips, empty, when they do not exist yet.
+void ensure_arrays();
+int tile_count();
+Tile &tile_at(int i);
+int chip_count();
+Chip &chip_at(int i);
+// Queues a redraw of the canvas when it exists.
+void queue_redraw();
+// Keeps scroll_y and chip_scroll inside their ranges for the current panel size.
+void clamp_scroll();
