@@ -1,0 +1,245 @@
+// The painter's frame: clearing, the panel, text helpers and the upper picker regions.
+// The grid is in paint_grid.cpp, the settings pane in paint_settings.cpp.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "window/paint_parts.h"
+#include "window/style.h"
+
+static const char *const placeholder =
+    "search zelvorn / tag\u2026  (arrows, Enter = copy, right-click = favourite, Esc = close)";
+
+// ---- text -------------------------------------------------------------------------------
+
+namespace {
+
+// Shaping text is what a paint costs; faces repeat on every paint while the grid stands still,
+// so their widths are kept per (font, size, text). The cache holds only widths, so a cached
+// paint draws exactly what an uncached one does.
+struct MeasureCache {
+    bool enabled = true;
+    const PangoFontDescription *ui = nullptr, *face = nullptr; // fonts the entries were taken with
+    std::unordered_map<std::string, int> widths;
+} measure_cache;
+
+constexpr size_t cache_limit = 50000;
+
+} // namespace
+
+void drop_measure_cache()
+{
+    measure_cache.widths.clear();
+    measure_cache.ui = measure_cache.face = nullptr;
+}
+
+void set_measure_cache(bool on)
+{
+    measure_cache.enabled = on;
+    drop_measure_cache();
+}
+
+void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size)
+{
+    pango_font_description_set_absolute_size(font, double(size) * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_text(layout, text, -1);
+}
+
+int measure_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size)
+{
+    set_text(layout, font, text, size);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    return logical.width;
+}
+
+int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text, int size)
+{
+    MeasureCache &c = measure_cache;
+    char tag = font == ws.face_font ? 'f' : font == ws.ui_font ? 'u' : 0;
+    if (!c.enabled || !tag)
+        return measure_text(layout, font, text, size);
+    if (c.ui != ws.ui_font || c.face != ws.face_font || c.widths.size() > cache_limit) {
+        c.widths.clear();
+        c.ui = ws.ui_font;
+        c.face = ws.face_font;
+    }
+    std::string key;
+    key.reserve(strlen(text) + 2);
+    key += tag;
+    key += char(size);
+    key += text;
+    auto it = c.widths.find(key);
+    if (it != c.widths.end())
+        return it->second;
+    int w = measure_text(layout, font, text, size);
+    c.widths.emplace(std::move(key), w);
+    return w;
+}
+
+void draw_text(cairo_t *cr, PangoLayout *layout, Align align, const Rect &r)
+{
+    pango_layout_set_width(layout, std::max(1, int(r.w)) * PANGO_SCALE);
+    pango_layout_set_alignment(layout, align == Align::left     ? PANGO_ALIGN_LEFT
+                                       : align == Align::centre ? PANGO_ALIGN_CENTER
+                                                                : PANGO_ALIGN_RIGHT);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    cairo_move_to(cr, r.x, r.y + (r.h - logical.height) * 0.5);
+    pango_cairo_show_layout(cr, layout);
+}
+
+void rounded_rect(cairo_t *cr, double radius, const Rect &r)
+{
+    double x = r.x + 0.5, y = r.y + 0.5, w = r.w - 1, h = r.h - 1;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+// ---- the frame --------------------------------------------------------------------------
+
+gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer)
+{
+    if (ws.picker_window) {
+        // The window never declares itself opaque: the corners and the overlay's margin show through.
+        if (GdkWindow *win = gtk_widget_get_window(ws.picker_window))
+            gdk_window_set_opaque_region(win, nullptr);
+    }
+    int width = gtk_widget_get_allocated_width(widget);
+    int height = gtk_widget_get_allocated_height(widget);
+    Rect p = panel_rect(width, height);
+    ws.panel_x = p.x;
+    ws.panel_y = p.y;
+    ws.panel_w = int(p.w);
+    ws.panel_h = int(p.h);
+    paint_panel(cr, width, height);
+    return TRUE;
+}
+
+static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph)
+{
+    PickerLayout l = picker_layout(pw, ph);
+    paint_header(cr, layout, l);
+    paint_search(cr, layout, l);
+    paint_chips(cr, layout, l);
+    paint_grid(cr, layout, l);
+    paint_scroll_bar(cr, l);
+}
+
+void paint_panel(cairo_t *cr, int width, int height)
+{
+    if (!ws.ui_font)
+        choose_fonts();
+    ensure_arrays();
+    Rect panel = panel_rect(width, height);
+    int pw = int(panel.w), ph = int(panel.h);
+
+    PangoLayout *layout = pango_cairo_create_layout(cr);
+    cairo_set_line_width(cr, 1);
+
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+
+    cairo_save(cr);
+    cairo_translate(cr, panel.x, panel.y);
+    rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
+    set_colour(cr, ws.ui_palette.bg, 0.93);
+    cairo_fill_preserve(cr);
+    set_colour(cr, ws.ui_palette.accent);
+    cairo_stroke(cr);
+
+    if (ws.settings_open)
+        paint_settings(cr, layout, pw, ph);
+    else
+        paint_picker(cr, layout, pw, ph);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
+// ---- upper regions of the picker ----------------------------------------------------------
+
+void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
+{
+    set_colour(cr, ws.ui_palette.text);
+    set_text(layout, ws.ui_font, "Zelvorn Picker", 18);
+    draw_text(cr, layout, Align::left, l.header);
+
+    set_colour(cr, ws.ui_palette.secondary);
+    set_text(layout, ws.ui_font, ws.count_text ? ws.count_text : "", 14);
+    draw_text(cr, layout, Align::right, l.header);
+}
+
+void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
+{
+    const Rect &box = l.search_box;
+    rounded_rect(cr, 4, box);
+    set_white(cr, 16);
+    cairo_fill_preserve(cr);
+    bool focused = !ws.search_entry || gtk_widget_has_focus(ws.search_entry);
+    set_colour(cr, focused ? ws.ui_palette.accent : ws.ui_palette.accent_dim);
+    cairo_stroke(cr);
+
+    // The live entry shows its own text; only the offscreen render paints a query itself.
+    const char *query = nullptr;
+    if (ws.search_entry) {
+        if (gtk_entry_get_text_length(GTK_ENTRY(ws.search_entry)) > 0)
+            return;
+    } else if (ws.render_query && *ws.render_query) {
+        query = ws.render_query;
+    }
+    Rect inner{box.x + 8, box.y, box.w - 16, box.h};
+    if (query)
+        set_colour(cr, ws.ui_palette.text);
+    else
+        cairo_set_source_rgb(cr, 136 / 255.0, 136 / 255.0, 136 / 255.0);
+    set_text(layout, ws.ui_font, query ? query : placeholder, 14);
+    draw_text(cr, layout, Align::left, inner);
+}
+
+void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
+{
+    const Rect &row = l.chip_row;
+    const UiPalette &pal = ws.ui_palette;
+    cairo_save(cr);
+    cairo_rectangle(cr, row.x, row.y, row.w, row.h);
+    cairo_clip(cr);
+    double offset = 0;
+    int n = chip_count();
+    for (int i = 0; i < n; i++) {
+        Chip &c = chip_at(i);
+        // Every chip is placed, visible or not: hit testing and scroll clamping read x and w.
+        c.x = offset;
+        c.w = text_width(layout, ws.ui_font, c.label, 12) + 18;
+        offset += c.w + 6;
+        double sx = row.x + c.x - ws.chip_scroll;
+        if (!(sx < row.x + row.w && sx + c.w >= row.x))
+            continue;
+        Rect shape{sx, row.y, c.w, row.h};
+        rounded_rect(cr, 3, shape);
+        if (c.on)
+            set_colour(cr, pal.accent, 0.2);
+        else
+            set_white(cr, i == ws.hover_chip ? 24 : 12);
+        cairo_fill_preserve(cr);
+        set_colour(cr, c.on ? pal.accent : pal.accent_dim);
+        cairo_stroke(cr);
+        set_colour(cr, c.on ? pal.accent : pal.secondary);
+        set_text(layout, ws.ui_font, c.label, 12);
+        draw_text(cr, layout, Align::centre, shape);
+    }
+    ws.chips_extent = n > 0 && offset - 6 > 0 ? offset - 6 : 0;
+    cairo_restore(cr);
+}

@@ -1,0 +1,87 @@
+// The tile grid and its scroll bar. Only rows that reach into the grid are visited, so the
+// cost of a paint does not grow with the number of tiles loaded.
+#include <algorithm>
+
+#include "window/paint_parts.h"
+
+int fit_face_size(PangoLayout *layout, const char *face, double max_w)
+{
+    for (int size = 22; size >= 12; size--)
+        if (text_width(layout, ws.face_font, face, size) <= max_w)
+            return size;
+    return 12;
+}
+
+static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool selected, bool hovered, const Rect &cell)
+{
+    const UiPalette &pal = ws.ui_palette;
+    Rect r{cell.x + 2, cell.y + 2, cell.w - 4, cell.h - 4};
+    rounded_rect(cr, 4, r);
+    if (selected) {
+        set_colour(cr, pal.accent, 34 / 255.0);
+        cairo_fill_preserve(cr);
+        set_colour(cr, pal.accent);
+    } else {
+        if (hovered) {
+            set_colour(cr, pal.accent, 21 / 255.0);
+            cairo_fill_preserve(cr);
+        }
+        set_colour(cr, pal.accent, 26 / 255.0);
+    }
+    cairo_stroke(cr);
+
+    bool has_tags = t.tags && *t.tags;
+    double top = r.y + 6;
+    double bottom = r.y + r.h - (has_tags ? 18 : 6);
+    Rect face_area{r.x + 6, top, r.w - 12, bottom - top};
+    int size = fit_face_size(layout, t.face, r.w - 12);
+    set_colour(cr, selected ? pal.accent : pal.text);
+    set_text(layout, ws.face_font, t.face, size);
+    draw_text(cr, layout, Align::centre, face_area);
+
+    if (has_tags) {
+        set_colour(cr, pal.secondary);
+        set_text(layout, ws.ui_font, t.tags, 11);
+        draw_text(cr, layout, Align::centre, {r.x + 4, r.y + r.h - 18, r.w - 8, 14});
+    }
+    if (t.fav) {
+        set_colour(cr, pal.accent);
+        set_text(layout, ws.face_font, "\u2605", 12);
+        draw_text(cr, layout, Align::right, {r.x + r.w - 25, r.y + 5, 20, 14});
+    }
+}
+
+void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
+{
+    const Rect &g = l.grid;
+    cairo_save(cr);
+    cairo_rectangle(cr, g.x, g.y, g.w, g.h);
+    cairo_clip(cr);
+    int n = tile_count();
+    if (n == 0) {
+        set_colour(cr, ws.ui_palette.secondary);
+        set_text(layout, ws.ui_font, "No matches", 16);
+        draw_text(cr, layout, Align::centre, g);
+    }
+    // The first tile of the first row that reaches into view.
+    for (int i = l.cols * int(ws.scroll_y / l.tile_h); i < n; i++) {
+        Rect cell = tile_cell(l, i, ws.scroll_y);
+        if (cell.y >= g.y + g.h)
+            break;
+        paint_tile(cr, layout, tile_at(i), i == ws.selected_tile, i == ws.hover_tile, cell);
+    }
+    cairo_restore(cr);
+}
+
+void paint_scroll_bar(cairo_t *cr, const PickerLayout &l)
+{
+    const Rect &g = l.grid;
+    double content = double(grid_rows(tile_count(), l.cols)) * l.tile_h;
+    if (content <= g.h)
+        return;
+    double thumb = std::max(24.0, g.h * g.h / content);
+    double y = g.y + (g.h - thumb) * ws.scroll_y / (content - g.h);
+    cairo_rectangle(cr, g.x + g.w + 4, y, 3, thumb);
+    set_colour(cr, ws.ui_palette.accent_dim);
+    cairo_fill(cr);
+}

@@ -1,0 +1,36 @@
+// Pieces shared by the painter's regions (paint.cpp, paint_grid.cpp, paint_settings.cpp).
+#pragma once
+
+#include <pango/pangocairo.h>
+
+#include "window/layout.h"
+#include "window/paint.h"
+#include "window/state.h"
+
+inline void set_colour(cairo_t *cr, const Rgb &c, double alpha = 1.0)
+{
+    if (alpha >= 1.0)
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    else
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+// White at alpha a/255: the light overlays of boxes, chips and buttons.
+inline void set_white(cairo_t *cr, double a255) { cairo_set_source_rgba(cr, 1, 1, 1, a255 / 255.0); }
+
+// Same layout state as measure_text leaves behind, without asking for the extents: for texts
+// whose width nobody needs, or whose width the cache already knows.
+void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size);
+// measure_text through the cache of (font, text, size) -> width. Leaves the layout's text
+// unspecified: call set_text before drawing.
+int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text, int size);
+
+// Picker regions, in panel coordinates.
+void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
+void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
+void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
+void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
+void paint_scroll_bar(cairo_t *cr, const PickerLayout &l);
+
+// The largest size from 22 down to 12 at which face fits max_w; 12 (to be ellipsized) when none does.
+int fit_face_size(PangoLayout *layout, const char *face, double max_w);

@@ -1,0 +1,167 @@
+// The settings pane, painted inside the panel in place of the picker view.
+#include <cctype>
+#include <string>
+
+#include "window/paint_parts.h"
+
+namespace {
+
+struct Swatch {
+    const char *text;
+    uint32_t rgb;
+};
+const Swatch swatches[6] = {{"#ff6fae", 0xff6fae}, {"#3fa9f5", 0x3fa9f5}, {"#7bd88f", 0x7bd88f},
+                            {"#ffb454", 0xffb454}, {"#b48ead", 0xb48ead}, {"#ff5555", 0xff5555}};
+const char *const switch_labels[3] = {"Paste after picking", "Keep picker on top", "Show tags under faces"};
+const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
+
+Rgb rgb_of(uint32_t c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
+
+// The accent text under edit: the live entry's, else the one handed to the pane.
+const char *accent_under_edit()
+{
+    if (ws.hex_entry)
+        return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
+    return ws.settings_accent ? ws.settings_accent : "";
+}
+
+// The text with ASCII blanks trimmed at both ends and one leading '#' skipped.
+std::string swatch_key(const char *text)
+{
+    std::string s(text);
+    size_t a = 0, b = s.size();
+    while (a < b && g_ascii_isspace(s[a]))
+        a++;
+    while (b > a && g_ascii_isspace(s[b - 1]))
+        b--;
+    if (a < b && s[a] == '#')
+        a++;
+    return s.substr(a, b - a);
+}
+
+} // namespace
+
+bool accent_text_valid(const char *text)
+{
+    const char *p = text;
+    while (g_ascii_isspace(*p))
+        p++;
+    if (*p == '#')
+        p++;
+    for (int i = 0; i < 6; i++, p++)
+        if (!g_ascii_isxdigit(*p))
+            return false;
+    while (g_ascii_isspace(*p))
+        p++;
+    return *p == '\0';
+}
+
+void draw_button(cairo_t *cr, PangoLayout *layout, const char *label, bool highlighted, const Rect &r)
+{
+    const UiPalette &pal = ws.ui_palette;
+    rounded_rect(cr, 3, r);
+    set_white(cr, highlighted ? 24 : 12);
+    cairo_fill_preserve(cr);
+    set_colour(cr, highlighted ? pal.accent : pal.accent_dim);
+    cairo_stroke(cr);
+    set_colour(cr, highlighted ? pal.accent : pal.text);
+    set_text(layout, ws.ui_font, label, 14);
+    draw_text(cr, layout, Align::centre, r);
+}
+
+static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s, const char *accent, bool valid)
+{
+    const UiPalette &pal = ws.ui_palette;
+    rounded_rect(cr, 4, s.hex_box);
+    set_white(cr, 16);
+    cairo_fill_preserve(cr);
+    if (!valid)
+        set_colour(cr, error_red);
+    else if (ws.hex_entry && !gtk_widget_has_focus(ws.hex_entry))
+        set_colour(cr, pal.accent_dim);
+    else
+        set_colour(cr, pal.accent);
+    cairo_stroke(cr);
+
+    // The live entry shows its own text; without one the pane paints it, untrimmed.
+    if (!ws.hex_entry) {
+        set_colour(cr, pal.text);
+        set_text(layout, ws.ui_font, accent, 14);
+        draw_text(cr, layout, Align::left, {s.hex_box.x + 8, s.hex_box.y, s.hex_box.w - 16, s.hex_box.h});
+    }
+
+    const char *message = ws.settings_error ? ws.settings_error : valid ? nullptr : "accent must be #rrggbb";
+    if (message) {
+        set_colour(cr, error_red);
+        set_text(layout, ws.ui_font, message, 12);
+        draw_text(cr, layout, Align::left, s.message);
+    }
+}
+
+static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *accent)
+{
+    std::string key = swatch_key(accent);
+    for (int i = 0; i < 6; i++) {
+        const Rect &r = s.swatch[i];
+        if (g_ascii_strcasecmp(key.c_str(), swatches[i].text + 1) == 0) {
+            rounded_rect(cr, 6, {r.x - 3, r.y - 3, r.w + 6, r.h + 6});
+            set_colour(cr, ws.ui_palette.accent);
+            cairo_stroke(cr);
+        }
+        rounded_rect(cr, 4, r);
+        set_colour(cr, rgb_of(swatches[i].rgb));
+        cairo_fill_preserve(cr);
+        if (ws.settings_hover == hit_swatch0 + i)
+            set_colour(cr, ws.ui_palette.text);
+        else
+            set_white(cr, 64);
+        cairo_stroke(cr);
+    }
+}
+
+static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s)
+{
+    const UiPalette &pal = ws.ui_palette;
+    const int flags[3] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
+    for (int j = 0; j < 3; j++) {
+        const Rect &r = s.switch_row[j];
+        Rect box{r.x, r.y + (r.h - 14) * 0.5, 14, 14};
+        rounded_rect(cr, 2, box);
+        if (flags[j]) {
+            set_colour(cr, pal.accent);
+            cairo_fill_preserve(cr);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, box.x + 3, box.y + 7);
+            cairo_line_to(cr, box.x + 6, box.y + 10);
+            cairo_line_to(cr, box.x + 11, box.y + 4);
+            set_colour(cr, pal.bg);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 1);
+        } else {
+            set_colour(cr, ws.settings_hover == hit_switch0 + j ? pal.accent : pal.accent_dim);
+            cairo_stroke(cr);
+        }
+        set_colour(cr, pal.text);
+        set_text(layout, ws.ui_font, switch_labels[j], 14);
+        draw_text(cr, layout, Align::left, {r.x + 24, r.y, r.w - 24, r.h});
+    }
+}
+
+void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph)
+{
+    SettingsLayout s = settings_layout(pw, ph);
+    const UiPalette &pal = ws.ui_palette;
+    set_colour(cr, pal.text);
+    set_text(layout, ws.ui_font, "Settings", 18);
+    draw_text(cr, layout, Align::left, s.title);
+    set_text(layout, ws.ui_font, "Accent colour", 14);
+    draw_text(cr, layout, Align::left, s.accent_label);
+
+    const char *accent = accent_under_edit();
+    paint_accent(cr, layout, s, accent, accent_text_valid(accent));
+    paint_swatches(cr, s, accent);
+    paint_switches(cr, layout, s);
+    draw_button(cr, layout, "Cancel", ws.settings_hover == hit_cancel, s.cancel);
+    draw_button(cr, layout, "Save", ws.settings_hover == hit_save, s.save);
+}
