@@ -1,0 +1,191 @@
+#include "theme/palette.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+double channel(Colour c, int shift) { return static_cast<double>((c >> shift) & 0xff); }
+
+// Rounds halves away from zero, as every colour computation here does. Out-of-range values
+// are clamped so that a channel can never spill into its neighbour.
+Colour toByte(double v) { return static_cast<Colour>(std::clamp(std::round(v), 0.0, 255.0)); }
+
+double linear(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+double round2(double v) { return std::round(v * 100) / 100; }
+
+std::string format(const char *fmt, const std::string &key, double ratio, double floor) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, fmt, key.c_str(), ratio, floor);
+    return buf;
+}
+
+} // namespace
+
+Result<Colour> parseHex(std::string_view text) {
+    std::string_view s = trimSpace(text);
+    if (!s.empty() && s.front() == '#') s.remove_prefix(1);
+    Colour v = 0;
+    bool ok = s.size() == 6;
+    for (size_t i = 0; ok && i < s.size(); i++) {
+        int d = hexDigit(s[i]);
+        ok = d >= 0;
+        v = v << 4 | static_cast<Colour>(ok ? d : 0);
+    }
+    if (!ok) return {0, Error("accent " + quoteGo(s) + " is not #rrggbb")};
+    return {v, {}};
+}
+
+std::string hex(Colour c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(c));
+    return buf;
+}
+
+Colour mix(Colour a, Colour b, double t) {
+    Colour out = 0;
+    for (int shift : {0, 8, 16}) {
+        double ca = channel(a, shift), cb = channel(b, shift);
+        out |= toByte(ca + (cb - ca) * t) << shift;
+    }
+    return out;
+}
+
+HSL toHSL(Colour c) {
+    double r = channel(c, 16) / 255, g = channel(c, 8) / 255, b = channel(c, 0) / 255;
+    double max = std::max({r, g, b}), min = std::min({r, g, b});
+    double d = max - min;
+    double l = (max + min) / 2;
+    if (d == 0) return {0, 0, l};
+    double s = d / (1 - std::fabs(2 * l - 1));
+    double h;
+    // Ties for the maximum go to red, then green.
+    if (max == r)
+        h = std::fmod((g - b) / d, 6);
+    else if (max == g)
+        h = (b - r) / d + 2;
+    else
+        h = (r - g) / d + 4;
+    return {std::fmod(h * 60 + 360, 360), s, l};
+}
+
+Colour fromHSL(double h, double s, double l) {
+    double c = (1 - std::fabs(2 * l - 1)) * s;
+    double x = c * (1 - std::fabs(std::fmod(h / 60, 2) - 1));
+    double m = l - c / 2;
+    double r, g, b;
+    if (h < 60)
+        r = c, g = x, b = 0;
+    else if (h < 120)
+        r = x, g = c, b = 0;
+    else if (h < 180)
+        r = 0, g = c, b = x;
+    else if (h < 240)
+        r = 0, g = x, b = c;
+    else if (h < 300)
+        r = x, g = 0, b = c;
+    else
+        r = c, g = 0, b = x;
+    auto byte = [m](double v) { return toByte(std::clamp(v + m, 0.0, 1.0) * 255); };
+    return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+Palette derivePalette(Colour accent) {
+    HSL hsl = toHSL(accent);
+    Palette p;
+    p.accent = accent;
+    p.accent_dim = mix(accent, 0x000000, 0.55);
+    p.panel = fromHSL(hsl.h, 0.35 * hsl.s, 0.07);
+    p.bg = fromHSL(hsl.h, 0.30 * hsl.s, 0.04);
+    p.text = mix(accent, 0xffffff, 0.85);
+    p.secondary = mix(accent, p.text, 0.4);
+    p.selected = mix(p.panel, accent, 0.2);
+    p.hover = mix(p.panel, accent, 0.1);
+    return p;
+}
+
+double luminance(Colour c) {
+    return 0.2126 * linear(channel(c, 16) / 255) + 0.7152 * linear(channel(c, 8) / 255) +
+           0.0722 * linear(channel(c, 0) / 255);
+}
+
+double contrast(Colour a, Colour b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string css(const Palette &p) {
+    const std::string accent = hex(p.accent), bg = hex(p.bg), text = hex(p.text), selected = hex(p.selected),
+                      hover = hex(p.hover);
+    std::string s = "\n";
+    s += "* { color: " + text +
+         "; border-radius: 0; box-shadow: none; text-shadow: none; -gtk-icon-shadow: none; outline: none; "
+         "background-image: none; }\n";
+    s += "window, .background { background-color: " + bg + "; color: " + text + "; }\n";
+    s += "#zv-root, #zv-root.background, #zv-root > *, #zv-root overlay, #zv-root drawingarea,\n";
+    s += "overlay, drawingarea, box { background: transparent; background-image: none; box-shadow: none; border: "
+         "none; }\n";
+    s += "selection, *:selected { background-color: " + selected + "; color: " + text + "; }\n";
+    s += "#zv-search, #zv-search:focus, #zv-hex, #zv-hex:focus { background: none; border: none; box-shadow: none; "
+         "padding: 0; min-height: 0; color: " +
+         text + "; caret-color: " + accent + "; font-size: 14px; }\n";
+    s += "menu, .menu, menuitem { background-color: " + bg + "; color: " + text + "; }\n";
+    s += "menuitem:hover { background-color: " + hover + "; }\n";
+    return s;
+}
+
+const std::map<std::string, double> &contrastFloors() {
+    static const std::map<std::string, double> floors = {
+        {"text/panel", 7.0},
+        {"text/bg", 7.0},
+        {"accent/panel", 4.5},
+        {"secondary/panel", 4.5},
+    };
+    return floors;
+}
+
+PaletteCheck checkPalette(Colour accent) {
+    const Palette p = derivePalette(accent);
+    const std::pair<const char *, Colour> roles[] = {
+        {"accent", p.accent}, {"accent_dim", p.accent_dim}, {"panel", p.panel},       {"bg", p.bg},
+        {"text", p.text},     {"secondary", p.secondary},   {"selected", p.selected}, {"hover", p.hover},
+    };
+    PaletteCheck out;
+    for (const auto &[name, colour] : roles) out.colors[name] = hex(colour);
+    out.floors = contrastFloors();
+
+    auto colourOf = [&](std::string_view role) {
+        for (const auto &[name, colour] : roles)
+            if (role == name) return colour;
+        return Colour{0};
+    };
+    std::string messages;
+    auto add = [&messages](const std::string &m) {
+        if (!messages.empty()) messages += "; ";
+        messages += m;
+    };
+    for (const auto &[pair, floor] : out.floors) {
+        size_t slash = pair.find('/');
+        double ratio = round2(contrast(colourOf(std::string_view(pair).substr(0, slash)),
+                                       colourOf(std::string_view(pair).substr(slash + 1))));
+        out.contrast[pair] = ratio;
+        if (ratio < floor) add(format("%s %.2f < %.1f", pair, ratio, floor));
+    }
+    double lbg = luminance(p.bg), lpanel = luminance(p.panel);
+    if (!(lbg < lpanel && lpanel < 0.02)) add("panel/bg not dark or not ordered");
+
+    out.ok = messages.empty();
+    if (!out.ok) out.err = Error("palette " + hex(accent) + ": " + messages);
+    return out;
+}
