@@ -7,9 +7,9 @@ if(NOT ZV_PYTHON3)
   find_program(ZV_PYTHON3 python3 REQUIRED)
 endif()
 
-set(ZV_E2E_TESTS instance toggle)
+set(ZV_E2E_TESTS instance toggle picking paste window tray)
 # Tests that wait for parts of the program still being written.
-set(ZV_E2E_PENDING instance toggle)
+set(ZV_E2E_PENDING instance toggle picking paste window tray)
 foreach(name ${ZV_E2E_TESTS})
   add_test(NAME e2e.${name}
            COMMAND ${ZV_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/${name}_test.py)

@@ -315,6 +315,44 @@ class Desktop:
         self.xdotool("windowactivate", "--sync", wid, check=False)
         self.xdotool("windowfocus", "--sync", wid)
 
+    def show(self):
+        """Shows the panel through the socket, gives it the keyboard focus and returns
+        (window id, x, y, width, height)."""
+        self.send("show\n")
+        wid = self.wait_visible()
+        self.focus(wid)
+        return (wid,) + self.geometry(wid)
+
+    def key(self, *keys, delay=20):
+        self.xdotool("key", "--delay", delay, *keys)
+
+    def type(self, text, delay=20):
+        self.xdotool("type", "--delay", delay, text)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", button)
+
+    def wait_clipboard(self, expected, timeout=10):
+        try:
+            wait_for(lambda: self.clipboard() == expected, timeout, f"the clipboard to hold {expected!r}")
+        except AssertionError as e:
+            raise AssertionError(f"{e}; it holds {self.clipboard()!r}") from None
+
+    def start_target(self, title="zv-e2e-target"):
+        """Starts the stand-in application (a GTK window with a text entry), waits for its
+        window, gives it the focus and returns (Proc, window id)."""
+        here = os.path.dirname(os.path.abspath(__file__))
+        proc = self.spawn("target", ["/usr/bin/python3", os.path.join(here, "entry_window.py"), title])
+        wid = wait_for(lambda: [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", f"^{title}$",
+                                                             check=False).split()], 10, "the target window")[0]
+        self.focus(wid)
+        return proc, wid
+
+    def active_window(self):
+        out = self.xdotool("getactivewindow", check=False).strip()
+        return int(out) if out.isdigit() else None
+
     def clipboard(self):
         r = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True, timeout=5)
         return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else None
@@ -378,12 +416,20 @@ class DesktopTest(unittest.TestCase):
         self.d = Desktop(bus=self.bus, wm=self.wm)
         self.addCleanup(self._finish)
 
+    def renew(self):
+        """Closes this test's desktop (checking the pickers' output) and starts a fresh one."""
+        self._finish()
+        self.d = Desktop(bus=self.bus, wm=self.wm)
+
     def _finish(self):
-        pickers = [p for p in self.d.procs if p.name.startswith("picker")]
-        self.d.close()
+        if self.d is None:
+            return
+        d, self.d = self.d, None
+        pickers = [p for p in d.procs if p.name.startswith("picker")]
+        d.close()
         bad = []
         for p in pickers:
-            bad += [f"{p.name}[{p.pid}]: {line}" for line in self.d.bad_lines(p)]
+            bad += [f"{p.name}[{p.pid}]: {line}" for line in d.bad_lines(p)]
         self.assertEqual(bad, [], "the picker reported critical or sanitizer errors")
 
     def dump_on_failure(self):

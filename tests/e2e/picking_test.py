@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""Searching, moving through the grid, picking, favourites and chips in the shown panel,
+against a catalogue whose order is known (see catalogue_entries)."""
+
+import json
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from harness import DesktopTest, catalogue_entries, holds_for, main, settings_text, wait_for  # noqa: E402
+from layout import grid_page, picker_layout, tile_centre  # noqa: E402
+
+QUIET = settings_text(paste=False)
+ENTRIES = catalogue_entries()
+FACES = [e["t"] for e in ENTRIES]
+PW, PH = 1100, 700
+
+
+class PickingTest(DesktopTest):
+    def open_panel(self):
+        d = self.d
+        # Keep the pointer over the title row, away from every tile, so no hover moves the selection.
+        d.xdotool("mousemove", "--sync", 1900, 10)
+        d.start_instance(catalogue=ENTRIES, settings=QUIET)
+        wid, x, y, w, h = d.show()
+        self.assertEqual((w, h), (PW, PH))
+        self.origin = (x, y)
+        return wid
+
+    def pick_and_check(self, expected):
+        d = self.d
+        d.wait_clipboard(expected)
+        d.wait_hidden()
+
+    def test_typed_query_then_enter_copies_first_match_and_hides(self):
+        d = self.d
+        self.open_panel()
+        d.type("qzmark")
+        # Past the 60 ms pause the search runs on its own; Enter then only picks. (Were the
+        # pause not over yet, Enter would search first and pick the same face.)
+        time.sleep(0.3)
+        d.key("Return")
+        self.pick_and_check("(^_^)/0003")
+
+    def test_enter_right_after_typing_picks_from_the_new_results(self):
+        d = self.d
+        self.open_panel()
+        # One xdotool run: the keys 15 ms apart and Enter 15 ms after the last letter, well
+        # inside the 60 ms pause; without the search that Enter forces, tile 0 of the
+        # unfiltered list, "(^_^)/0000", would be picked.
+        d.key("q", "z", "f", "r", "u", "i", "t", "Return", delay=15)
+        self.pick_and_check("(cherry)1")
+
+    def test_keys_move_the_selection(self):
+        page = grid_page(PW, PH)
+        cols = picker_layout(PW, PH)["cols"]
+        cases = [
+            (["Down"], 0),  # hands the arrows to the grid without moving
+            (["Down", "Right"], 1),
+            (["Down", "Right", "Down"], 1 + cols),
+            (["Down", "Down", "Left", "Up"], 0),  # Left from tile 7 gives 6, Up from row 0 leaves the grid
+            (["Down", "Next"], page),
+            (["Down", "Next", "Next", "Prior"], page),
+            # Past the first page of 600 tiles the next page is loaded and the move lands in it.
+            (["Down"] + ["Next"] * 20, 20 * page),
+            # Past the end of every result the selection stops on the last tile.
+            (["Down"] + ["Next"] * 40, len(FACES) - 1),
+        ]
+        for keys, tile in cases:
+            with self.subTest(keys=" ".join(keys[:6])):
+                self.renew()
+                self.open_panel()
+                self.d.key(*keys, "Return")
+                self.pick_and_check(FACES[tile])
+
+    def test_right_click_pins_a_favourite_and_writes_the_file(self):
+        d = self.d
+        self.open_panel()
+        favorites = os.path.join(d.config, "favorites.json")
+        x, y = tile_centre(PW, PH, 10)
+        d.click(self.origin[0] + x, self.origin[1] + y, button=3)
+
+        def saved():
+            try:
+                with open(favorites, encoding="utf-8") as f:
+                    return json.load(f)
+            except (OSError, ValueError):
+                return None
+
+        wait_for(lambda: saved() == [FACES[10]], 10, "favorites.json to list the face")
+        # Pinned first: the refill selects tile 0, which is now the favourite.
+        d.xdotool("mousemove", "--sync", 1900, 10)
+        d.key("Return")
+        self.pick_and_check(FACES[10])
+        # A second right click on the pinned face (now tile 0) removes it again.
+        d.show()
+        x, y = tile_centre(PW, PH, 0)
+        d.click(self.origin[0] + x, self.origin[1] + y, button=3)
+        wait_for(lambda: saved() == [], 10, "favorites.json to be empty")
+
+    def chips(self):
+        """Left and right edge (screen x) of every chip, read from the top edge of the chip row:
+        chips are stroked there, the 6 px gaps between them show the panel background."""
+        d = self.d
+        ox, oy = self.origin
+        row = picker_layout(PW, PH)["chip_row"]
+        y = oy + row[1]
+        background = d.pixel(ox + 6, y)
+        line = d.pixels(ox + row[0], y, int(row[2]), 1)[0]
+        runs, start = [], None
+        for i, px in enumerate(line + [background]):
+            if px != background and start is None:
+                start = i
+            elif px == background and start is not None:
+                runs.append((ox + row[0] + start, ox + row[0] + i - 1))
+                start = None
+        return runs
+
+    def click_chip(self, index):
+        d = self.d
+        runs = wait_for(lambda: self.chips() if len(self.chips()) == 4 else None, 5,
+                        "four chips: favourites, tiles, cherry, plum")
+        left, right = runs[index]
+        row = picker_layout(PW, PH)["chip_row"]
+        d.click((left + right) // 2, self.origin[1] + row[1] + row[3] // 2)
+        d.xdotool("mousemove", "--sync", 1900, 10)
+
+    def test_chip_click_narrows_the_grid_and_a_second_click_clears_it(self):
+        d = self.d
+        wid = self.open_panel()
+        self.click_chip(2)  # "cherry 5"
+        d.focus(wid)
+        d.key("Return")
+        self.pick_and_check("(cherry)1")
+        wid = d.show()[0]
+        self.click_chip(2)
+        d.focus(wid)
+        d.key("Return")
+        self.pick_and_check(FACES[0])
+
+    def test_favourites_chip_without_favourites_leaves_nothing_to_pick(self):
+        d = self.d
+        wid = self.open_panel()
+        before = d.clipboard()
+        self.click_chip(0)
+        d.focus(wid)
+        d.key("Return")
+        self.assertTrue(holds_for(d.panel_visible, 0.5), "Enter with no tiles must not pick or hide")
+        self.assertEqual(d.clipboard(), before)
+
+    def test_escape_hides_and_the_next_show_keeps_the_query(self):
+        d = self.d
+        self.open_panel()
+        d.type("qzfruit")
+        d.key("Escape")
+        d.wait_hidden()
+        d.show()
+        # The query and its results survive hiding; the text is selected, so Enter picks from them.
+        d.key("Return")
+        self.pick_and_check("(cherry)1")
+
+
+if __name__ == "__main__":
+    main()
