@@ -1,0 +1,175 @@
+// Measures, on an X display, how long the picker takes to react:
+//
+//   x11_probe toggle RUNS PROGRAM   time from starting "PROGRAM --toggle" to the MapNotify of the
+//                                   panel window (an instance must be running, panel hidden)
+//   x11_probe keys RUNS             time from an XTest key press in the focused panel to the
+//                                   window damage that repaints the grid: the first such damage
+//                                   (the immediate redraw) and the last one before the window goes
+//                                   quiet (the redraw after the search pause)
+//   x11_probe move RUNS             same for Right in the grid (no search involved)
+//
+// Prints one line per run: "<mode> <ms> [<ms>]". The panel window is found by its title.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+
+extern char **environ;
+
+static double now_ms(void) {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+static Window find_titled(Display *dpy, Window w, const char *title) {
+    char *name = NULL;
+    if (XFetchName(dpy, w, &name) && name) {
+        int match = strcmp(name, title) == 0;
+        XFree(name);
+        if (match) return w;
+    }
+    Window root, parent, *kids = NULL;
+    unsigned n = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &kids, &n)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < n && !found; i++) found = find_titled(dpy, kids[i], title);
+    if (kids) XFree(kids);
+    return found;
+}
+
+// Waits for the next event of the given type on w, up to timeout_ms; returns its arrival time or -1.
+static double wait_event(Display *dpy, Window w, int type, double timeout_ms) {
+    double deadline = now_ms() + timeout_ms;
+    for (;;) {
+        while (XPending(dpy)) {
+            XEvent ev;
+            XNextEvent(dpy, &ev);
+            if (ev.type == type && ev.xany.window == w) return now_ms();
+        }
+        double left = deadline - now_ms();
+        if (left <= 0) return -1;
+        struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+        poll(&p, 1, (int)left + 1);
+    }
+}
+
+static int run_toggle(Display *dpy, Window panel, const char *program, int runs) {
+    XSelectInput(dpy, panel, StructureNotifyMask);
+    XSync(dpy, False);
+    char *argv[] = {(char *)program, "--toggle", NULL};
+    for (int i = 0; i < runs; i++) {
+        for (int phase = 0; phase < 2; phase++) {
+            double t0 = now_ms();
+            pid_t pid;
+            if (posix_spawn(&pid, program, NULL, NULL, argv, environ) != 0) return 1;
+            double t1 = wait_event(dpy, panel, phase == 0 ? MapNotify : UnmapNotify, 5000);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (t1 < 0) {
+                fprintf(stderr, "x11_probe: the panel did not %s\n", phase == 0 ? "map" : "unmap");
+                return 1;
+            }
+            if (phase == 0) printf("toggle %.3f\n", t1 - t0);
+            fflush(stdout);
+            // Let the instance settle before the next command.
+            wait_event(dpy, panel, -1, 100);
+        }
+    }
+    return 0;
+}
+
+// Sends one key tap and returns (first, last) times in ms of damage that reaches the grid,
+// the area below the chip row; the window must stay quiet for quiet_ms to end the run.
+static int key_run(Display *dpy, Window panel, int damage_base, KeySym sym, double quiet_ms, double *first,
+                   double *last) {
+    KeyCode code = XKeysymToKeycode(dpy, sym);
+    *first = *last = -1;
+    double t0 = now_ms();
+    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    XFlush(dpy);
+    double deadline = t0 + 3000;
+    double quiet_until = t0 + 500;
+    for (;;) {
+        while (XPending(dpy)) {
+            XEvent ev;
+            XNextEvent(dpy, &ev);
+            if (ev.type != damage_base + XDamageNotify) continue;
+            XDamageNotifyEvent *d = (XDamageNotifyEvent *)&ev;
+            double t = now_ms();
+            if (d->area.y + d->area.height > 112 && d->area.height > 100) {
+                if (*first < 0) *first = t - t0;
+                *last = t - t0;
+                quiet_until = t + quiet_ms;
+            }
+        }
+        double stop = quiet_until < deadline ? quiet_until : deadline;
+        double left = stop - now_ms();
+        if (left <= 0) break;
+        struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+        poll(&p, 1, (int)left + 1);
+    }
+    return *first >= 0 ? 0 : 1;
+}
+
+static int run_keys(Display *dpy, Window panel, int damage_base, int runs, int move) {
+    Damage damage = XDamageCreate(dpy, panel, XDamageReportRawRectangles);
+    XSync(dpy, False);
+    if (move) {
+        double a, b;
+        key_run(dpy, panel, damage_base, XK_Down, 150, &a, &b); // hands the arrows to the grid
+    }
+    for (int i = 0; i < runs; i++) {
+        double first, last;
+        // Typing alternates a letter and BackSpace so every key changes the query.
+        KeySym sym = move ? (i % 2 ? XK_Left : XK_Right) : (i % 2 ? XK_BackSpace : XK_e);
+        if (key_run(dpy, panel, damage_base, sym, 250, &first, &last)) {
+            fprintf(stderr, "x11_probe: no repaint after a key\n");
+            return 1;
+        }
+        if (move)
+            printf("move %.3f\n", first);
+        else
+            printf("key %.3f %.3f\n", first, last);
+        fflush(stdout);
+    }
+    XDamageDestroy(dpy, damage);
+    return 0;
+}
+
+int main(int argc, char **argv) {
+    if (argc < 3) {
+        fprintf(stderr, "usage: x11_probe toggle RUNS PROGRAM | keys RUNS | move RUNS\n");
+        return 2;
+    }
+    Display *dpy = XOpenDisplay(NULL);
+    if (!dpy) {
+        fprintf(stderr, "x11_probe: cannot open the display\n");
+        return 1;
+    }
+    Window panel = find_titled(dpy, DefaultRootWindow(dpy), "Zelvorn Picker");
+    if (!panel) {
+        fprintf(stderr, "x11_probe: no window titled Zelvorn Picker\n");
+        return 1;
+    }
+    int runs = atoi(argv[2]);
+    if (strcmp(argv[1], "toggle") == 0 && argc > 3) return run_toggle(dpy, panel, argv[3], runs);
+    int damage_base, damage_error;
+    if (!XDamageQueryExtension(dpy, &damage_base, &damage_error)) {
+        fprintf(stderr, "x11_probe: no DAMAGE extension\n");
+        return 1;
+    }
+    if (strcmp(argv[1], "keys") == 0) return run_keys(dpy, panel, damage_base, runs, 0);
+    if (strcmp(argv[1], "move") == 0) return run_keys(dpy, panel, damage_base, runs, 1);
+    fprintf(stderr, "x11_probe: unknown mode %s\n", argv[1]);
+    return 2;
+}
