@@ -7,7 +7,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, holds_for, main, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, holds_for, main, settings_text  # noqa: E402
 
 
 def session_id(pid):
