@@ -1,0 +1,464 @@
+"""Wayland sessions for the end-to-end tests: headless sway or weston, their clients and the picker.
+
+Everything here is started with a time bound (`timeout`), in temporary directories of its own,
+and stopped by process id. The test process makes itself a child subreaper, so helpers that a
+compositor leaves behind (swaybg, Xwayland) are handed back to it and reaped, never left to
+init as zombies.
+
+Runtime directories. sway refuses to run as root, so it runs as an unused uid with its own
+runtime directory (`sway_run`), which holds the Wayland socket and the IPC socket. The picker
+and the test clients run as root with a separate runtime directory (`Picker.runtime`): the
+instance socket and the tray icon files live there, apart from the compositor's files, and a
+test can tell exactly what the picker created. They reach the compositor through an absolute
+WAYLAND_DISPLAY (libwayland accepts a path), which the paste tool inherits unchanged.
+"""
+import ctypes
+import json
+import os
+import queue
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CLIENT = os.path.join(HERE, "wayland_client.py")
+PYTHON = "/usr/bin/python3"  # the system Python, which has gi
+SWAY_UID = 4242
+SKIP = 77  # CTest's SKIP_RETURN_CODE for a missing optional tool
+
+_PR_SET_CHILD_SUBREAPER = 36
+
+
+class Failure(AssertionError):
+    pass
+
+
+def log(msg):
+    sys.stderr.write("[%.2f] %s\n" % (time.monotonic() % 1000, msg))
+    sys.stderr.flush()
+
+
+def wait_until(pred, timeout, what, interval=0.05):
+    """Polls pred until it returns something truthy; fails with `what` after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = pred()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise Failure("timed out after %.1fs waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+def require_tools(*names):
+    missing = [n for n in names if shutil.which(n) is None]
+    if missing:
+        print("SKIP: missing " + " ".join(missing))
+        sys.exit(SKIP)
+
+
+def program_path():
+    """The program to drive: ZV_E2E_PROGRAM (e.g. a sanitizer build) when set, else ZV_BINARY."""
+    path = os.environ.get("ZV_E2E_PROGRAM") or os.environ.get("ZV_BINARY") or ""
+    if not path or not os.access(path, os.X_OK):
+        raise SystemExit("no program to test: set ZV_E2E_PROGRAM or ZV_BINARY")
+    return os.path.abspath(path)
+
+
+def pointer_tool():
+    path = os.environ.get("ZV_WL_POINTER", "")
+    if not path or not os.access(path, os.X_OK):
+        raise SystemExit("no virtual pointer tool: set ZV_WL_POINTER")
+    return path
+
+
+# Lines in the picker's output that fail a test whatever it checks.
+BAD_LINE = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|"
+                      r"SUMMARY: (Address|UndefinedBehavior)Sanitizer|GLib-CRITICAL|GLib-GObject-CRITICAL")
+
+
+class Proc:
+    def __init__(self, name, popen, out_path):
+        self.name = name
+        self.popen = popen
+        self.pid = popen.pid
+        self.out_path = out_path
+
+    def output(self):
+        try:
+            with open(self.out_path, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def running(self):
+        return self.popen.poll() is None
+
+
+class Session:
+    """Owns a temporary directory and every process started through it."""
+
+    def __init__(self, name):
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        self.dir = tempfile.mkdtemp(prefix="zv-%s-" % name)
+        os.chmod(self.dir, 0o755)  # the compositor's uid must reach its own folder inside
+        self.procs = []
+        self.keep = os.environ.get("ZV_E2E_KEEP") == "1"
+
+    def path(self, *parts):
+        return os.path.join(self.dir, *parts)
+
+    def mkdir(self, name, mode=0o700, owner=None):
+        p = self.path(name)
+        os.makedirs(p, exist_ok=True)
+        os.chmod(p, mode)
+        if owner is not None:
+            os.chown(p, owner, owner)
+        return p
+
+    def spawn(self, name, argv, env, limit=120, stdin=subprocess.DEVNULL, cwd=None):
+        """Starts argv under `timeout limit`, output (both streams) into a file of its own."""
+        out_path = self.path("%s.%d.log" % (name, len(self.procs)))
+        out = open(out_path, "wb")
+        popen = subprocess.Popen(["timeout", str(limit)] + list(argv), env=env, stdin=stdin,
+                                 stdout=out, stderr=subprocess.STDOUT, cwd=cwd or self.dir)
+        out.close()
+        proc = Proc(name, popen, out_path)
+        self.procs.append(proc)
+        return proc
+
+    def run(self, argv, env, limit=20, input=None):
+        """Runs argv to its end; returns (exit status, stdout, stderr) as text."""
+        r = subprocess.run(["timeout", str(limit)] + list(argv), env=env, input=input,
+                           capture_output=True, cwd=self.dir)
+        return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
+
+    def stop(self, proc, grace=3.0):
+        if proc.popen.poll() is None:
+            proc.popen.send_signal(signal.SIGTERM)  # timeout passes it on to its child
+            try:
+                proc.popen.wait(grace)
+            except subprocess.TimeoutExpired:
+                proc.popen.kill()
+                proc.popen.wait(grace)
+
+    def close(self):
+        for proc in reversed(self.procs):
+            try:
+                self.stop(proc)
+            except Exception as e:  # keep stopping the others
+                log("stopping %s: %s" % (proc.name, e))
+        # Reap what the compositors left to us as subreaper.
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                break
+            if pid == 0:
+                time.sleep(0.05)
+        if not self.keep:
+            shutil.rmtree(self.dir, ignore_errors=True)
+        else:
+            log("kept " + self.dir)
+
+    def dump(self):
+        for proc in self.procs:
+            text = proc.output()
+            if text:
+                sys.stderr.write("----- %s (pid %d) -----\n%s\n" % (proc.name, proc.pid, text[-6000:]))
+
+
+def base_env(**extra):
+    """A small environment: no DISPLAY and no WAYLAND_DISPLAY unless given."""
+    env = {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "LANG": "C.UTF-8",
+        "NO_AT_BRIDGE": "1",
+        "GSETTINGS_BACKEND": "memory",
+    }
+    for k in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        if k in os.environ:
+            env[k] = os.environ[k]
+    env.update({k: v for k, v in extra.items() if v is not None})
+    return env
+
+
+class Sway:
+    """Headless sway as an unused uid, with an IPC socket and a debug log to read."""
+
+    def __init__(self, session, xwayland=False, width=1920, height=1080):
+        self.s = session
+        self.run_dir = session.mkdir("sway-run", 0o700, SWAY_UID)
+        self.home = session.mkdir("sway-home", 0o755, SWAY_UID)
+        self.conf = session.path("sway.conf")
+        with open(self.conf, "w") as f:
+            f.write("output HEADLESS-1 resolution %dx%d position 0,0 bg #303030 solid_color\n"
+                    % (width, height))
+            f.write("xwayland %s\n" % ("enable" if xwayland else "disable"))
+            f.write("default_border none\n")
+            f.write("focus_follows_mouse no\n")
+        env = base_env(XDG_RUNTIME_DIR=self.run_dir, HOME=self.home, WLR_BACKENDS="headless",
+                       WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
+        self.extra_env = env
+        self.proc = None
+
+    def start(self, extra_env=None):
+        env = dict(self.extra_env)
+        env.update(extra_env or {})
+        self.proc = self.s.spawn("sway", ["setpriv", "--reuid=%d" % SWAY_UID, "--regid=%d" % SWAY_UID,
+                                          "--clear-groups", "sway", "-d", "-c", self.conf], env, limit=600)
+        self.socket = wait_until(lambda: self._find("wayland-"), 10, "sway's Wayland socket")
+        self.ipc = wait_until(lambda: self._find("sway-ipc."), 10, "sway's IPC socket")
+        wait_until(lambda: self.msg("-t", "get_version", check=False) is not None, 10, "sway IPC")
+        return self
+
+    def _find(self, prefix):
+        for name in sorted(os.listdir(self.run_dir)):
+            if name.startswith(prefix) and not name.endswith(".lock"):
+                return os.path.join(self.run_dir, name)
+        return None
+
+    def msg(self, *args, check=True):
+        env = base_env(SWAYSOCK=self.ipc, XDG_RUNTIME_DIR=self.run_dir)
+        rc, out, err = self.s.run(["swaymsg", "-r"] + list(args), env, limit=10)
+        if rc != 0:
+            if check:
+                raise Failure("swaymsg %s failed (%d): %s %s" % (" ".join(args), rc, out, err))
+            return None
+        return json.loads(out) if out.strip() else None
+
+    def command(self, text):
+        replies = self.msg(text)
+        if not all(r.get("success") for r in replies):
+            raise Failure("sway command %r: %r" % (text, replies))
+
+    def log_text(self):
+        return self.proc.output()
+
+    def client_env(self, runtime, **extra):
+        """For root-run clients: their own runtime dir, sway's socket by absolute path."""
+        return base_env(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.socket, GDK_BACKEND="wayland",
+                        **extra)
+
+    def windows(self):
+        """(name, app_id, focused, rect) of every view in the tree."""
+        found = []
+
+        def walk(node):
+            if node.get("type") in ("con", "floating_con") and node.get("pid"):
+                found.append(node)
+            for key in ("nodes", "floating_nodes"):
+                for child in node.get(key, []):
+                    walk(child)
+        walk(self.msg("-t", "get_tree"))
+        return found
+
+    def screenshot(self, runtime):
+        """The output as (width, height, bytes of RGB), taken with grim as a PPM."""
+        path = self.s.path("shot-%d.ppm" % time.monotonic_ns())
+        rc, out, err = self.s.run(["grim", "-t", "ppm", path], self.client_env(runtime), limit=10)
+        if rc != 0:
+            raise Failure("grim failed: %s %s" % (out, err))
+        with open(path, "rb") as f:
+            data = f.read()
+        os.unlink(path)
+        return parse_ppm(data)
+
+
+def parse_ppm(data):
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise Failure("unexpected screenshot format %r" % fields)
+    return Image(int(fields[1]), int(fields[2]), data[pos:])
+
+
+class Image:
+    def __init__(self, w, h, rgb):
+        self.w, self.h, self.rgb = w, h, rgb
+
+    def pixel(self, x, y):
+        i = (y * self.w + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+
+class Client:
+    """One of the small clients of wayland_client.py, with its events read as they come."""
+
+    def __init__(self, session, mode, title, env, limit=120):
+        self.events = queue.Queue()
+        self.seen = []
+        self.out_path = session.path("client-%s-%d.log" % (mode, time.monotonic_ns()))
+        argv = ["timeout", str(limit), PYTHON, CLIENT, mode, title]
+        self.popen = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                      stderr=open(self.out_path, "wb"), cwd=session.dir)
+        self.pid = self.popen.pid
+        session.procs.append(Proc("client-" + mode, self.popen, self.out_path))
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.popen.stdout:
+            try:
+                self.events.put(json.loads(line))
+            except ValueError:
+                pass
+
+    def wait_event(self, pred, timeout, what):
+        deadline = time.monotonic() + timeout
+        for ev in self.seen:
+            if pred(ev):
+                return ev
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise Failure("timed out waiting for %s; client saw %r" % (what, self.seen))
+            try:
+                ev = self.events.get(timeout=left)
+            except queue.Empty:
+                continue
+            self.seen.append(ev)
+            if pred(ev):
+                return ev
+
+    def drain(self, settle=0.0):
+        """Everything received so far (after an optional pause), and forgets it."""
+        if settle:
+            time.sleep(settle)
+        while True:
+            try:
+                self.seen.append(self.events.get_nowait())
+            except queue.Empty:
+                break
+        got, self.seen = self.seen, []
+        return got
+
+    def text(self):
+        texts = [e["text"] for e in self.seen if e.get("event") == "text"]
+        return texts[-1] if texts else None
+
+
+class Pointer:
+    """The virtual pointer tool (wayland_pointer.c): a pointer device that lasts, driven by lines."""
+
+    def __init__(self, session, tool, env, width=1920, height=1080, limit=300):
+        err_path = session.path("pointer-%d.log" % time.monotonic_ns())
+        self.popen = subprocess.Popen(["timeout", str(limit), tool, str(width), str(height)], env=env,
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=open(err_path, "wb"), cwd=session.dir)
+        session.procs.append(Proc("pointer", self.popen, err_path))
+        line = self.popen.stdout.readline().decode().strip()
+        if line != "ready":
+            raise Failure("virtual pointer did not start: %r %s" % (line, open(err_path).read()))
+
+    def do(self, command):
+        self.popen.stdin.write((command + "\n").encode())
+        self.popen.stdin.flush()
+        line = self.popen.stdout.readline().decode().strip()
+        if line != "ok":
+            raise Failure("virtual pointer %r answered %r" % (command, line))
+
+    def click_at(self, x, y, settle=0.1):
+        self.do("move %d %d" % (x, y))
+        time.sleep(settle)  # let the client see the motion (enter) before the press
+        self.do("click")
+
+
+class Picker:
+    """The program under test as the per-user instance, with files of its own."""
+
+    def __init__(self, session, program, display_env, settings=None, path=None, name="picker",
+                 catalogue=True):
+        self.s = session
+        self.program = program
+        self.runtime = session.mkdir(name + "-run", 0o700)
+        self.config_home = session.mkdir(name + "-config", 0o755)
+        self.home = session.mkdir(name + "-home", 0o755)
+        if catalogue:
+            write_catalogue(self.config_home)
+        if settings is not None:
+            os.makedirs(os.path.join(self.config_home, "zelvorn-picker"), exist_ok=True)
+            with open(os.path.join(self.config_home, "zelvorn-picker", "settings.json"), "w") as f:
+                json.dump(settings, f)
+        self.env = base_env(XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=self.config_home,
+                            HOME=self.home, **display_env)
+        if path is not None:
+            self.env["PATH"] = path
+        self.sock = os.path.join(self.runtime, "zelvorn-picker.sock")
+        self.proc = None
+
+    def start(self):
+        self.proc = self.s.spawn("picker", [self.program], self.env, limit=300)
+        wait_until(lambda: os.path.exists(self.sock) or not self.proc.running(), 15,
+                   "the instance socket")
+        if not self.proc.running():
+            raise Failure("the picker ended early:\n" + self.proc.output())
+        return self
+
+    def cmd(self, *args, limit=20):
+        return self.s.run([self.program] + list(args), self.env, limit=limit)
+
+    def toggle(self):
+        rc, out, err = self.cmd("--toggle")
+        if rc != 0:
+            raise Failure("--toggle exited %d: %s %s" % (rc, out, err))
+
+    def output(self):
+        return self.proc.output() if self.proc else ""
+
+
+class WaylandCase(unittest.TestCase):
+    """A test class sharing one session; its processes' logs are printed when a test fails."""
+    session = None
+
+    def run(self, result=None):
+        before = len(result.failures) + len(result.errors) if result is not None else 0
+        out = super().run(result)
+        if result is not None and len(result.failures) + len(result.errors) > before and self.session:
+            self.session.dump()
+        return out
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.session is not None:
+            cls.session.close()
+            cls.session = None
+
+    def assertCleanOutput(self, picker):
+        bad = [l for l in picker.output().splitlines() if BAD_LINE.search(l)]
+        self.assertEqual(bad, [], "the picker reported faults")
+
+
+# A small catalogue of the test's own, so a query has one known first result whatever the
+# built-in catalogue holds. Tags are words no shorthand expands to.
+CATALOGUE = [
+    {"t": "(•ө•)♡", "c": "bird", "g": ["bird", "quokkabird"], "l": ["Bird"]},
+    {"t": "(╯°□°)╯︵ ┻━┻", "c": "table", "g": ["table", "flip", "zyxwflip"], "l": ["Table flip"]},
+    {"t": "ʕっ•ᴥ•ʔっ", "c": "bear", "g": ["bear", "hug", "zyxwhug"], "l": ["Bear hug"]},
+]
+
+
+def write_catalogue(config_home, entries=CATALOGUE):
+    d = os.path.join(config_home, "zelvorn-picker")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, "zelvorn.json"), "w", encoding="utf-8") as f:
+        json.dump(entries, f, ensure_ascii=False)

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""The picker as a layer-shell overlay under headless sway on a 1920x1080 output: the display
+report, the overlay mapped on the overlay layer under its namespace, and pointer input that
+reaches the window beneath everywhere but on the centred panel."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from wayland_session import (Client, Picker, Pointer, Session, Sway, WaylandCase, program_path,  # noqa: E402
+                             pointer_tool, require_tools, wait_until)
+
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 410, 190, 1100, 700
+NEW_OVERLAY = "new layer surface: namespace zelvorn-picker layer 3 anchor 15 "
+GONE_OVERLAY = "Layer surface destroyed (zelvorn-picker)"
+
+# Points well inside the panel and well outside it, where the screen picture is compared.
+INSIDE_SAMPLES = [(PANEL_X + PANEL_W * i // 8, PANEL_Y + PANEL_H * j // 8) for i in range(1, 8) for j in range(1, 8)]
+OUTSIDE_SAMPLES = [(x, y) for x in (60, 200, 1700, 1860) for y in (150, 500, 1000)] + \
+                  [(x, y) for x in (700, 1200) for y in (120, 950)]
+
+
+class LayerOverlay(WaylandCase):
+    @classmethod
+    def setUpClass(cls):
+        require_tools("sway", "swaymsg", "wtype", "grim")
+        cls.session = s = Session("wayland-layer")
+        try:
+            cls.sway = Sway(s).start()
+            cls.client_run = s.mkdir("clients-run")
+            env = cls.sway.client_env(cls.client_run)
+            s.spawn("keyboard", ["wtype", "-s", "590000"], env, limit=300)
+            cls.pointer = Pointer(s, pointer_tool(), env)
+            cls.beneath = Client(s, "gtk3-clicks", "beneath", env)
+            cls.beneath.wait_event(lambda e: e["event"] == "ready", 10, "the window beneath")
+            cls.pointer.do("move 960 1070")  # away from the points the tests look at
+            time.sleep(0.3)
+            cls.baseline = cls.sway.screenshot(cls.client_run)
+            cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket}).start()
+        except BaseException:
+            s.dump()
+            s.close()
+            cls.session = None
+            raise
+
+    def changed(self, img, points):
+        return [p for p in points if img.pixel(*p) != self.baseline.pixel(*p)]
+
+    def panel_drawn(self):
+        img = self.sway.screenshot(self.client_run)
+        return len(self.changed(img, INSIDE_SAMPLES)) > 0.9 * len(INSIDE_SAMPLES), img
+
+    def wait_shown(self):
+        return wait_until(lambda: self.panel_drawn()[0], 5, "the panel on screen", interval=0.1)
+
+    def wait_hidden(self):
+        wait_until(lambda: not self.panel_drawn()[0], 5, "the panel to leave the screen", interval=0.1)
+
+    def overlay_events(self):
+        text = self.sway.log_text()
+        return text.count(NEW_OVERLAY), text.count(GONE_OVERLAY)
+
+    def show(self):
+        if not self.panel_drawn()[0]:
+            self.picker.toggle()
+            self.wait_shown()
+
+    def test_1_display_report(self):
+        rc, out, err = self.picker.cmd("--diag")
+        self.assertEqual(rc, 0, err)
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 6, out)
+        self.assertRegex(lines[0], r"^display=\S+ type=GdkWaylandDisplay$")
+        self.assertEqual(lines[2], "layer_shell_supported=1 layer_compiled=1")
+        self.assertEqual(lines[5], "layer_mode=1 panel=%dx%d+%d+%d" % (PANEL_W, PANEL_H, PANEL_X, PANEL_Y))
+
+    def test_2_toggle_maps_overlay_layer(self):
+        self.assertFalse(self.panel_drawn()[0], "the panel shows before any toggle")
+        created, destroyed = self.overlay_events()
+        self.picker.toggle()
+        # sway logs every new layer surface with its namespace, layer (3 = overlay) and anchors
+        # (15 = all four edges); layer surfaces are not part of its IPC tree.
+        wait_until(lambda: self.overlay_events()[0] == created + 1, 5, "sway to log the overlay surface")
+        self.wait_shown()
+        shot = self.sway.screenshot(self.client_run)
+        self.assertEqual(self.changed(shot, OUTSIDE_SAMPLES), [],
+                         "the overlay covers the screen outside the panel")
+        names = [w.get("name") for w in self.sway.windows()]
+        self.assertNotIn("Zelvorn Picker", names, "the picker is a tiled window, not a layer surface")
+        self.assertIn("beneath", names)
+
+        self.picker.toggle()
+        wait_until(lambda: self.overlay_events()[1] == destroyed + 1, 5, "the overlay surface to go")
+        self.wait_hidden()
+        self.assertEqual(self.overlay_events()[0], created + 1, "a second surface was created")
+
+    def test_3_clicks_outside_the_panel_reach_the_window_beneath(self):
+        # (x, y, reaches the window beneath): the panel's edges are exact.
+        cases = [
+            (PANEL_X, PANEL_Y + 300, False),
+            (PANEL_X + PANEL_W - 1, PANEL_Y + 300, False),
+            (PANEL_X + 500, PANEL_Y, False),
+            (PANEL_X + 500, PANEL_Y + PANEL_H - 1, False),
+            (PANEL_X - 1, PANEL_Y + 300, True),
+            (PANEL_X + PANEL_W, PANEL_Y + 300, True),
+            (PANEL_X + 500, PANEL_Y - 1, True),
+            (PANEL_X + 500, PANEL_Y + PANEL_H, True),
+            (100, 100, True),
+            (1800, 1000, True),
+        ]
+        # Clicks on the panel first: they keep the picker focused and shown.
+        for x, y, reaches in sorted(cases, key=lambda c: c[2]):
+            with self.subTest(x=x, y=y):
+                self.show()
+                self.beneath.drain()
+                self.pointer.click_at(x, y)
+                if reaches:
+                    ev = self.beneath.wait_event(lambda e: e["event"] == "click", 3, "a click beneath")
+                    self.assertEqual((ev["x"], ev["y"]), (x, y))
+                else:
+                    got = [e for e in self.beneath.drain(settle=0.5) if e["event"] == "click"]
+                    self.assertEqual(got, [], "a click on the panel went through")
+                    self.assertTrue(self.panel_drawn()[0], "a click on the panel hid it")
+        self.assertCleanOutput(self.picker)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,41 @@
+# End-to-end tests under real Wayland compositors: headless sway (layer-shell, virtual keyboard
+# and pointer, Xwayland) and weston (no layer-shell). Included by tests.cmake beside this file.
+# Each test skips (status 77) when a compositor or tool it needs is not installed.
+pkg_check_modules(ZV_WAYLAND_CLIENT IMPORTED_TARGET wayland-client)
+if(NOT ZV_WAYLAND_CLIENT_FOUND)
+  message(STATUS "wayland-client not found: the Wayland end-to-end tests are not built")
+  return()
+endif()
+
+# A virtual pointer: headless sway has no pointer device of its own.
+add_executable(zv_wl_pointer ${CMAKE_CURRENT_LIST_DIR}/lib/wayland_pointer.c)
+target_link_libraries(zv_wl_pointer PRIVATE PkgConfig::ZV_WAYLAND_CLIENT)
+
+if(NOT ZV_PYTHON3)
+  find_program(ZV_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+endif()
+
+# name and time limit in seconds
+set(ZV_WAYLAND_TESTS
+  layer 90
+)
+# Tests that wait for parts of the program still being written.
+set(ZV_WAYLAND_PENDING layer)
+
+list(LENGTH ZV_WAYLAND_TESTS zv_wl_n)
+math(EXPR zv_wl_last "${zv_wl_n} - 1")
+foreach(i RANGE 0 ${zv_wl_last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET ZV_WAYLAND_TESTS ${i} name)
+  list(GET ZV_WAYLAND_TESTS ${j} limit)
+  add_test(NAME e2e.wayland_${name}
+           COMMAND ${ZV_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/wayland_${name}_test.py)
+  set_tests_properties(e2e.wayland_${name} PROPERTIES
+    LABELS e2e
+    TIMEOUT ${limit}
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "ZV_BINARY=$<TARGET_FILE:zelvorn-picker>;ZV_WL_POINTER=$<TARGET_FILE:zv_wl_pointer>")
+  if(name IN_LIST ZV_WAYLAND_PENDING)
+    set_tests_properties(e2e.wayland_${name} PROPERTIES DISABLED TRUE)
+  endif()
+endforeach()
