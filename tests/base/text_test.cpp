@@ -1,0 +1,87 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LowerText, MapsEveryCharacterAndKeepsInvalidBytes) {
+    struct Case {
+        std::string in, want;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Hello WORLD 123", "hello world 123"},
+        {"ПРИВЕТ Мир", "привет мир"},           // Cyrillic capitals
+        {"ÄÖÜ ÉÈ", "äöü éè"},                   // Latin-1 range
+        {"ΣΟΦΙΑ", "σοφια"},                     // simple mapping: no final-sigma rule
+        {"(ツ)_/¯ ʕ•ᴥ•ʔ", "(ツ)_/¯ ʕ•ᴥ•ʔ"},     // nothing to lower
+        {"ＡＢＣ", "ａｂｃ"},                   // full-width letters
+        {"𐐀", "𐐨"},                             // outside the BMP (Deseret)
+        {"A\xff" "B\xc3", "a\xff" "b\xc3"},     // stray and truncated bytes stay
+        {"\xed\xa0\x80Q", "\xed\xa0\x80q"},     // an encoded surrogate is not a character
+    };
+    for (const Case &c : cases) EXPECT_EQ(lowerText(c.in), c.want) << c.in;
+}
+
+TEST(SplitFields, SplitsAtRunsOfUnicodeWhiteSpace) {
+    struct Case {
+        std::string in;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   \t\n ", {}},
+        {"one", {"one"}},
+        {"  creepy   smile  ", {"creepy", "smile"}},
+        {"a\tb\nc\vd\fe\rf", {"a", "b", "c", "d", "e", "f"}},
+        {"a\u00a0b\u3000c\u2028d\u2029e\u0085f", {"a", "b", "c", "d", "e", "f"}},
+        {"a\u1680b\u2000c\u200ad\u202fe\u205ff", {"a", "b", "c", "d", "e", "f"}},
+        {"a\u200bb", {"a\u200bb"}}, // zero-width space is not white space
+        {"x\xff y", {"x\xff", "y"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> got;
+        for (std::string_view w : splitFields(c.in)) got.emplace_back(w);
+        EXPECT_EQ(got, c.want) << c.in;
+    }
+}
+
+TEST(TrimSpace, TrimsUnicodeWhiteSpaceAtBothEnds) {
+    struct Case {
+        std::string in, want;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {" \t ", ""},
+        {"  #ff6fae\n", "#ff6fae"},
+        {"\u3000x y\u00a0", "x y"},
+        {"\xff ", "\xff"},
+        {" a\xc3", "a\xc3"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(trimSpace(c.in), c.want) << c.in;
+}
+
+TEST(QuoteGo, EscapesLikePercentQ) {
+    struct Case {
+        std::string in, want;
+    };
+    const Case cases[] = {
+        {"", R"("")"},
+        {"nope", R"("nope")"},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"\a\b\f\n\r\t\v", R"("\a\b\f\n\r\t\v")"},
+        {std::string("\x00\x1b\x7f", 3), R"("\x00\x1b\x7f")"},
+        {"ツ ¯\\_(ツ)_/¯", R"j("ツ ¯\\_(ツ)_/¯")j"},
+        {"\xff", R"("\xff")"},
+        {"a\xe2\x82", R"("a\xe2\x82")"},
+        {"\u00a0", R"("\u00a0")"},           // no-break space is not printable
+        {"\u200b", R"("\u200b")"},           // format character
+        {"\u2028", R"("\u2028")"},
+        {"\ue000", R"("\ue000")"},           // private use
+        {"\U000f0000", R"("\U000f0000")"},   // private use beyond the BMP
+        {"\U0001f600", "\"\U0001f600\""},   // printable beyond the BMP
+    };
+    for (const Case &c : cases) EXPECT_EQ(quoteGo(c.in), c.want) << c.in;
+}
+
+} // namespace
