@@ -1,0 +1,146 @@
+#include "cli/options.h"
+
+#include "base/text.h"
+
+#include <cctype>
+#include <climits>
+
+namespace {
+
+struct OptionDef {
+    const char *name;
+    const char *help;
+    bool Options::*flag;        // set for a boolean option
+    std::string Options::*text; // set for a string option
+};
+
+const OptionDef kOptions[] = {
+    {"version", "print the version and exit", &Options::version, nullptr},
+    {"selftest", "run the headless self-test and exit (no display needed)", &Options::selftest, nullptr},
+    {"out", "self-test report path (default stdout)", nullptr, &Options::out},
+    {"toggle", "open or close the picker in the running instance, starting one if none runs", &Options::toggle,
+     nullptr},
+    {"diag", "print display capabilities (visual, layer-shell) and exit", &Options::diag, nullptr},
+    {"render", "paint the picker at 1100x700 into this PNG and exit (no display needed)", nullptr, &Options::render},
+    {"render-query", "search text for --render", nullptr, &Options::render_query},
+    {"render-settings", "paint the settings pane at 1100x700 into this PNG and exit (no display needed)", nullptr,
+     &Options::render_settings},
+    {"render-settings-hex", "accent field text for --render-settings (default: the saved accent)", nullptr,
+     &Options::render_settings_hex},
+    {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred", nullptr,
+     &Options::render_screen},
+};
+
+const OptionDef *findOption(std::string_view name) {
+    for (const OptionDef &d : kOptions)
+        if (name == d.name) return &d;
+    return nullptr;
+}
+
+bool parseBool(std::string_view v, bool &out) {
+    static const char *const yes[] = {"1", "t", "T", "TRUE", "true", "True"};
+    static const char *const no[] = {"0", "f", "F", "FALSE", "false", "False"};
+    for (const char *s : yes)
+        if (v == s) return out = true, true;
+    for (const char *s : no)
+        if (v == s) return out = false, true;
+    return false;
+}
+
+ParsedArgs reject(ParsedArgs out, const std::string &complaint) {
+    out.status = 2;
+    out.message = complaint + "\n" + optionList();
+    return out;
+}
+
+// One number of "%dx%d": blanks, an optional sign, at least one digit; false on overflow.
+bool scanInt(std::string_view text, size_t &pos, int &value) {
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    size_t start = pos;
+    long long v = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        v = v * 10 + (text[pos++] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (pos == start) return false;
+    if (negative) v = -v;
+    if (v > INT_MAX || v < INT_MIN) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+} // namespace
+
+std::string optionList() {
+    std::string out = "Usage of zelvorn-picker:\n";
+    for (const OptionDef &d : kOptions) {
+        out += "  -";
+        out += d.name;
+        if (d.text) out += " string";
+        out += "\n    \t";
+        out += d.help;
+        out += '\n';
+    }
+    return out;
+}
+
+ParsedArgs parseOptions(const std::vector<std::string> &args) {
+    ParsedArgs out;
+    size_t i = 0;
+    while (i < args.size()) {
+        const std::string &arg = args[i];
+        if (arg.size() < 2 || arg[0] != '-') break; // the first non-option ends the options
+        size_t dashes = 1;
+        if (arg[1] == '-') {
+            dashes = 2;
+            if (arg.size() == 2) break; // "--" ends them too
+        }
+        std::string_view name = std::string_view(arg).substr(dashes);
+        if (name.empty() || name[0] == '-' || name[0] == '=') return reject(std::move(out), "bad flag syntax: " + arg);
+        ++i;
+        std::string_view value;
+        bool hasValue = false;
+        if (size_t eq = name.find('='); eq != std::string_view::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        const OptionDef *def = findOption(name);
+        if (!def) {
+            if (name == "help" || name == "h") {
+                out.status = 0;
+                out.message = optionList();
+                return out;
+            }
+            return reject(std::move(out), "flag provided but not defined: -" + std::string(name));
+        }
+        if (def->flag) {
+            bool b = true;
+            if (hasValue && !parseBool(value, b))
+                return reject(std::move(out),
+                              "invalid boolean value " + quoteGo(value) + " for -" + std::string(name));
+            out.opts.*(def->flag) = b;
+            continue;
+        }
+        if (!hasValue) {
+            if (i >= args.size()) return reject(std::move(out), "flag needs an argument: -" + std::string(name));
+            value = args[i++];
+        }
+        out.opts.*(def->text) = std::string(value);
+    }
+    return out;
+}
+
+bool scanScreen(std::string_view text, int &width, int &height) {
+    size_t pos = 0;
+    int w = 0, h = 0;
+    if (!scanInt(text, pos, w)) return false;
+    if (pos >= text.size() || text[pos] != 'x') return false;
+    ++pos;
+    if (!scanInt(text, pos, h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
