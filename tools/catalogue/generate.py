@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Writes the built-in face catalogue, resources/zelvorn.json.
+
+The catalogue is the hand-picked faces of classics.py followed, per theme, by
+faces combined from the parts of parts.py along the recipes of themes.py.
+The output depends on nothing but these files: the same inputs always give
+the same bytes, so the committed JSON can be checked against a fresh run.
+
+Usage: generate.py [--out PATH]     (default: resources/zelvorn.json of this tree)
+"""
+
+import argparse
+import hashlib
+import itertools
+import json
+import os
+import re
+import sys
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from classics import CLASSICS  # noqa: E402
+from parts import ARMS, BRACKETS, CHEEKS, EYES, MOUTHS, PROPS  # noqa: E402
+from themes import THEMES  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "zelvorn.json"))
+
+# Slot order of a face, and where each slot's named pools live.
+PAIR_SLOTS = {"A": ARMS, "B": BRACKETS, "I": ARMS, "C": CHEEKS, "E": EYES}
+SINGLE_SLOTS = {"M": MOUTHS, "P": PROPS, "Q": PROPS}
+SLOT_ORDER = "QABICEMP"
+
+MAX_TAGS = 9
+# A combined face wider than this many character cells would shrink below the
+# smallest size the tiles paint faces at, so it is not offered.
+MAX_CELLS = 22
+TAG_RE = re.compile(r"^[a-z0-9]+$")
+
+# Codepoints the text fonts do not draw and colour-emoji fonts would: faces stay text.
+EMOJI_BMP = set("⌚⌛⏩⏪⏫⏬⏰⏳◽◾☔☕♿⚓⚡⚪⚫⚽⚾⛄⛅⛎⛔⛪⛲⛳⛵⛺⛽✅✊✋✨❌❎❓❔❕❗➕➖➗➰➿⬛⬜⭐⭕")
+
+
+def is_emoji(ch):
+    cp = ord(ch)
+    return cp >= 0x1F000 or ch in EMOJI_BMP or 0x2648 <= cp <= 0x2653
+
+
+def cells(text):
+    """Rough width in monospace cells, as the CJK face font draws it."""
+    n = 0
+    for ch in text:
+        if unicodedata.combining(ch) or unicodedata.category(ch) in ("Mn", "Me", "Cf"):
+            continue
+        n += 2 if unicodedata.east_asian_width(ch) in ("W", "F", "A") else 1
+    return n
+
+
+def face_problem(face):
+    """Why a face cannot go into the catalogue, or None."""
+    if not face or face != face.strip() or "  " in face:
+        return "blank or padded"
+    for ch in face:
+        if unicodedata.category(ch) in ("Cc", "Zl", "Zp") or ch == "\t":
+            return "control character"
+        if is_emoji(ch):
+            return "emoji codepoint U+%04X" % ord(ch)
+    return None
+
+
+def words(text):
+    return [w for w in text.split() if w]
+
+
+def merge_tags(*groups):
+    seen, out = set(), []
+    for group in groups:
+        for w in group:
+            if w not in seen:
+                seen.add(w)
+                out.append(w)
+    return out[:MAX_TAGS]
+
+
+def stable_key(*parts):
+    return hashlib.sha256("\x1f".join(parts).encode("utf-8")).hexdigest()
+
+
+def pool(slot, ref):
+    if isinstance(ref, str):
+        table = PAIR_SLOTS.get(slot) or SINGLE_SLOTS[slot]
+        return table[ref]
+    return ref
+
+
+def combine(recipe):
+    """Every face a recipe can build, as (face text, part words), in a stable shuffled order."""
+    pools = []
+    for slot in SLOT_ORDER:
+        ref = recipe.get(slot)
+        if ref is None:
+            pools.append([("", "", "")] if slot in PAIR_SLOTS else [("", "")])
+        else:
+            pools.append(pool(slot, ref))
+    out = []
+    for choice in itertools.product(*pools):
+        q, a, b, i, c, e, m, p = choice
+        face = q[0] + a[0] + b[0] + i[0] + c[0] + e[0] + m[0] + e[1] + c[1] + i[1] + b[1] + a[1] + p[0]
+        meaning = []
+        for part in (e, m, c, i, a, b, q, p):
+            meaning.extend(words(part[-1]))
+        out.append((face, meaning))
+    return out
+
+
+def interleave(lists):
+    """Round-robin over lists so a theme's first faces show every recipe."""
+    for group in itertools.zip_longest(*lists):
+        for item in group:
+            if item is not None:
+                yield item
+
+
+def build():
+    entries = []
+    taken = set()
+    for theme in THEMES:
+        name, label = theme["name"], theme["label"]
+        base = [name] + words(theme["tags"])
+        start = len(entries)
+
+        for item in CLASSICS.get(name, []):
+            if isinstance(item, str):
+                item = (item,)
+            face = item[0]
+            extra = words(item[1]) if len(item) > 1 else []
+            section = item[2] if len(item) > 2 else label
+            problem = face_problem(face)
+            if problem:
+                raise SystemExit("classic face %r of %s: %s" % (face, name, problem))
+            if face in taken:
+                continue
+            taken.add(face)
+            entries.append({"t": face, "c": name, "g": merge_tags(base, extra), "l": [section]})
+
+        per_recipe = []
+        for k, recipe in enumerate(theme["recipes"]):
+            made = combine(recipe)
+            made.sort(key=lambda fm: stable_key(name, str(k), fm[0]))
+            rtags = words(recipe.get("tags", ""))
+            section = recipe.get("label", label)
+            per_recipe.append([(face, merge_tags(base, rtags, meaning), section) for face, meaning in made])
+
+        for face, tags, section in interleave(per_recipe):
+            if len(entries) - start >= theme["n"]:
+                break
+            if face in taken or face_problem(face) or cells(face) > MAX_CELLS:
+                continue
+            taken.add(face)
+            entries.append({"t": face, "c": name, "g": tags, "l": [section]})
+
+    for e in entries:
+        for tag in e["g"]:
+            if not TAG_RE.match(tag):
+                raise SystemExit("bad tag %r on %r" % (tag, e["t"]))
+    return entries
+
+
+def render(entries):
+    lines = [json.dumps(e, ensure_ascii=False, separators=(",", ":")) for e in entries]
+    return ("[\n" + ",\n".join(lines) + "\n]\n").encode("utf-8")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=DEFAULT_OUT, help="where to write the catalogue")
+    args = ap.parse_args()
+    data = render(build())
+    with open(args.out, "wb") as f:
+        f.write(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
