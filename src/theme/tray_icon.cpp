@@ -1,5 +1,7 @@
 #include "theme/tray_icon.h"
 
+#include "base/files.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 
@@ -10,7 +12,6 @@ extern "C" {
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,26 +32,10 @@ GResource *resources() {
     return r;
 }
 
-Error sysError(const std::string &op, const std::string &path, int err) {
-    return Error(op + " " + path + ": " + std::strerror(err));
-}
-
 Error gError(GError *e) {
     Error out(e ? e->message : "unknown error");
     if (e) g_error_free(e);
     return out;
-}
-
-// Creates path and its missing parents, each with mode 0700. An existing directory is
-// fine here; whether it may be used is decided by the caller on the open descriptor.
-Error makeDirs(const std::string &path) {
-    for (size_t pos = 1; pos <= path.size(); pos++) {
-        if (pos != path.size() && path[pos] != '/') continue;
-        std::string part = path.substr(0, pos);
-        if (::mkdir(part.c_str(), 0700) == 0 || errno == EEXIST) continue;
-        return sysError("mkdir", part, errno);
-    }
-    return {};
 }
 
 Error writeAll(int fd, const std::string &path, const gchar *data, gsize size) {
@@ -58,7 +43,7 @@ Error writeAll(int fd, const std::string &path, const gchar *data, gsize size) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return sysError("write", path, errno);
+            return pathError("write", path, errno);
         }
         data += n;
         size -= static_cast<gsize>(n);
@@ -124,15 +109,15 @@ Result<std::string> writeTrayIcon(Colour accent) {
     const Image &img = tinted.value;
 
     const std::string dir = runtimeDir() + "/zelvorn-picker";
-    if (Error e = makeDirs(dir)) return {{}, e};
+    if (Error e = makeDirs(dir, 0700)) return {{}, e};
 
     // The runtime directory may be a shared /tmp. Refuse a directory that someone else
     // could have planted or can write into, and check the very directory we then write in.
     Fd dirFd;
     dirFd.fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dirFd.fd < 0) return {{}, sysError("open", dir, errno)};
+    if (dirFd.fd < 0) return {{}, pathError("open", dir, errno)};
     struct stat st {};
-    if (::fstat(dirFd.fd, &st) != 0) return {{}, sysError("stat", dir, errno)};
+    if (::fstat(dirFd.fd, &st) != 0) return {{}, pathError("stat", dir, errno)};
     if (st.st_uid != ::geteuid()) return {{}, Error(dir + ": owned by another user")};
     if (st.st_mode & (S_IWGRP | S_IWOTH)) return {{}, Error(dir + ": writable by group or others")};
 
@@ -152,13 +137,13 @@ Result<std::string> writeTrayIcon(Colour accent) {
     Fd file;
     file.fd = ::openat(dirFd.fd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (file.fd < 0)
-        err = sysError("open", path, errno);
+        err = pathError("open", path, errno);
     else
         err = writeAll(file.fd, path, png, size);
     g_free(png);
     if (!err) {
         int fd = std::exchange(file.fd, -1);
-        if (::close(fd) != 0) err = sysError("close", path, errno);
+        if (::close(fd) != 0) err = pathError("close", path, errno);
     }
     return {path, err};
 }
