@@ -1,0 +1,75 @@
+// The per-user instance socket: one word per connection, "show" or "toggle", no reply.
+// Named as a namespace because listen would otherwise collide with the POSIX call.
+#pragma once
+
+#include "base/error.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace instance {
+
+// The text of the error that listen returns when another instance answered.
+inline constexpr std::string_view kAlreadyRunning = "already running";
+Error errAlreadyRunning();
+
+// runtimeDir() + "/zelvorn-picker.sock", plain concatenation.
+std::string socketPath();
+// The advisory lock that keeps two starts from binding at the same moment.
+std::string lockPath();
+
+// The bound, listening socket of the running instance. Closing it stops serve and removes
+// the socket file; dropping it without close only releases the descriptor, which leaves the
+// file behind the way a crashed instance would.
+class Listener {
+  public:
+    Listener() = default;
+    Listener(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    Listener(Listener &&other) noexcept;
+    Listener &operator=(Listener &&other) noexcept;
+    Listener(const Listener &) = delete;
+    Listener &operator=(const Listener &) = delete;
+    ~Listener();
+
+    int fd() const { return fd_; }
+    const std::string &path() const { return path_; }
+    // Removes the socket file and wakes serve, which then returns. The descriptor itself is
+    // released by the destructor, once nothing can be blocked on it any more.
+    void close();
+
+  private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// Connects with a 1 s time-out and writes word and a line feed in one write.
+// Success means the word was written, not that it was carried out.
+Error sendCmd(std::string_view word);
+
+// Probes with "show"; when nobody answers, replaces whatever file is at the socket path and
+// binds it. The probe and the bind run under the lock, so of two simultaneous starts exactly
+// one binds and the other finds it running.
+Result<Listener> listen();
+
+// The accept loop: one handler thread per connection, each posting at most one command
+// code through post. Returns once accepting fails (the listener was closed).
+// runs on the socket thread
+void serve(const Listener &listener, void (*post)(int));
+// The same, posting to the window's main loop with zv_post.
+void serve(const Listener &listener);
+
+// The word a connection's first line asks for: 2 for "show", 1 for "toggle", 0 for anything else.
+int commandCode(std::string_view line);
+
+// Toggles the running instance, or calls start and retries for up to 5 s.
+Error toggleOrStart(const std::function<Error()> &start);
+
+// The program startDetached runs: the AppImage bundle file when running from inside its
+// mount (appimage and appdir both non-empty and exe beginning with appdir), else exe.
+std::string startProgram(const std::string &exe, std::string_view appimage, std::string_view appdir);
+// Starts a new instance in its own session, stdio on /dev/null, and does not wait for it.
+Error startDetached();
+
+} // namespace instance

@@ -1,0 +1,71 @@
+#include "ui/menu.h"
+
+#include "data/catalogue.h"
+#include "settings/settings.h"
+#include "theme/palette.h"
+#include "ui/app.h"
+#include "ui/results.h"
+#include "ui/state.h"
+#include "window/bridge.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+void openSettings(const std::string &accentText) {
+    zv_settings(accentText.c_str(), ctl.settings.PasteAfterPick ? 1 : 0, ctl.settings.AlwaysOnTop ? 1 : 0,
+                ctl.settings.ShowTags ? 1 : 0);
+}
+
+void goMenu(int code) {
+    switch (code) {
+    case 1:
+        zv_show(ctl.settings.AlwaysOnTop ? 1 : 0);
+        break;
+    case 2:
+        openSettings(ctl.settings.Accent);
+        zv_show(ctl.settings.AlwaysOnTop ? 1 : 0);
+        break;
+    case 3: {
+        Result<IndexPtr> data = readData();
+        if (data.err) {
+            std::cerr << "zelvorn-picker: reload failed: " << data.err.text() << '\n';
+            return;
+        }
+        ctl.idx = data.value;
+        ctl.activeCat = -1;
+        rebuildChips();
+        refilter(kFirstPage, 0);
+        std::fprintf(stderr, "zelvorn-picker: reloaded %d zelvorn in %d categories\n",
+                     static_cast<int>(ctl.idx->Entries.size()), static_cast<int>(ctl.idx->Cats.size()));
+        break;
+    }
+    case 4:
+        zv_quit();
+        break;
+    default:
+        break;
+    }
+}
+
+char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop, int showTags) {
+    Result<Colour> parsed = parseHex(accentText ? accentText : "");
+    if (parsed.err) return strdup(parsed.err.text().c_str());
+
+    char accent[16];
+    std::snprintf(accent, sizeof accent, "#%06x", static_cast<unsigned>(parsed.value));
+    // The file is written first: the running picker changes only after the settings are safe.
+    if (Error err = saveSettings(settingsPath(), accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0))
+        return strdup(("could not save: " + err.text()).c_str());
+
+    ctl.settings.Accent = accent;
+    ctl.settings.PasteAfterPick = pasteAfterPick != 0;
+    ctl.settings.AlwaysOnTop = alwaysOnTop != 0;
+    ctl.settings.ShowTags = showTags != 0;
+
+    const std::string icon = applyTheme();
+    zv_set_icon(icon.c_str());
+    zv_set_keep_above(ctl.settings.AlwaysOnTop ? 1 : 0);
+    refilter(kFirstPage, 0);
+    return nullptr;
+}

@@ -1,0 +1,114 @@
+#include "ui/results.h"
+
+#include "data/favorites.h"
+#include "base/text.h"
+#include "ui/state.h"
+#include "window/bridge.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+int categoryCount() { return static_cast<int>(ctl.idx->Cats.size()); }
+
+bool chipOn(int position) {
+    if (position == 0) return ctl.favOnly;
+    return ctl.activeCat == position - 1;
+}
+
+} // namespace
+
+std::string chipLabel(int position) {
+    if (position == 0) return "★ favorites  " + std::to_string(ctl.idx->favCount(ctl.favs));
+    const Category &cat = ctl.idx->Cats[static_cast<size_t>(position - 1)];
+    return cat.Name + " " + std::to_string(cat.Count);
+}
+
+void rebuildChips() {
+    zv_clear_chips();
+    for (int p = 0; p <= categoryCount(); ++p) zv_add_chip(chipLabel(p).c_str(), p);
+    chipStates();
+}
+
+void chipStates() {
+    for (int p = 0; p <= categoryCount(); ++p) zv_chip_state(p, chipLabel(p).c_str(), chipOn(p) ? 1 : 0);
+}
+
+std::string tagLine(const Entry &entry) {
+    if (!ctl.settings.ShowTags) return {};
+    std::string line = entry.C;
+    for (const std::string &tag : entry.G) {
+        line += " · ";
+        line += tag;
+    }
+    return line;
+}
+
+std::string footerText() {
+    char buf[96];
+    const bool filtered = ctl.activeCat != -1 || ctl.favOnly || !trimSpace(ctl.query).empty();
+    if (filtered)
+        std::snprintf(buf, sizeof buf, "%d matches · showing %d", static_cast<int>(ctl.results.size()), ctl.shown);
+    else
+        std::snprintf(buf, sizeof buf, "%d / %d", ctl.shown, static_cast<int>(ctl.idx->Entries.size()));
+    return buf;
+}
+
+void refilter(int count, double scroll) {
+    std::string_view category;
+    if (ctl.activeCat < 0 || ctl.activeCat >= categoryCount())
+        ctl.activeCat = -1;
+    else
+        category = ctl.idx->Cats[static_cast<size_t>(ctl.activeCat)].Name;
+    ctl.results = ctl.idx->FilterFav(ctl.query, category, ctl.favs, ctl.favOnly);
+    ctl.shown = 0;
+    zv_reset_tiles();
+    appendTiles(count);
+    zv_select_first();
+    if (scroll > 0) zv_set_scroll(scroll);
+}
+
+void appendTiles(int count) {
+    const int total = static_cast<int>(ctl.results.size());
+    const int end = count > total - ctl.shown ? total : ctl.shown + std::max(count, 0);
+    for (int p = ctl.shown; p < end; ++p) {
+        const Entry &entry = ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(p)])];
+        zv_add_tile(entry.T.c_str(), tagLine(entry).c_str(), ctl.favSet.contains(entry.T) ? 1 : 0);
+    }
+    ctl.shown = end;
+    zv_set_count(footerText().c_str());
+}
+
+void goSearch(const char *text) {
+    ctl.query = text ? text : "";
+    refilter(kFirstPage, 0);
+}
+
+void goChip(int index) {
+    if (index < 0) return;
+    if (index == 0)
+        ctl.favOnly = !ctl.favOnly;
+    else if (index == ctl.activeCat + 1)
+        ctl.activeCat = -1;
+    else
+        ctl.activeCat = index - 1;
+    chipStates();
+    refilter(kFirstPage, 0);
+}
+
+void goMore() {
+    if (static_cast<int>(ctl.results.size()) > ctl.shown) appendTiles(kNextPage);
+}
+
+void goFav(int index) {
+    if (index < 0 || index >= ctl.shown) return;
+    const std::string face = ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T;
+    setFavs(toggleFav(ctl.favs, face));
+    if (Error err = saveFavorites(favoritesPath(), ctl.favs))
+        std::cerr << "zelvorn-picker: could not save favorites: " << err.text() << '\n';
+    chipStates();
+    const double offset = zv_get_scroll();
+    refilter(ctl.shown, offset);
+}

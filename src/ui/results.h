@@ -1,0 +1,26 @@
+// What the picker lists: chips, result pages and the footer count. Main thread only.
+#pragma once
+
+#include "data/catalogue.h"
+
+#include <string>
+
+// Tiles handed over for a fresh list, and for each request for more.
+inline constexpr int kFirstPage = 600;
+inline constexpr int kNextPage = 400;
+
+// Chip 0 is the favourites chip; chip i is category i-1 of the catalogue.
+std::string chipLabel(int position);
+void rebuildChips();
+void chipStates();
+
+// Filters afresh, hands over the first count results and, when scroll > 0, restores that
+// vertical scroll offset.
+void refilter(int count, double scroll);
+// Hands over up to count further results and always updates the footer.
+void appendTiles(int count);
+
+// A tile's second line: the category and the tags joined by " · ", or "" with tags hidden.
+std::string tagLine(const Entry &entry);
+// "shown / total" when nothing filters, else "N matches · showing M".
+std::string footerText();

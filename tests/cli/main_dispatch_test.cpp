@@ -1,0 +1,286 @@
+// The real program's dispatch: one action per run, with its messages and exit status.
+#include "ui/instance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Width and height from a PNG's header, {0, 0} when the file is not a PNG.
+std::pair<int, int> pngSize(const fs::path &p) {
+    const std::string b = slurp(p);
+    if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        return (static_cast<unsigned char>(b[at]) << 24) | (static_cast<unsigned char>(b[at + 1]) << 16) |
+               (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]);
+    };
+    return {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
+}
+
+class Dispatch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char *bin = std::getenv("ZV_BINARY");
+        if (!bin || !fs::exists(bin)) GTEST_SKIP() << "ZV_BINARY is not set to the built program";
+        binary_ = bin;
+        std::string tmpl = (fs::temp_directory_path() / "zv-dispatch-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        fs::create_directories(dir_ / "run");
+        fs::create_directories(dir_ / "config");
+        // A private world: no display, no instance, no user files.
+        env_["XDG_RUNTIME_DIR"] = (dir_ / "run").string();
+        env_["XDG_CONFIG_HOME"] = (dir_ / "config").string();
+        env_["HOME"] = dir_.string();
+        env_["DISPLAY"] = "";
+        env_["WAYLAND_DISPLAY"] = "";
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+
+    Outcome run(const std::vector<std::string> &args) {
+        std::vector<std::string> envText;
+        std::map<std::string, std::string> env = env_;
+        for (char **e = environ; *e; ++e) {
+            std::string kv = *e;
+            std::string key = kv.substr(0, kv.find('='));
+            if (!env.contains(key)) envText.push_back(kv);
+        }
+        for (auto &[k, v] : env) envText.push_back(k + "=" + v);
+        std::vector<char *> envp, argv;
+        for (auto &kv : envText) envp.push_back(kv.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> all = {binary_};
+        all.insert(all.end(), args.begin(), args.end());
+        for (auto &a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::chdir(dir_.c_str());
+            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int n = ::open("/dev/null", O_RDONLY);
+            ::dup2(n, 0);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            ::alarm(30); // a hung program fails the test instead of hanging it
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        Outcome r;
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
+    std::string binary_;
+    fs::path dir_;
+    std::map<std::string, std::string> env_;
+};
+
+const char *const kBanner = "Zelvorn Picker (Linux) 1.0.1\n";
+const char *const kScreenMessage = "zelvorn-picker: --render-screen wants WxH, e.g. 1920x1080\n";
+
+} // namespace
+
+TEST_F(Dispatch, VersionPrintsTheBannerOnly) {
+    for (const auto &args : std::vector<std::vector<std::string>>{
+             {"--version"}, {"-version"}, {"--version", "--toggle"}, {"--version", "--render", "x.png"},
+             {"--render-screen", "1920x1080px", "--version"}, {"--render-screen=1920x1080", "--version"}}) {
+        Outcome r = run(args);
+        EXPECT_EQ(r.status, 0) << args.back();
+        EXPECT_EQ(r.out, kBanner) << args.back();
+        EXPECT_EQ(r.err, "") << args.back();
+    }
+    EXPECT_TRUE(fs::is_empty(dir_ / "run")); // --toggle started nothing
+    EXPECT_FALSE(fs::exists(dir_ / "x.png"));
+}
+
+TEST_F(Dispatch, BadScreenSizeFailsBeforeEveryAction) {
+    for (const char *size : {"0x1080", "1920", "wide", "1920x0", "-5x10", "x1080"}) {
+        for (const auto &action : std::vector<std::vector<std::string>>{{"--version"}, {"--render", "a.png"}, {}}) {
+            std::vector<std::string> args = {std::string("--render-screen=") + size};
+            args.insert(args.end(), action.begin(), action.end());
+            Outcome r = run(args);
+            EXPECT_EQ(r.status, 2) << size;
+            EXPECT_EQ(r.err, kScreenMessage) << size;
+            EXPECT_EQ(r.out, "") << size;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "a.png"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "run"));
+}
+
+TEST_F(Dispatch, RejectedCommandLineListsTheOptions) {
+    Outcome bad = run({"--no-such-option"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("render-settings-hex"), std::string::npos) << bad.err;
+
+    Outcome missing = run({"--render"}); // a string option without its value
+    EXPECT_EQ(missing.status, 2);
+
+    for (const char *help : {"-h", "--help"}) {
+        Outcome r = run({help});
+        EXPECT_EQ(r.status, 0) << help;
+        EXPECT_NE((r.out + r.err).find("render-settings-hex"), std::string::npos) << help;
+    }
+}
+
+TEST_F(Dispatch, RenderPaintsOnlyTheFirstRenderTarget) {
+    Outcome r = run({"--render", "a.png", "--render-settings", "b.png"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(pngSize(dir_ / "a.png"), std::make_pair(1100, 700));
+    EXPECT_FALSE(fs::exists(dir_ / "b.png"));
+}
+
+TEST_F(Dispatch, RenderScreenPaintsTheWholeScreen) {
+    struct Case {
+        std::vector<std::string> args;
+        std::pair<int, int> size;
+    } cases[] = {
+        {{"--render", "s.png", "--render-screen", "1920x1080"}, {1920, 1080}},
+        {{"--render-screen=1000x700px", "--render-settings", "s.png"}, {1000, 700}},
+        {{"--render-settings", "s.png", "--render-settings-hex", "nothex"}, {1100, 700}},
+        {{"--render", "s.png", "--render-query", "cat"}, {1100, 700}},
+    };
+    for (const Case &c : cases) {
+        fs::remove(dir_ / "s.png");
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[1] << r.err;
+        EXPECT_EQ(pngSize(dir_ / "s.png"), c.size) << c.args[1];
+    }
+}
+
+TEST_F(Dispatch, RenderFailuresEndWithStatusOne) {
+    Outcome r = run({"--render", "missing/dir/a.png"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("zelvorn-picker: render missing/dir/a.png: cairo status ", 0), 0u) << r.err;
+
+    fs::create_directories(dir_ / "config" / "zelvorn-picker");
+    std::ofstream(dir_ / "config" / "zelvorn-picker" / "zelvorn.json") << "[]";
+    Outcome empty = run({"--render", "a.png"});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err, "zelvorn-picker: zelvorn data is empty\n");
+    EXPECT_FALSE(fs::exists(dir_ / "a.png"));
+}
+
+TEST_F(Dispatch, WithoutADisplayTheRunAndTheReportFail) {
+    Outcome d = run({"--diag"});
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(d.out, "");
+    EXPECT_EQ(d.err, "zelvorn-picker: cannot open a display\n");
+
+    Outcome app = run({});
+    EXPECT_EQ(app.status, 1);
+    EXPECT_EQ(app.err, "zelvorn-picker: cannot open a display\n");
+    // The socket was bound before the toolkit failed; the next start disposes of it.
+    EXPECT_TRUE(fs::exists(dir_ / "run" / "zelvorn-picker.sock"));
+    Outcome again = run({});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err, "zelvorn-picker: cannot open a display\n");
+}
+
+TEST_F(Dispatch, SocketThatCannotBeBoundIsReported) {
+    env_["XDG_RUNTIME_DIR"] = (dir_ / "no" / "such" / "dir").string();
+    Outcome r = run({});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("zelvorn-picker: socket: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+namespace {
+
+std::mutex postedMu;
+std::condition_variable postedCv;
+std::vector<int> postedCodes;
+
+void recordPost(int code) {
+    {
+        std::lock_guard lock(postedMu);
+        postedCodes.push_back(code);
+    }
+    postedCv.notify_all();
+}
+
+} // namespace
+
+TEST_F(Dispatch, RunningInstanceIsShownOrToggledByLaterStarts) {
+    // This test process plays the running instance in the same runtime directory.
+    const char *old = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_RUNTIME_DIR", env_["XDG_RUNTIME_DIR"].c_str(), 1);
+    auto listener = instance::listen();
+    if (old)
+        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_FALSE(listener.err) << listener.err.text();
+    {
+        std::lock_guard lock(postedMu);
+        postedCodes.clear();
+    }
+    std::thread server([&] { instance::serve(listener.value, recordPost); });
+
+    Outcome plain = run({});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out + plain.err, "");
+    Outcome toggle = run({"--toggle"});
+    EXPECT_EQ(toggle.status, 0);
+    EXPECT_EQ(toggle.out + toggle.err, "");
+    Outcome toggleAgain = run({"-toggle"});
+    EXPECT_EQ(toggleAgain.status, 0);
+
+    std::vector<int> got;
+    {
+        std::unique_lock lock(postedMu);
+        postedCv.wait_for(lock, 5s, [] { return postedCodes.size() >= 3; });
+        got = postedCodes;
+    }
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<int>{1, 1, 2}));
+
+    listener.value.close();
+    server.join();
+}

@@ -1,0 +1,437 @@
+// The instance socket over real Unix sockets in a private runtime directory.
+#include "ui/instance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What the server posted, observed without a toolkit main loop.
+struct Posted {
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> codes;
+
+    void clear() {
+        std::lock_guard lock(mu);
+        codes.clear();
+    }
+    // Waits (bounded) until n codes arrived; returns what arrived.
+    std::vector<int> waitFor(size_t n, std::chrono::milliseconds limit = 5000ms) {
+        std::unique_lock lock(mu);
+        cv.wait_for(lock, limit, [&] { return codes.size() >= n; });
+        return codes;
+    }
+    std::vector<int> now() {
+        std::lock_guard lock(mu);
+        return codes;
+    }
+};
+Posted posted;
+
+void record(int code) {
+    {
+        std::lock_guard lock(posted.mu);
+        posted.codes.push_back(code);
+    }
+    posted.cv.notify_all();
+}
+
+class EnvVar {
+  public:
+    EnvVar(const char *name, const char *value) : name_(name) {
+        if (const char *old = std::getenv(name)) old_ = old, had_ = true;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (had_)
+            ::setenv(name_.c_str(), old_.c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+
+  private:
+    std::string name_, old_;
+    bool had_ = false;
+};
+
+fs::path makeTempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "zv-instance-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+
+// A raw client connection, for what sendCmd would never send.
+int connectRaw(const std::string &path) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void sendRaw(const std::string &path, const std::string &bytes) {
+    int fd = connectRaw(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+// Blocks until the server closes fd (true) or the limit passes (false).
+bool waitClosedByPeer(int fd, std::chrono::milliseconds limit) {
+    timeval tv{static_cast<time_t>(limit.count() / 1000), static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char c;
+    return ::recv(fd, &c, 1, 0) == 0;
+}
+
+class InstanceSocket : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = makeTempDir();
+        ASSERT_FALSE(dir_.empty());
+        runtime_ = std::make_unique<EnvVar>("XDG_RUNTIME_DIR", dir_.c_str());
+        posted.clear();
+    }
+    void TearDown() override {
+        stopServing();
+        runtime_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // Binds and serves with the recorder, as a running instance would.
+    void startServing() {
+        auto l = instance::listen();
+        ASSERT_FALSE(l.err) << l.err.text();
+        listener_ = std::move(l.value);
+        server_ = std::thread([this] { instance::serve(listener_, record); });
+    }
+    void stopServing() {
+        listener_.close();
+        if (server_.joinable()) server_.join();
+    }
+
+    std::string sock() const { return (dir_ / "zelvorn-picker.sock").string(); }
+
+    fs::path dir_;
+    std::unique_ptr<EnvVar> runtime_;
+    instance::Listener listener_;
+    std::thread server_;
+};
+
+} // namespace
+
+TEST(InstancePath, FollowsTheRuntimeDirectory) {
+    struct Case {
+        const char *xdg, *tmpdir, *want;
+    } cases[] = {
+        {"/run/user/7", "/var/tmp", "/run/user/7/zelvorn-picker.sock"},
+        {"/run/user/7/", nullptr, "/run/user/7//zelvorn-picker.sock"}, // plain concatenation
+        {"", "/var/tmp", "/var/tmp/zelvorn-picker.sock"},
+        {nullptr, "/var/tmp", "/var/tmp/zelvorn-picker.sock"},
+        {"", "", "/tmp/zelvorn-picker.sock"},
+        {nullptr, nullptr, "/tmp/zelvorn-picker.sock"},
+    };
+    for (const Case &c : cases) {
+        EnvVar xdg("XDG_RUNTIME_DIR", c.xdg);
+        EnvVar tmp("TMPDIR", c.tmpdir);
+        EXPECT_EQ(instance::socketPath(), c.want) << (c.xdg ? c.xdg : "(unset)") << " " << (c.tmpdir ? c.tmpdir : "(unset)");
+    }
+}
+
+TEST(InstanceCommand, TrimsAndComparesExactly) {
+    struct Case {
+        std::string line;
+        int code;
+    } cases[] = {
+        {"show\n", 2},      {"toggle\n", 1},      {"show\r\n", 2},   {"  show \t\n", 2},
+        {"show", 2},        {"SHOW\n", 0},        {"Toggle\n", 0},   {"shows\n", 0},
+        {"\n", 0},          {"", 0},              {"sh ow\n", 0},    {"\xc2\xa0toggle\xe3\x80\x80\n", 1},
+        {"\xc0\xa0show\n", 0}, // an overlong blank is not a blank
+    };
+    for (const Case &c : cases) EXPECT_EQ(instance::commandCode(c.line), c.code) << '"' << c.line << '"';
+}
+
+TEST_F(InstanceSocket, ServesTheFirstLineOfEachConnection) {
+    startServing();
+    struct Case {
+        std::string bytes;
+        std::vector<int> want;
+    } cases[] = {
+        {"show\r\n", {2}},
+        {"  toggle  \n", {1}},
+        {"show", {2}}, // no line feed, then the client closes
+        {"toggle\nshow\n", {1}},
+        {"SHOW\n", {}},
+        {"hello\n", {}},
+    };
+    for (const Case &c : cases) {
+        posted.clear();
+        sendRaw(sock(), c.bytes);
+        // A marker word afterwards proves the connection above was handled completely.
+        ASSERT_FALSE(instance::sendCmd("toggle"));
+        std::vector<int> want = c.want;
+        want.push_back(1);
+        std::vector<int> got = posted.waitFor(want.size());
+        // Handlers run on threads of their own, so order across connections is not fixed.
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << '"' << c.bytes << '"';
+    }
+}
+
+TEST_F(InstanceSocket, SendCmdWritesTheWordAndALineFeed) {
+    // A bare listening socket, read by hand: the wire format itself.
+    auto l = instance::listen();
+    ASSERT_FALSE(l.err) << l.err.text();
+    ASSERT_FALSE(instance::sendCmd("toggle"));
+    int fd = ::accept(l.value.fd(), nullptr, nullptr);
+    ASSERT_GE(fd, 0);
+    char buf[64];
+    std::string got;
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) got.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    EXPECT_EQ(got, "toggle\n"); // and the client closed: recv saw the end
+    l.value.close();
+}
+
+TEST_F(InstanceSocket, SilentClientIsClosedAfterTheDeadlineWhileOthersAreServed) {
+    startServing();
+    const auto connected = std::chrono::steady_clock::now();
+    int silent = connectRaw(sock());
+    ASSERT_GE(silent, 0);
+
+    ASSERT_FALSE(instance::sendCmd("show"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
+    // Served while the silent client still holds its connection open.
+    char c;
+    EXPECT_EQ(::recv(silent, &c, 1, MSG_DONTWAIT), -1);
+
+    EXPECT_TRUE(waitClosedByPeer(silent, 6000ms));
+    const auto held = std::chrono::steady_clock::now() - connected;
+    EXPECT_GE(held, 1900ms); // the deadline is two seconds from accept, which follows connect
+    ::close(silent);
+    EXPECT_EQ(posted.now(), std::vector<int>{2});
+}
+
+TEST_F(InstanceSocket, CloseRemovesTheSocketFileAndEndsServe) {
+    startServing();
+    ASSERT_TRUE(fs::exists(sock()));
+    stopServing(); // joins the server thread: serve returned
+    EXPECT_FALSE(fs::exists(sock()));
+    EXPECT_TRUE(instance::sendCmd("show"));
+}
+
+TEST_F(InstanceSocket, SecondListenFindsTheRunningInstanceAndShowsIt) {
+    startServing();
+    auto second = instance::listen();
+    EXPECT_TRUE(second.err);
+    EXPECT_EQ(second.err.text(), "already running");
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
+    EXPECT_TRUE(fs::exists(sock()));
+}
+
+TEST_F(InstanceSocket, StaleSocketFileIsReplaced) {
+    {
+        // An instance that was killed: bound, listening, then gone without removing its file.
+        auto dead = instance::listen();
+        ASSERT_FALSE(dead.err);
+    }
+    ASSERT_TRUE(fs::is_socket(sock()));
+    EXPECT_TRUE(instance::sendCmd("show")); // refused: nobody listens
+    startServing();
+    ASSERT_FALSE(instance::sendCmd("toggle"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+}
+
+TEST_F(InstanceSocket, ListenFailsWhereTheSocketCannotBeBound) {
+    EnvVar missing("XDG_RUNTIME_DIR", (dir_ / "missing").c_str());
+    auto l = instance::listen();
+    ASSERT_TRUE(l.err);
+    EXPECT_NE(l.err.text(), "already running");
+    EXPECT_NE(l.err.text().find("zelvorn-picker.sock"), std::string::npos) << l.err.text();
+}
+
+TEST_F(InstanceSocket, SimultaneousStartsBindExactlyOnce) {
+    for (int round = 0; round < 30; ++round) {
+        std::atomic<int> ready{0};
+        Result<instance::Listener> a, b;
+        auto start = [&](Result<instance::Listener> &out) {
+            ready.fetch_add(1);
+            while (ready.load() < 2) {
+            }
+            out = instance::listen();
+        };
+        std::thread ta(start, std::ref(a)), tb(start, std::ref(b));
+        ta.join();
+        tb.join();
+        const int bound = (a.err ? 0 : 1) + (b.err ? 0 : 1);
+        ASSERT_EQ(bound, 1) << "round " << round << ": " << a.err.text() << " / " << b.err.text();
+        Result<instance::Listener> &loser = a.err ? a : b;
+        EXPECT_EQ(loser.err.text(), "already running");
+        (a.err ? b : a).value.close();
+    }
+}
+
+TEST_F(InstanceSocket, PeerOfAnotherUserIsClosedUnread) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to connect as another user";
+    startServing();
+    ::chmod(dir_.c_str(), 0755);
+    ::chmod(sock().c_str(), 0777);
+
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        int fd = connectRaw(sock());
+        if (fd < 0) ::_exit(4);
+        // Closed unread: either before the word could be written, or with the word still
+        // queued, which a Unix socket reports as a reset. A handler would have read the line
+        // (and posted) before closing, and recv would see a plain end of stream.
+        if (::send(fd, "show\n", 5, MSG_NOSIGNAL) != 5) ::_exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
+        timeval tv{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        char c;
+        ssize_t n = ::recv(fd, &c, 1, 0);
+        ::_exit(n < 0 && errno == ECONNRESET ? 0 : n == 0 ? 7 : 6);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    ASSERT_FALSE(instance::sendCmd("toggle")); // the owner is still served
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+}
+
+TEST_F(InstanceSocket, ToggleOrStartTogglesTheRunningInstanceWithoutStarting) {
+    startServing();
+    int starts = 0;
+    Error err = instance::toggleOrStart([&] {
+        ++starts;
+        return Error("must not start");
+    });
+    EXPECT_FALSE(err) << err.text();
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+}
+
+TEST_F(InstanceSocket, ToggleOrStartReturnsTheStartError) {
+    Error err = instance::toggleOrStart([] { return Error("exec: no such program"); });
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err.text(), "exec: no such program");
+}
+
+TEST_F(InstanceSocket, ToggleOrStartWaitsForTheStartedInstance) {
+    std::thread late;
+    Error err = instance::toggleOrStart([&] {
+        // The new instance binds a moment after it was started.
+        late = std::thread([this] {
+            std::this_thread::sleep_for(300ms);
+            startServing();
+        });
+        return Error();
+    });
+    late.join();
+    EXPECT_FALSE(err) << err.text();
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+}
+
+TEST_F(InstanceSocket, ToggleOrStartGivesUpWithTheLastErrorWrapped) {
+    Error err = instance::toggleOrStart([] { return Error(); }); // started, but never binds
+    ASSERT_TRUE(err);
+    ASSERT_NE(err.cause(), nullptr);
+    const std::string last = err.cause()->text();
+    EXPECT_NE(last.find("zelvorn-picker.sock"), std::string::npos) << last;
+    EXPECT_EQ(err.text(), "started, but the socket never answered: " + last);
+    EXPECT_TRUE(err.is(last));
+}
+
+TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
+    struct Case {
+        const char *exe, *appimage, *appdir, *want;
+    } cases[] = {
+        {"/usr/bin/zelvorn-picker", "", "", "/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/home/u/Zv.AppImage"},
+        {"/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv", "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "", "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
+}
+
+TEST(InstanceStart, StartsDetachedInANewSessionWithQuietStreams) {
+    // Running from "inside a bundle" lets the test choose what gets started: a script that
+    // reports how it was started.
+    fs::path dir = makeTempDir();
+    ASSERT_FALSE(dir.empty());
+    fs::path report = dir / "report";
+    fs::path script = dir / "bundle";
+    {
+        FILE *f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f,
+                     "#!/bin/sh\n"
+                     "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2)\"\n"
+                     "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
+                     "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
+                     "mv %s.tmp %s\n",
+                     report.c_str(), report.c_str(), report.c_str());
+        std::fclose(f);
+    }
+    ::chmod(script.c_str(), 0755);
+    char exe[4096];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    const std::string appdir = fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().string();
+
+    EnvVar appimage("APPIMAGE", script.c_str());
+    EnvVar mount("APPDIR", appdir.c_str());
+    EnvVar mark("ZV_START_MARK", "inherited");
+    ASSERT_FALSE(instance::startDetached());
+
+    for (int i = 0; i < 100 && !fs::exists(report); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(fs::exists(report));
+    std::string text;
+    {
+        FILE *f = std::fopen(report.c_str(), "r");
+        char line[512];
+        while (std::fgets(line, sizeof line, f)) text += line;
+        std::fclose(f);
+    }
+    EXPECT_NE(text.find("args=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("in=/dev/null out=/dev/null err=/dev/null\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos) << text;
+    // The session leader's session id is its own process id.
+    const auto sid = text.find("sid="), pid = text.find(" pid=");
+    ASSERT_NE(sid, std::string::npos);
+    EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5)) << text;
+    fs::remove_all(dir);
+}

@@ -1,0 +1,171 @@
+// The tray menu's reload and the settings pane's save, driven headless.
+#include "controller_fixture.h"
+
+#include "settings/settings.h"
+#include "theme/palette.h"
+#include "ui/app.h"
+#include "ui/menu.h"
+#include "ui/results.h"
+#include "window/bridge.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+using namespace zvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Freed {
+    void operator()(char *p) const { std::free(p); }
+};
+using Message = std::unique_ptr<char, Freed>;
+
+} // namespace
+
+class Menu : public ControllerTest {
+  protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        const char *old = std::getenv("XDG_RUNTIME_DIR");
+        hadRuntime_ = old != nullptr;
+        if (old) oldRuntime_ = old;
+        fs::create_directories(dir_ / "run");
+        ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+        rebuildChips();
+        refilter(kFirstPage, 0);
+    }
+    void TearDown() override {
+        if (hadRuntime_)
+            ::setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+        ControllerTest::TearDown();
+    }
+    fs::path configFile(const char *name) const { return dir_ / "zelvorn-picker" / name; }
+    void writeCatalogue(const std::string &json) {
+        fs::create_directories(dir_ / "zelvorn-picker");
+        std::ofstream(configFile("zelvorn.json")) << json;
+    }
+
+    std::string oldRuntime_;
+    bool hadRuntime_ = false;
+};
+
+TEST_F(Menu, ReloadAddsTheNewCategoryAndKeepsQueryAndFavouritesChip) {
+    goSearch("quokka");
+    goChip(3);
+    goChip(0);
+    writeCatalogue(catalogueJson(20).insert(1, R"j({"t":"(=^.^=)","c":"zoo","g":["quokka"],"l":[]},)j"));
+
+    testing::internal::CaptureStderr();
+    goMenu(3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelvorn-picker: reloaded 21 zelvorn in 7 categories\n");
+    EXPECT_EQ(ctl.idx->Entries.size(), 21u);
+    EXPECT_EQ(ctl.activeCat, -1);
+    EXPECT_EQ(ctl.query, "quokka");
+    EXPECT_TRUE(ctl.favOnly);
+    ASSERT_EQ(chip_count(), 8);
+    EXPECT_EQ(chip_at(7).label, std::string("zoo 1"));
+    for (int i = 1; i < chip_count(); ++i) EXPECT_EQ(chip_at(i).on, 0) << i;
+    EXPECT_EQ(chip_at(0).on, 1);
+    EXPECT_EQ(countText(), "0 matches · showing 0"); // favourites only, and there are none
+}
+
+TEST_F(Menu, FailedReloadKeepsEverything) {
+    goChip(3);
+    const IndexPtr before = ctl.idx;
+    for (const char *bad : {"[]", "{\"t\":", "null"}) {
+        writeCatalogue(bad);
+        testing::internal::CaptureStderr();
+        goMenu(3);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("zelvorn-picker: reload failed: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(ctl.idx, before) << bad;
+        EXPECT_EQ(ctl.activeCat, 2) << bad;
+        EXPECT_EQ(chip_count(), 7) << bad;
+        EXPECT_EQ(tile_count(), 206) << bad;
+    }
+}
+
+TEST_F(Menu, UnknownCodesDoNothing) {
+    for (int code : {0, 5, -1, 99}) goMenu(code);
+    EXPECT_EQ(tile_count(), 600);
+    EXPECT_EQ(ws.settings_open, 0);
+}
+
+TEST_F(Menu, SettingsOpenWithTheGivenAccentAndTheSavedSwitches) {
+    ctl.settings.PasteAfterPick = false;
+    ctl.settings.ShowTags = true;
+    ctl.settings.AlwaysOnTop = false;
+    openSettings("#12ab34");
+    EXPECT_EQ(ws.settings_open, 1);
+    EXPECT_STREQ(ws.settings_accent, "#12ab34");
+    EXPECT_EQ(ws.set_paste, 0);
+    EXPECT_EQ(ws.set_on_top, 0);
+    EXPECT_EQ(ws.set_show_tags, 1);
+}
+
+TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
+    struct Case {
+        const char *typed, *stored;
+    } cases[] = {{"  #FF6FAE ", "#ff6fae"}, {"ff6fae", "#ff6fae"}, {"#0A0b0C", "#0a0b0c"}};
+    for (const Case &c : cases) {
+        Message msg(goSaveSettings(c.typed, 1, 0, 0));
+        ASSERT_EQ(msg, nullptr) << msg.get();
+        EXPECT_EQ(ctl.settings.Accent, c.stored);
+        Settings saved = loadSettings(settingsPath());
+        EXPECT_EQ(saved.Accent, c.stored);
+        EXPECT_TRUE(saved.PasteAfterPick);
+        EXPECT_FALSE(saved.AlwaysOnTop);
+        EXPECT_FALSE(saved.ShowTags);
+        // The window paints with the new accent.
+        const Colour accent = parseHex(c.stored).value;
+        EXPECT_DOUBLE_EQ(ws.ui_palette.accent.r, ((accent >> 16) & 0xff) / 255.0) << c.typed;
+        EXPECT_DOUBLE_EQ(ws.ui_palette.accent.b, (accent & 0xff) / 255.0) << c.typed;
+    }
+    // Show-tags off empties every second line at once, with the first page handed over afresh.
+    EXPECT_EQ(tile_count(), 600);
+    for (int i = 0; i < tile_count(); ++i) ASSERT_STREQ(tile_at(i).tags, "") << i;
+    EXPECT_TRUE(fs::exists(dir_ / "run" / "zelvorn-picker" / "heart-0a0b0c.png"));
+}
+
+TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
+    const Settings before = ctl.settings;
+    for (const char *typed : {"fff", "#12345g", "", "#1234567"}) {
+        Message msg(goSaveSettings(typed, 0, 0, 0));
+        ASSERT_NE(msg, nullptr) << typed;
+        EXPECT_EQ(std::string(msg.get()), parseHex(typed).err.text()) << typed;
+        EXPECT_EQ(ctl.settings.Accent, before.Accent);
+        EXPECT_EQ(ctl.settings.ShowTags, before.ShowTags);
+    }
+    EXPECT_FALSE(fs::exists(configFile("settings.json")));
+    EXPECT_STRNE(tile_at(0).tags, "");
+}
+
+TEST_F(Menu, UnwritableSettingsFileAppliesNothing) {
+    fs::create_directories(configFile("settings.json")); // a directory where the file should be
+    const Settings before = ctl.settings;
+    Message msg(goSaveSettings("#123456", 0, 0, 0));
+    ASSERT_NE(msg, nullptr);
+    EXPECT_EQ(std::string(msg.get()).rfind("could not save: ", 0), 0u) << msg.get();
+    EXPECT_EQ(ctl.settings.Accent, before.Accent);
+    EXPECT_EQ(ctl.settings.ShowTags, before.ShowTags);
+    EXPECT_STRNE(tile_at(0).tags, "");
+}
+
+TEST_F(Menu, TrayIconFailureFallsBackToTheStandardIcon) {
+    // A file where the runtime directory should be: the heart cannot be written.
+    std::ofstream(dir_ / "notadir") << "x";
+    ::setenv("XDG_RUNTIME_DIR", (dir_ / "notadir").c_str(), 1);
+    ctl.settings.Accent = "#336699";
+    testing::internal::CaptureStderr();
+    const std::string icon = applyTheme();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(icon, "face-smile");
+    EXPECT_EQ(err.rfind("zelvorn-picker: tray icon: ", 0), 0u) << err;
+    // The theme itself stays applied.
+    EXPECT_DOUBLE_EQ(ws.ui_palette.accent.g, 0x66 / 255.0);
+}

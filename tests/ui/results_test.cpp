@@ -1,0 +1,232 @@
+// Result pages, chips and the footer, checked against the window's own records.
+#include "controller_fixture.h"
+
+#include "data/favorites.h"
+#include "ui/results.h"
+#include "window/bridge.h"
+
+#include <filesystem>
+
+using namespace zvtest;
+
+namespace {
+
+struct ChipView {
+    std::string label;
+    int on;
+    bool operator==(const ChipView &) const = default;
+};
+
+std::vector<ChipView> chipViews() {
+    std::vector<ChipView> out;
+    for (int i = 0; i < chip_count(); ++i) out.push_back({chip_at(i).label, chip_at(i).on});
+    return out;
+}
+
+std::ostream &operator<<(std::ostream &os, const ChipView &c) { return os << '{' << c.label << ',' << c.on << '}'; }
+
+} // namespace
+
+class Results : public ControllerTest {
+  protected:
+    void start() {
+        rebuildChips();
+        refilter(kFirstPage, 0);
+    }
+};
+
+TEST_F(Results, ChipsNameEveryCategoryWithItsCount) {
+    start();
+    const std::vector<ChipView> want = {
+        {"★ favorites  0", 0}, {"angry 206", 0}, {"cat 206", 0},  {"happy 206", 0},
+        {"sad 206", 0},        {"bear 205", 0},  {"music 205", 0},
+    };
+    EXPECT_EQ(chipViews(), want);
+}
+
+TEST_F(Results, FreshListShowsTheFirstPageThenMorePages) {
+    start();
+    EXPECT_EQ(tile_count(), 600);
+    EXPECT_EQ(countText(), "600 / 1234");
+    EXPECT_EQ(tile_at(0).face, std::string("face-0"));
+    EXPECT_EQ(tile_at(599).face, std::string("face-599"));
+
+    goMore();
+    EXPECT_EQ(tile_count(), 1000);
+    EXPECT_EQ(countText(), "1000 / 1234");
+    EXPECT_EQ(tile_at(600).face, std::string("face-600"));
+
+    goMore();
+    EXPECT_EQ(tile_count(), 1234);
+    EXPECT_EQ(countText(), "1234 / 1234");
+    EXPECT_EQ(tile_at(1233).face, std::string("face-1233"));
+    EXPECT_EQ(ctl.shown, 1234);
+}
+
+TEST_F(Results, FooterCountsMatchesWheneverAFilterIsInForce) {
+    start();
+    struct Case {
+        const char *query;
+        int tiles;
+        const char *footer;
+    } cases[] = {
+        {"quokka", 7, "7 matches · showing 7"},
+        {"  quokka ", 7, "7 matches · showing 7"},
+        {"   ", 600, "600 / 1234"},
+        {"\xe3\x80\x80\t", 600, "600 / 1234"}, // ideographic space and a tab count as blank
+        {"", 600, "600 / 1234"},
+        {"nothingmatchesthis", 0, "0 matches · showing 0"},
+    };
+    for (const Case &c : cases) {
+        goSearch(c.query);
+        EXPECT_EQ(tile_count(), c.tiles) << '"' << c.query << '"';
+        EXPECT_EQ(countText(), c.footer) << '"' << c.query << '"';
+    }
+}
+
+TEST_F(Results, SearchRunsInsideTheSelectedCategory) {
+    start();
+    goChip(4); // sad: faces 1, 7, 13, ...; of the quokka faces 103 and 403
+    goSearch("quokka");
+    EXPECT_EQ(tileFaces(), (std::vector<std::string>{"face-103", "face-403"}));
+    EXPECT_EQ(countText(), "2 matches · showing 2");
+    EXPECT_EQ(chipViews()[4].on, 1);
+}
+
+TEST_F(Results, FavouritesOnlyWithNoFavouritesListsNothing) {
+    start();
+    goChip(0);
+    EXPECT_EQ(tile_count(), 0);
+    EXPECT_EQ(countText(), "0 matches · showing 0");
+    EXPECT_EQ(chipViews()[0], (ChipView{"★ favorites  0", 1}));
+    goChip(0);
+    EXPECT_EQ(tile_count(), 600);
+    EXPECT_EQ(chipViews()[0].on, 0);
+}
+
+TEST_F(Results, CategoryChipsSelectAloneAndClearOnASecondClick) {
+    start();
+    auto onChips = [] {
+        std::vector<int> on;
+        for (int i = 0; i < chip_count(); ++i)
+            if (chip_at(i).on) on.push_back(i);
+        return on;
+    };
+    goChip(3);
+    EXPECT_EQ(onChips(), std::vector<int>{3});
+    EXPECT_EQ(ctl.activeCat, 2);
+    EXPECT_EQ(tile_count(), 206);
+    EXPECT_EQ(countText(), "206 matches · showing 206");
+    goChip(3);
+    EXPECT_EQ(onChips(), std::vector<int>{});
+    EXPECT_EQ(ctl.activeCat, -1);
+    EXPECT_EQ(countText(), "600 / 1234");
+
+    goChip(3);
+    goChip(5);
+    EXPECT_EQ(onChips(), std::vector<int>{5});
+    EXPECT_EQ(tile_at(0).face, std::string("face-4")); // bear starts at face 4
+
+    goChip(0); // the favourites chip goes on beside a category
+    EXPECT_EQ(onChips(), (std::vector<int>{0, 5}));
+}
+
+TEST_F(Results, ACategoryThatNoLongerExistsIsDropped) {
+    start();
+    ctl.activeCat = 99;
+    refilter(kFirstPage, 0);
+    EXPECT_EQ(ctl.activeCat, -1);
+    EXPECT_EQ(countText(), "600 / 1234");
+}
+
+TEST_F(Results, MarkingAFavouriteKeepsThePageAndTheScrollAndPinsIt) {
+    start();
+    goMore();
+    ASSERT_EQ(tile_count(), 1000);
+    zv_set_scroll(2000);
+    const double offset = zv_get_scroll();
+    ASSERT_GT(offset, 0);
+    ws.selected_tile = 42;
+
+    goFav(699);
+    EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-699"});
+    EXPECT_EQ(tile_count(), 1000);
+    EXPECT_EQ(zv_get_scroll(), offset);
+    EXPECT_EQ(ws.selected_tile, 0);
+    EXPECT_EQ(tile_at(0).face, std::string("face-699"));
+    EXPECT_EQ(tile_at(0).fav, 1);
+    EXPECT_EQ(tile_at(1).face, std::string("face-0"));
+    EXPECT_EQ(tile_at(1).fav, 0);
+    EXPECT_EQ(chipViews()[0].label, "★ favorites  1");
+    EXPECT_EQ(loadFavorites(favoritesPath()), std::vector<std::string>{"face-699"});
+
+    goFav(0); // marking it again puts it back in its catalogue place
+    EXPECT_TRUE(ctl.favs.empty());
+    EXPECT_TRUE(ctl.favSet.empty());
+    EXPECT_EQ(tile_count(), 1000);
+    EXPECT_EQ(tile_at(0).face, std::string("face-0"));
+    EXPECT_EQ(tile_at(699).face, std::string("face-699"));
+    EXPECT_EQ(tile_at(699).fav, 0);
+    EXPECT_EQ(chipViews()[0].label, "★ favorites  0");
+    EXPECT_EQ(loadFavorites(favoritesPath()), std::vector<std::string>{});
+}
+
+TEST_F(Results, FavouriteThatCannotBeSavedStaysInMemory) {
+    start();
+    // A file where the configuration directory should be makes the write fail.
+    ::setenv("XDG_CONFIG_HOME", (dir_ / "blocked").c_str(), 1);
+    { std::FILE *f = std::fopen((dir_ / "blocked").c_str(), "w"); std::fclose(f); }
+    testing::internal::CaptureStderr();
+    goFav(5);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << err;
+    EXPECT_EQ(err.back(), '\n');
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-5"});
+    EXPECT_EQ(tile_at(0).face, std::string("face-5"));
+}
+
+TEST_F(Results, OutOfRangeFavouriteChangesNothing) {
+    start();
+    for (int index : {-1, 600, 5000}) {
+        goFav(index);
+        EXPECT_TRUE(ctl.favs.empty()) << index;
+    }
+    EXPECT_FALSE(std::filesystem::exists(favoritesPath()));
+}
+
+TEST_F(Results, MoreWhenEverythingIsShownChangesNothing) {
+    start();
+    goSearch("quokka");
+    ASSERT_EQ(tile_count(), 7);
+    // Replace the footer behind the controller's back: a footer update would overwrite it.
+    zv_set_count("untouched");
+    goMore();
+    EXPECT_EQ(tile_count(), 7);
+    EXPECT_EQ(countText(), "untouched");
+    EXPECT_EQ(ctl.shown, 7);
+}
+
+TEST_F(Results, TagLineFollowsTheShowTagsSetting) {
+    start();
+    EXPECT_EQ(tile_at(0).tags, std::string("happy · smile · joy"));
+    EXPECT_EQ(tile_at(1).tags, std::string("sad · smile · joy"));
+
+    Result<IndexPtr> bare = loadIndex(R"([{"t":"o_o","c":"plain"}])");
+    ASSERT_FALSE(bare.err);
+    EXPECT_EQ(tagLine(bare.value->Entries[0]), "plain");
+
+    ctl.settings.ShowTags = false;
+    refilter(kFirstPage, 0);
+    for (int i = 0; i < tile_count(); ++i) ASSERT_STREQ(tile_at(i).tags, "") << i;
+}
+
+TEST_F(Results, RefilterRestoresOnlyAPositiveScroll) {
+    start();
+    goMore();
+    zv_set_scroll(1500);
+    refilter(1000, 0);
+    EXPECT_EQ(zv_get_scroll(), 0);
+    refilter(1000, 800);
+    EXPECT_EQ(zv_get_scroll(), 800);
+}
