@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <glib.h>
@@ -152,12 +153,31 @@ TEST_F(Selftest, LeavesTheUsersFilesAlone) {
 }
 
 TEST_F(Selftest, UnwritableReportIsTheLastFailure) {
-    const std::string out = dir.file("missing/report.json");
-    Error err = runSelftest(out);
-    ASSERT_TRUE(err);
-    // With the built-in catalogue every check passes, so the write error stands alone.
-    EXPECT_EQ(err.text(), "open " + out + ": no such file or directory");
+    struct Case {
+        std::string out, error;
+    } cases[] = {
+        {dir.file("missing/report.json"), "open " + dir.file("missing/report.json") + ": no such file or directory"},
+        {"/dev/full", "write /dev/full: no space left on device"},
+    };
+    for (const auto &c : cases) {
+        Error err = runSelftest(c.out);
+        ASSERT_TRUE(err) << c.out;
+        // With the built-in catalogue every check passes, so the write error stands alone.
+        EXPECT_EQ(err.text(), c.error);
+    }
     EXPECT_TRUE(listDir(dir.path()).empty());
+}
+
+TEST_F(Selftest, ClosedStandardOutputIsAFailure) {
+    std::fflush(stdout);
+    int saved = ::dup(STDOUT_FILENO);
+    ASSERT_GE(saved, 0);
+    ::close(STDOUT_FILENO);
+    Error err = runSelftest("");
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err.text(), "write /dev/stdout: bad file descriptor");
 }
 
 TEST_F(Selftest, FailedChecksAreListedInOrderAndTheReportIsStillWritten) {

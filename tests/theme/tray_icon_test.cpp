@@ -1,5 +1,7 @@
 #include "theme/tray_icon.h"
 
+#include "base/test_env.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -8,9 +10,6 @@ extern "C" {
 #include "zv_resources.h"
 }
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,40 +17,6 @@ extern "C" {
 #include <unistd.h>
 
 namespace {
-
-// Sets or unsets one environment variable for the life of the object.
-class EnvVar {
-  public:
-    EnvVar(const char *name, std::optional<std::string> value) : name_(name) {
-        if (const char *old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvVar() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-  private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/zv-tray-test-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~TempDir() {
-        std::string cmd = "rm -rf '" + path + "'";
-        [[maybe_unused]] int rc = std::system(cmd.c_str());
-    }
-};
 
 struct Pixels {
     int width = 0, height = 0;
@@ -92,13 +57,6 @@ std::optional<Pixels> decodeFile(const std::string &path) {
     if (!pb) return std::nullopt;
     return fromPixbuf(pb);
 }
-
-std::string readFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::string &path, const std::string &data) { std::ofstream(path, std::ios::binary) << data; }
 
 std::set<std::string> listDir(const std::string &dir) {
     std::set<std::string> names;
@@ -191,7 +149,7 @@ TEST(RuntimeDir, EnvironmentFallbacks) {
         {"/run/user/1000", std::nullopt, "/run/user/1000"},
     };
     for (const auto &c : cases) {
-        EnvVar x("XDG_RUNTIME_DIR", c.xdg), t("TMPDIR", c.tmpdir);
+        EnvGuard x("XDG_RUNTIME_DIR", c.xdg), t("TMPDIR", c.tmpdir);
         EXPECT_EQ(runtimeDir(), c.want) << c.xdg.value_or("(unset)") << " " << c.tmpdir.value_or("(unset)");
     }
 }
@@ -205,10 +163,10 @@ class WriteTrayIcon : public ::testing::Test {
 };
 
 TEST_F(WriteTrayIcon, WritesTheTintedHeart) {
-    EnvVar x("XDG_RUNTIME_DIR", tmp.path);
+    EnvGuard x("XDG_RUNTIME_DIR", tmp.path());
     Result<std::string> r = writeTrayIcon(0xff6fae);
     ASSERT_FALSE(r.err) << r.err.text();
-    const std::string dir = tmp.path + "/zelvorn-picker";
+    const std::string dir = tmp.path() + "/zelvorn-picker";
     EXPECT_EQ(r.value, dir + "/heart-ff6fae.png");
     EXPECT_EQ(modeOf(dir), 0700u);
     EXPECT_EQ(modeOf(r.value), 0644u);
@@ -222,45 +180,45 @@ TEST_F(WriteTrayIcon, WritesTheTintedHeart) {
 }
 
 TEST_F(WriteTrayIcon, RewritesTheSameAccentAndAddsNewOnes) {
-    EnvVar x("XDG_RUNTIME_DIR", tmp.path);
-    const std::string dir = tmp.path + "/zelvorn-picker";
+    EnvGuard x("XDG_RUNTIME_DIR", tmp.path());
+    const std::string dir = tmp.path() + "/zelvorn-picker";
     Result<std::string> first = writeTrayIcon(0xff6fae);
     ASSERT_FALSE(first.err) << first.err.text();
-    const std::string bytes = readFile(first.value);
+    const std::string bytes = slurp(first.value);
 
-    writeFile(first.value, "stale bytes that are longer than nothing");
+    putFile(first.value, "stale bytes that are longer than nothing");
     Result<std::string> again = writeTrayIcon(0xff6fae);
     ASSERT_FALSE(again.err) << again.err.text();
     EXPECT_EQ(again.value, first.value);
-    EXPECT_EQ(readFile(again.value), bytes);
+    EXPECT_EQ(slurp(again.value), bytes);
     EXPECT_EQ(listDir(dir), std::set<std::string>{"heart-ff6fae.png"});
 
     Result<std::string> other = writeTrayIcon(0x0a0b0c);
     ASSERT_FALSE(other.err) << other.err.text();
     EXPECT_EQ(other.value, dir + "/heart-0a0b0c.png");
     EXPECT_EQ((listDir(dir)), (std::set<std::string>{"heart-0a0b0c.png", "heart-ff6fae.png"}));
-    EXPECT_EQ(readFile(first.value), bytes);
+    EXPECT_EQ(slurp(first.value), bytes);
 }
 
 TEST_F(WriteTrayIcon, CreatesMissingParentsOwnerOnly) {
-    EnvVar x("XDG_RUNTIME_DIR", "");
-    EnvVar t("TMPDIR", tmp.path + "/a/b");
+    EnvGuard x("XDG_RUNTIME_DIR", "");
+    EnvGuard t("TMPDIR", tmp.path() + "/a/b");
     Result<std::string> r = writeTrayIcon(0x3fa9f5);
     ASSERT_FALSE(r.err) << r.err.text();
-    EXPECT_EQ(r.value, tmp.path + "/a/b/zelvorn-picker/heart-3fa9f5.png");
-    EXPECT_EQ(modeOf(tmp.path + "/a"), 0700u);
-    EXPECT_EQ(modeOf(tmp.path + "/a/b"), 0700u);
+    EXPECT_EQ(r.value, tmp.path() + "/a/b/zelvorn-picker/heart-3fa9f5.png");
+    EXPECT_EQ(modeOf(tmp.path() + "/a"), 0700u);
+    EXPECT_EQ(modeOf(tmp.path() + "/a/b"), 0700u);
     EXPECT_TRUE(decodeFile(r.value));
 }
 
 TEST_F(WriteTrayIcon, FollowsALinkedRuntimeDirectory) {
     // Only the icon directory itself must be a real one; the runtime directory may be a link.
-    ASSERT_EQ(::mkdir((tmp.path + "/real").c_str(), 0700), 0);
-    ASSERT_EQ(::symlink((tmp.path + "/real").c_str(), (tmp.path + "/run").c_str()), 0);
-    EnvVar x("XDG_RUNTIME_DIR", tmp.path + "/run");
+    ASSERT_EQ(::mkdir((tmp.path() + "/real").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((tmp.path() + "/real").c_str(), (tmp.path() + "/run").c_str()), 0);
+    EnvGuard x("XDG_RUNTIME_DIR", tmp.path() + "/run");
     Result<std::string> r = writeTrayIcon(0x3fa9f5);
     ASSERT_FALSE(r.err) << r.err.text();
-    EXPECT_TRUE(decodeFile(tmp.path + "/real/zelvorn-picker/heart-3fa9f5.png"));
+    EXPECT_TRUE(decodeFile(tmp.path() + "/real/zelvorn-picker/heart-3fa9f5.png"));
 }
 
 TEST_F(WriteTrayIcon, RefusesAnIconDirectoryOthersControl) {
@@ -284,7 +242,7 @@ TEST_F(WriteTrayIcon, RefusesAnIconDirectoryOthersControl) {
          }},
         {"a regular file",
          [](const std::string &dir, const std::string &) {
-             writeFile(dir, "not a directory");
+             putFile(dir, "not a directory");
              return true;
          }},
         {"owned by another user",
@@ -296,13 +254,13 @@ TEST_F(WriteTrayIcon, RefusesAnIconDirectoryOthersControl) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TempDir run;
-        const std::string dir = run.path + "/zelvorn-picker", elsewhere = run.path + "/elsewhere";
+        const std::string dir = run.path() + "/zelvorn-picker", elsewhere = run.path() + "/elsewhere";
         ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
         if (!c.plant(dir, elsewhere)) {
             EXPECT_NE(::geteuid(), 0u) << "could not plant";
             continue;
         }
-        EnvVar x("XDG_RUNTIME_DIR", run.path);
+        EnvGuard x("XDG_RUNTIME_DIR", run.path());
         Result<std::string> r = writeTrayIcon(0xff6fae);
         EXPECT_TRUE(r.err) << "wrote " << r.value;
         EXPECT_TRUE(listDir(elsewhere).empty());
@@ -312,15 +270,15 @@ TEST_F(WriteTrayIcon, RefusesAnIconDirectoryOthersControl) {
 }
 
 TEST_F(WriteTrayIcon, DoesNotFollowALinkAtTheFilePath) {
-    EnvVar x("XDG_RUNTIME_DIR", tmp.path);
-    const std::string dir = tmp.path + "/zelvorn-picker", victim = tmp.path + "/victim";
+    EnvGuard x("XDG_RUNTIME_DIR", tmp.path());
+    const std::string dir = tmp.path() + "/zelvorn-picker", victim = tmp.path() + "/victim";
     ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
-    writeFile(victim, "keep me");
+    putFile(victim, "keep me");
     ASSERT_EQ(::symlink(victim.c_str(), (dir + "/heart-ff6fae.png").c_str()), 0);
 
     Result<std::string> r = writeTrayIcon(0xff6fae);
     EXPECT_TRUE(r.err);
-    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_EQ(slurp(victim), "keep me");
 }
 
 } // namespace
