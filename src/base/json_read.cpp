@@ -8,7 +8,12 @@ using simdjson::dom::element_type;
 Error JsonDoc::parse(std::string_view bytes) {
     // The bytes are copied into the parser's padded buffer, so any view will do.
     auto res = parser_.parse(bytes.data(), bytes.size(), true);
-    if (res.error()) return Error(std::string("json: ") + simdjson::error_message(res.error()));
+    if (res.error()) {
+        std::string why = simdjson::error_message(res.error());
+        if (why.size() > 1 && why[0] >= 'A' && why[0] <= 'Z' && why[1] >= 'a' && why[1] <= 'z')
+            why[0] = static_cast<char>(why[0] + 32);
+        return Error("json: " + why);
+    }
     root_ = res.value_unsafe();
     return {};
 }

@@ -1,0 +1,35 @@
+// Small catalogues for tests: written out as JSON and loaded with the real loader.
+#pragma once
+
+#include "base/json_write.h"
+#include "data/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+inline std::string catalogueJson(const std::vector<Entry> &entries) {
+    std::string out = "[";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry &e = entries[i];
+        if (i) out += ",";
+        out += "{\"t\":" + jsonQuote(e.T) + ",\"c\":" + jsonQuote(e.C) + ",\"g\":" + jsonStringArray(e.G) +
+               ",\"l\":" + jsonStringArray(e.L) + "}";
+    }
+    return out + "]";
+}
+
+inline IndexPtr loadEntries(const std::vector<Entry> &entries) {
+    Result<IndexPtr> r = loadIndex(catalogueJson(entries));
+    EXPECT_FALSE(r.err) << r.err.text();
+    return r.value;
+}
+
+// The positions of entries whose face text is text, in catalogue order.
+inline std::vector<int> positionsOf(const Index &idx, const std::string &text) {
+    std::vector<int> out;
+    for (size_t i = 0; i < idx.Entries.size(); ++i)
+        if (idx.Entries[i].T == text) out.push_back(static_cast<int>(i));
+    return out;
+}

@@ -1,0 +1,249 @@
+#include "base/test_catalogue.h"
+#include "base/test_env.h"
+#include "data/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(ConfigDir, FollowsTheEnvironment) {
+    struct Case {
+        std::optional<std::string> xdg, home;
+        std::string want; // "" when an error is wanted
+    };
+    const Case cases[] = {
+        {"/x/conf", "/home/u", "/x/conf/zelvorn-picker"},
+        {"/x//conf/./", "/home/u", "/x/conf/zelvorn-picker"},
+        {"/x/a/../conf", std::nullopt, "/x/conf/zelvorn-picker"},
+        {"conf", "/home/u", ""}, // a relative base is refused
+        {"./conf", "/home/u", ""},
+        {"", "/home/u", "/home/u/.config/zelvorn-picker"},
+        {std::nullopt, "/home/u/", "/home/u/.config/zelvorn-picker"},
+        {std::nullopt, "/", "/.config/zelvorn-picker"},
+        {std::nullopt, "", ""},
+        {std::nullopt, std::nullopt, ""},
+        {"", std::nullopt, ""},
+    };
+    for (const Case &c : cases) {
+        EnvGuard x("XDG_CONFIG_HOME", c.xdg);
+        EnvGuard h("HOME", c.home);
+        Result<std::string> r = configDir();
+        std::string label = c.xdg.value_or("(unset)") + " / " + c.home.value_or("(unset)");
+        if (c.want.empty()) {
+            EXPECT_TRUE(r.err) << label << " gave " << r.value;
+        } else {
+            EXPECT_FALSE(r.err) << label << ": " << r.err.text();
+            EXPECT_EQ(r.value, c.want) << label;
+        }
+    }
+}
+
+TEST(LoadIndex, DecodesLeniently) {
+    // Members in capitals, unknown members, nulls, a null element, duplicate members.
+    Result<IndexPtr> r = loadIndex(R"j([
+        {"T":"(=^･ω･^=)","C":"cat","G":["cat","kitty"],"L":["Cat"],"extra":{"x":[1,2]}},
+        null,
+        {"t":"x","c":null,"g":null,"l":["A", "B"]},
+        {"t":"first","t":"second","Tag":"ignored"},
+        {"\u0074":"escaped name"}
+    ])j");
+    ASSERT_FALSE(r.err) << r.err.text();
+    const Index &idx = *r.value;
+    ASSERT_EQ(idx.Entries.size(), 5u);
+    EXPECT_EQ(idx.Entries[0].T, "(=^･ω･^=)");
+    EXPECT_EQ(idx.Entries[0].C, "cat");
+    EXPECT_EQ(idx.Entries[0].G, (std::vector<std::string>{"cat", "kitty"}));
+    EXPECT_EQ(idx.Entries[0].L, std::vector<std::string>{"Cat"});
+    EXPECT_EQ(idx.Entries[1].T, "");
+    EXPECT_EQ(idx.Entries[1].C, "");
+    EXPECT_TRUE(idx.Entries[1].G.empty());
+    EXPECT_EQ(idx.Entries[2].C, "");
+    EXPECT_TRUE(idx.Entries[2].G.empty());
+    EXPECT_EQ(idx.Entries[2].L, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(idx.Entries[3].T, "second");
+    EXPECT_EQ(idx.Entries[4].T, "escaped name");
+}
+
+TEST(LoadIndex, RejectsWhatDoesNotFit) {
+    struct Case {
+        std::string json, want; // want: the exact error, or "json: " for any reader error
+    };
+    const Case cases[] = {
+        {"[]", "zelvorn data is empty"},
+        {"null", "zelvorn data is empty"},
+        {" null ", "zelvorn data is empty"},
+        {R"([{"t":"a"},])", "json: "},
+        {R"([{"t":"a"})", "json: "},
+        {R"([{"t":"a"}] [])", "json: "},
+        {"", "json: "},
+        {"[\"\xff\"]", "json: "},
+        {R"({"t":"a"})", "json: cannot unmarshal object into value of type []Entry"},
+        {R"("faces")", "json: cannot unmarshal string into value of type []Entry"},
+        {R"([{"t":"a"},"b"])", "json: cannot unmarshal string into Entry"},
+        {R"([{"t":"a"},[]])", "json: cannot unmarshal array into Entry"},
+        {R"([{"t":1}])", "json: cannot unmarshal number into Entry.t of type string"},
+        {R"([{"C":true}])", "json: cannot unmarshal bool into Entry.c of type string"},
+        {R"([{"g":"cat"}])", "json: cannot unmarshal string into Entry.g of type []string"},
+        {R"([{"l":["a",2]}])", "json: cannot unmarshal number into Entry.l of type string"},
+        {R"([{"t":"ok"},{"t":"ok","g":{}}])", "json: cannot unmarshal object into Entry.g of type []string"},
+    };
+    for (const Case &c : cases) {
+        Result<IndexPtr> r = loadIndex(c.json);
+        ASSERT_TRUE(r.err) << c.json;
+        EXPECT_FALSE(r.value) << c.json;
+        if (c.want == "json: ") {
+            EXPECT_EQ(r.err.text().rfind("json: ", 0), 0u) << c.json << " -> " << r.err.text();
+            EXPECT_GT(r.err.text().size(), 6u);
+            EXPECT_EQ(r.err.text().find('\n'), std::string::npos);
+        } else {
+            EXPECT_EQ(r.err.text(), c.want) << c.json;
+        }
+    }
+}
+
+TEST(LoadIndex, BuildsHayCountsAndLookups) {
+    IndexPtr idx = loadEntries({
+        {"(ПРИВЕТ)", "Greet", {"Hello", "wave"}, {"Big Hello", "x"}},
+        {"o_O", "", {}, {}},
+        {"dup", "b", {}, {}},
+        {"solo", "a", {}, {"L"}},
+        {"dup", "b", {}, {}},
+        {"o_O", "", {}, {}},
+    });
+    ASSERT_TRUE(idx);
+    EXPECT_EQ(idx->hay, (std::vector<std::string>{
+                            "(привет) greet hello wave big hello x",
+                            "o_o   ", // three separating spaces around the empty parts
+                            "dup b  ",
+                            "solo a  l",
+                            "dup b  ",
+                            "o_o   ",
+                        }));
+    EXPECT_EQ(idx->byText.size(), 4u);
+    EXPECT_EQ(idx->byText.at("dup"), (std::vector<int>{2, 4}));
+    EXPECT_EQ(idx->byText.at("o_O"), (std::vector<int>{1, 5}));
+    EXPECT_EQ(idx->byText.at("(ПРИВЕТ)"), std::vector<int>{0});
+    EXPECT_EQ(idx->byText.count("o_o"), 0u); // the lookup keeps the face as written
+
+    std::vector<std::pair<std::string, int>> cats;
+    for (const Category &c : idx->Cats) cats.emplace_back(c.Name, c.Count);
+    // The empty name counts like any other; equal counts go by byte order.
+    EXPECT_EQ(cats, (std::vector<std::pair<std::string, int>>{{"", 2}, {"b", 2}, {"Greet", 1}, {"a", 1}}));
+}
+
+TEST(LoadIndex, EqualCountsFollowByteOrder) {
+    std::vector<Entry> entries;
+    auto add = [&](const std::string &cat, int n) {
+        for (int i = 0; i < n; ++i) entries.push_back({cat + std::to_string(i), cat, {}, {}});
+    };
+    add("writing", 3);
+    add("ärger", 3);
+    add("big", 4);
+    add("friend", 3);
+    add("Zoo", 3);
+    add("friends", 3);
+    IndexPtr idx = loadEntries(entries);
+    ASSERT_TRUE(idx);
+    std::vector<std::string> names;
+    for (const Category &c : idx->Cats) names.push_back(c.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"big", "Zoo", "friend", "friends", "writing", "ärger"}));
+}
+
+TEST(LoadIndex, BuiltInCatalogueKeepsTheInvariants) {
+    Result<IndexPtr> r = loadIndex(builtinData());
+    ASSERT_FALSE(r.err) << r.err.text();
+    const Index &idx = *r.value;
+    ASSERT_FALSE(idx.Entries.empty());
+    EXPECT_EQ(idx.hay.size(), idx.Entries.size());
+    int total = 0;
+    for (size_t k = 0; k < idx.Cats.size(); ++k) {
+        total += idx.Cats[k].Count;
+        if (k) {
+            const Category &a = idx.Cats[k - 1], &b = idx.Cats[k];
+            EXPECT_TRUE(a.Count > b.Count || (a.Count == b.Count && a.Name < b.Name)) << a.Name << " / " << b.Name;
+        }
+    }
+    EXPECT_EQ(total, static_cast<int>(idx.Entries.size()));
+    size_t positions = 0;
+    for (const auto &[text, list] : idx.byText) {
+        positions += list.size();
+        for (size_t k = 0; k < list.size(); ++k) {
+            EXPECT_EQ(idx.Entries[static_cast<size_t>(list[k])].T, text);
+            if (k) {
+                EXPECT_LT(list[k - 1], list[k]);
+            }
+        }
+    }
+    EXPECT_EQ(positions, idx.Entries.size());
+}
+
+class ReadData : public ::testing::Test {
+  protected:
+    TempDir tmp;
+    EnvGuard xdg{"XDG_CONFIG_HOME", tmp.path()};
+    std::string dir = tmp.file("zelvorn-picker");
+    std::string file = dir + "/zelvorn.json";
+
+    void SetUp() override { ASSERT_EQ(mkdir(dir.c_str(), 0755), 0); }
+
+    static IndexPtr builtin() {
+        Result<IndexPtr> r = loadIndex(builtinData());
+        EXPECT_FALSE(r.err);
+        return r.value;
+    }
+    static void expectBuiltin(const Result<IndexPtr> &r) {
+        ASSERT_FALSE(r.err) << r.err.text();
+        IndexPtr want = builtin();
+        ASSERT_EQ(r.value->Entries.size(), want->Entries.size());
+        EXPECT_EQ(r.value->hay, want->hay);
+    }
+};
+
+TEST_F(ReadData, UsesTheUsersFile) {
+    putFile(file, catalogueJson({{"mine", "c", {"own"}, {}}}));
+    Result<IndexPtr> r = readData();
+    ASSERT_FALSE(r.err) << r.err.text();
+    ASSERT_EQ(r.value->Entries.size(), 1u);
+    EXPECT_EQ(r.value->Entries[0].T, "mine");
+}
+
+TEST_F(ReadData, FallsBackOnlyWhenTheFileCannotBeRead) {
+    expectBuiltin(readData()); // missing
+    ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
+    expectBuiltin(readData()); // a directory
+}
+
+TEST_F(ReadData, FallsBackWithoutAConfigDirectory) {
+    putFile(file, "[]");
+    {
+        EnvGuard rel("XDG_CONFIG_HOME", "relative/dir");
+        expectBuiltin(readData());
+    }
+    EnvGuard noXdg("XDG_CONFIG_HOME", std::nullopt);
+    EnvGuard noHome("HOME", std::nullopt);
+    expectBuiltin(readData());
+}
+
+TEST_F(ReadData, ABrokenFileIsAnError) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"[]", "zelvorn data is empty"},
+        {"null", "zelvorn data is empty"},
+        {"[{\"t\":\"a\"}", ""},
+        {"[{\"t\":5}]", "json: cannot unmarshal number into Entry.t of type string"},
+    };
+    for (const auto &[content, want] : cases) {
+        putFile(file, content);
+        Result<IndexPtr> r = readData();
+        ASSERT_TRUE(r.err) << content;
+        EXPECT_FALSE(r.value);
+        if (!want.empty()) {
+            EXPECT_EQ(r.err.text(), want);
+        } else {
+            EXPECT_EQ(r.err.text().rfind("json: ", 0), 0u) << r.err.text();
+        }
+    }
+}
+
+} // namespace
