@@ -15,7 +15,7 @@ class PasteTest(DesktopTest):
     def test_picked_face_arrives_in_the_focused_application(self):
         d = self.d
         target, target_wid = d.start_target()
-        d.xdotool("mousemove", "--sync", 1900, 10)
+        d.pointer(1900, 10)
         d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=True))
         d.show()
         d.type("qzfruit")
@@ -39,7 +39,7 @@ class PasteTest(DesktopTest):
                     f.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{record}"\n')
                 os.chmod(os.path.join(fakebin, "xdotool"), 0o755)
                 env = dict(d.env, PATH=fakebin + ":" + d.env["PATH"])
-                d.xdotool("mousemove", "--sync", 1900, 10)
+                d.pointer(1900, 10)
                 d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=paste), env=env)
                 d.show()
                 d.key("Return")

@@ -21,7 +21,7 @@ class PickingTest(DesktopTest):
     def open_panel(self):
         d = self.d
         # Keep the pointer over the title row, away from every tile, so no hover moves the selection.
-        d.xdotool("mousemove", "--sync", 1900, 10)
+        d.pointer(1900, 10)
         d.start_instance(catalogue=ENTRIES, settings=QUIET)
         wid, x, y, w, h = d.show()
         self.assertEqual((w, h), (PW, PH))
@@ -59,7 +59,9 @@ class PickingTest(DesktopTest):
             (["Down"], 0),  # hands the arrows to the grid without moving
             (["Down", "Right"], 1),
             (["Down", "Right", "Down"], 1 + cols),
-            (["Down", "Down", "Left", "Up"], 0),  # Left from tile 7 gives 6, Up from row 0 leaves the grid
+            (["Down", "Down", "Left", "Up"], 0),  # 7, then 6, then up a row
+            # Up on the first row hands the arrows back without moving; Left then edits the text.
+            (["Down", "Right", "Up", "Left"], 1),
             (["Down", "Next"], page),
             (["Down", "Next", "Next", "Prior"], page),
             # Past the first page of 600 tiles the next page is loaded and the move lands in it.
@@ -90,7 +92,7 @@ class PickingTest(DesktopTest):
 
         wait_for(lambda: saved() == [FACES[10]], 10, "favorites.json to list the face")
         # Pinned first: the refill selects tile 0, which is now the favourite.
-        d.xdotool("mousemove", "--sync", 1900, 10)
+        d.pointer(1900, 10)
         d.key("Return")
         self.pick_and_check(FACES[10])
         # A second right click on the pinned face (now tile 0) removes it again.
@@ -124,7 +126,7 @@ class PickingTest(DesktopTest):
         left, right = runs[index]
         row = picker_layout(PW, PH)["chip_row"]
         d.click((left + right) // 2, self.origin[1] + row[1] + row[3] // 2)
-        d.xdotool("mousemove", "--sync", 1900, 10)
+        d.pointer(1900, 10)
 
     def test_chip_click_narrows_the_grid_and_a_second_click_clears_it(self):
         d = self.d

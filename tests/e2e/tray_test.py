@@ -26,12 +26,12 @@ def near(a, b, tolerance=2):
 
 
 class TrayTest(DesktopTest):
-    def start(self, settings=None, catalogue=ENTRIES):
+    def start(self, settings=settings_text(accent=BLUE, paste=False), catalogue=ENTRIES):
         d = self.d
         self.watcher = Watcher(d.env["DBUS_SESSION_BUS_ADDRESS"])
         self.addCleanup(self.watcher.close)
-        d.xdotool("mousemove", "--sync", 960, 540)
-        self.proc = d.start_instance(catalogue=catalogue, settings=settings or settings_text(accent=BLUE, paste=False))
+        d.pointer(960, 540)
+        self.proc = d.start_instance(catalogue=catalogue, settings=settings)
         self.item = self.watcher.wait_item()
         self.props = self.watcher.properties(self.item)
         self.menu = self.props["Menu"]
@@ -218,7 +218,7 @@ class NoTrayHostTest(DesktopTest):
     def test_starts_shows_picks_and_exits_cleanly(self):
         d = self.d
         proc = d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=False))
-        d.xdotool("mousemove", "--sync", 960, 540)
+        d.pointer(960, 540)
         d.show()
         d.key("Return")
         d.wait_clipboard(ENTRIES[0]["t"])
@@ -236,6 +236,23 @@ class NoTrayHostTest(DesktopTest):
             client.close()
         self.assertEqual(proc.wait(10), 0, proc.stderr())
         self.assertFalse(os.path.exists(d.socket_path))
+
+
+class NoSessionBusTest(DesktopTest):
+    """No session bus at all: the tray cannot be exported, the picker still works."""
+
+    bus = False
+
+    def test_starts_shows_and_picks(self):
+        d = self.d
+        proc = d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=False))
+        d.pointer(960, 540)
+        d.show()
+        d.type("qzfruit")
+        d.key("Return")
+        d.wait_clipboard("(cherry)1")
+        d.wait_hidden()
+        self.assertTrue(proc.running())
 
 
 if __name__ == "__main__":

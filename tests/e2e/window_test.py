@@ -24,7 +24,7 @@ class WindowTest(DesktopTest):
         ]
         for pointer, origin in cases:
             with self.subTest(pointer=pointer):
-                d.xdotool("mousemove", "--sync", *pointer)
+                d.pointer(*pointer)
                 wid = d.show()[0]
                 self.assertEqual(d.geometry(wid), origin + (1100, 700))
                 d.send("toggle\n")
@@ -36,11 +36,11 @@ class WindowTest(DesktopTest):
         d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=False, on_top=False))
         for pointer_inside in (True, False):
             with self.subTest(pointer_inside=pointer_inside):
-                d.xdotool("mousemove", "--sync", 960, 300)
+                d.pointer(960, 300)
                 d.show()
                 shown = time.monotonic()
                 if not pointer_inside:
-                    d.xdotool("mousemove", "--sync", 1800, 1000)
+                    d.pointer(1800, 1000)
                 # Focus changes in the first 400 ms after a show never hide the panel.
                 time.sleep(max(0.0, 0.6 - (time.monotonic() - shown)))
                 d.focus(target)

@@ -164,9 +164,10 @@ class Desktop:
     def _start_display(self, screen):
         r, w = os.pipe()
         try:
-            popen = subprocess.Popen(["timeout", "-k", "5", "900", "Xvfb", "-displayfd", str(w), "-screen", "0", screen,
-                                      "-nolisten", "tcp", "-noreset"], pass_fds=(w,), env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.logs, "xvfb.err"), "wb"))
+            with open(os.path.join(self.logs, "xvfb.err"), "wb") as err:
+                popen = subprocess.Popen(["timeout", "-k", "5", "900", "Xvfb", "-displayfd", str(w), "-screen", "0",
+                                          screen, "-nolisten", "tcp", "-noreset"], pass_fds=(w,), env=self.env,
+                                         stdout=subprocess.DEVNULL, stderr=err)
         finally:
             os.close(w)
         self.procs.append(Proc("Xvfb", popen, os.devnull, os.path.join(self.logs, "xvfb.err")))
@@ -254,14 +255,14 @@ class Desktop:
         return proc
 
     def socket_answers(self):
-        try:
-            s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        """True when something accepts connections on the socket (it is sent nothing)."""
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
             s.settimeout(1)
-            s.connect(self.socket_path)
-            s.close()
-            return True
-        except OSError:
-            return False
+            try:
+                s.connect(self.socket_path)
+                return True
+            except OSError:
+                return False
 
     def send(self, data, wait_close=True):
         """Writes data to the instance socket in one write and closes our side for writing; with
@@ -329,8 +330,16 @@ class Desktop:
     def type(self, text, delay=20):
         self.xdotool("type", "--delay", delay, text)
 
+    def pointer(self, x, y):
+        """Moves the pointer to (x, y) and waits until it is there (`mousemove --sync` alone
+        would wait forever when the pointer is there already)."""
+        out = self.xdotool("getmouselocation", "--shell")
+        loc = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        if (int(loc["X"]), int(loc["Y"])) != (x, y):
+            self.xdotool("mousemove", "--sync", x, y)
+
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", "--sync", x, y)
+        self.pointer(x, y)
         self.xdotool("click", button)
 
     def wait_clipboard(self, expected, timeout=10):
@@ -391,6 +400,11 @@ class Desktop:
                     pass
 
     def close(self):
+        self.stop()
+        self.remove()
+
+    def stop(self):
+        """Stops every process of the test; the logs stay until remove()."""
         self.stop_pickers()
         for proc in reversed(self.procs):
             if proc.running():
@@ -400,6 +414,8 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     proc.popen.kill()
                     proc.popen.wait(5)
+
+    def remove(self):
         if os.environ.get("ZV_E2E_KEEP"):
             print(f"kept {self.dir}", file=sys.stderr)
         else:
@@ -426,10 +442,11 @@ class DesktopTest(unittest.TestCase):
             return
         d, self.d = self.d, None
         pickers = [p for p in d.procs if p.name.startswith("picker")]
-        d.close()
+        d.stop()
         bad = []
         for p in pickers:
             bad += [f"{p.name}[{p.pid}]: {line}" for line in d.bad_lines(p)]
+        d.remove()
         self.assertEqual(bad, [], "the picker reported critical or sanitizer errors")
 
     def dump_on_failure(self):

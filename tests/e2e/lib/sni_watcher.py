@@ -90,8 +90,11 @@ class Client:
     def click(self, bus_name, menu_path, label):
         for row_id, props in self.menu_layout(bus_name, menu_path):
             if props.get("label") == label:
-                self.call(bus_name, menu_path, MENU_IFACE, "Event",
-                          GLib.Variant("(isvu)", (row_id, "clicked", GLib.Variant("i", 0), 0)))
+                # Sent without waiting for the reply: "Exit" ends the program before it answers.
+                self.client.call(bus_name, menu_path, MENU_IFACE, "Event",
+                                 GLib.Variant("(isvu)", (row_id, "clicked", GLib.Variant("i", 0), 0)), None,
+                                 Gio.DBusCallFlags.NO_AUTO_START, 5000, None, None, None)
+                self.client.flush_sync(None)
                 return
         raise AssertionError(f"no menu row labelled {label!r}")
 
