@@ -1,0 +1,87 @@
+#include "data/favorites.h"
+
+#include "base/files.h"
+#include "base/json_read.h"
+#include "base/json_write.h"
+#include "data/catalogue.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+std::string favoritesPath() {
+    Result<std::string> dir = configDir();
+    if (dir.err) return "";
+    return joinPath(dir.value, "favorites.json");
+}
+
+std::vector<std::string> loadFavorites(const std::string &path) {
+    std::vector<std::string> list;
+    Result<std::string> file = readFile(path);
+    if (file.err) return list;
+    Result<std::vector<std::string>> decoded = jsonReadStringArray(file.value);
+    if (decoded.err) return list;
+    // taken views the strings inside list, so list must never reallocate.
+    list.reserve(decoded.value.size());
+    std::unordered_set<std::string_view> taken;
+    for (std::string &text : decoded.value) {
+        if (text.empty() || taken.count(text)) continue;
+        list.push_back(std::move(text));
+        taken.insert(list.back());
+    }
+    return list;
+}
+
+Error saveFavorites(const std::string &path, const std::vector<std::string> &list) {
+    if (path.empty()) return Error("no config directory");
+    std::string data = jsonStringArray(list);
+    if (Error e = makeDirs(dirName(path), 0755)) return e;
+    return writeFileAtomic(path, data, 0644);
+}
+
+std::vector<std::string> toggleFav(const std::vector<std::string> &list, const std::string &text) {
+    std::vector<std::string> out;
+    if (std::find(list.begin(), list.end(), text) != list.end()) {
+        out.reserve(list.size());
+        for (const std::string &s : list)
+            if (s != text) out.push_back(s);
+        return out;
+    }
+    out.reserve(list.size() + 1);
+    out.push_back(text);
+    out.insert(out.end(), list.begin(), list.end());
+    return out;
+}
+
+int Index::favCount(const std::vector<std::string> &favs) const {
+    int count = 0;
+    for (const std::string &text : favs)
+        if (byText.count(text)) ++count;
+    return count;
+}
+
+std::vector<int> Index::FilterFav(std::string_view query, std::string_view category,
+                                  const std::vector<std::string> &favs, bool onlyFavourites) const {
+    std::vector<int> plain = Filter(query, category);
+    std::unordered_map<int, int> rank;
+    for (size_t r = 0; r < favs.size(); ++r) {
+        auto it = byText.find(favs[r]);
+        if (it == byText.end()) continue;
+        for (int p : it->second) rank.emplace(p, static_cast<int>(r)); // the first mention wins
+    }
+    std::vector<std::pair<int, int>> pinned; // (rank, position)
+    std::vector<int> rest;
+    if (!onlyFavourites) rest.reserve(plain.size());
+    for (int p : plain) {
+        auto it = rank.find(p);
+        if (it != rank.end()) pinned.emplace_back(it->second, p);
+        else if (!onlyFavourites) rest.push_back(p);
+    }
+    std::stable_sort(pinned.begin(), pinned.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<int> out;
+    out.reserve(pinned.size() + rest.size());
+    for (const auto &pr : pinned) out.push_back(pr.second);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}

@@ -1,0 +1,53 @@
+#include "settings/settings.h"
+
+#include "base/files.h"
+#include "base/json_read.h"
+#include "base/json_write.h"
+#include "data/catalogue.h"
+#include "theme/palette.h"
+
+std::string settingsPath() {
+    Result<std::string> dir = configDir();
+    if (dir.err) return "";
+    return joinPath(dir.value, "settings.json");
+}
+
+namespace {
+
+// Members of the wrong type keep their defaults while the others still apply; a text that
+// is not JSON at all changes nothing, since the parser checks all of it first.
+void decodeSettings(std::string_view bytes, Settings &s) {
+    JsonDoc doc;
+    if (doc.parse(bytes)) return;
+    simdjson::dom::object obj;
+    if (doc.root().get(obj)) return;
+    for (auto field : obj) {
+        switch (jsonMemberKey(field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags"})) {
+        case 0: (void)jsonGetString(field.value, s.Accent, "Settings.accent"); break;
+        case 1: (void)jsonGetBool(field.value, s.PasteAfterPick, "Settings.paste_after_pick"); break;
+        case 2: (void)jsonGetBool(field.value, s.AlwaysOnTop, "Settings.always_on_top"); break;
+        case 3: (void)jsonGetBool(field.value, s.ShowTags, "Settings.show_tags"); break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+Settings loadSettings(const std::string &path) {
+    Settings s;
+    if (!path.empty()) {
+        Result<std::string> file = readFile(path);
+        if (!file.err) decodeSettings(file.value, s);
+    }
+    // Kept as written when it parses; every consumer runs it through parseHex again.
+    if (parseHex(s.Accent).err) s.Accent = Settings{}.Accent;
+    return s;
+}
+
+Error saveSettings(const std::string &path, const std::string &accent, bool pasteAfterPick, bool alwaysOnTop,
+                   bool showTags) {
+    std::string data = settingsJson(accent, pasteAfterPick, alwaysOnTop, showTags);
+    if (Error e = makeDirs(dirName(path), 0755)) return e;
+    return writeFileAtomic(path, data, 0644);
+}

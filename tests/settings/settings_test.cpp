@@ -1,0 +1,100 @@
+#include "base/test_env.h"
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct Want {
+    std::string accent;
+    bool paste, top, tags;
+};
+
+void expectSettings(const Settings &s, const Want &w, const std::string &label) {
+    EXPECT_EQ(s.Accent, w.accent) << label;
+    EXPECT_EQ(s.PasteAfterPick, w.paste) << label;
+    EXPECT_EQ(s.AlwaysOnTop, w.top) << label;
+    EXPECT_EQ(s.ShowTags, w.tags) << label;
+}
+
+TEST(SettingsPath, LivesInTheConfigDirectory) {
+    {
+        EnvGuard x("XDG_CONFIG_HOME", std::nullopt);
+        EnvGuard h("HOME", "/home/u");
+        EXPECT_EQ(settingsPath(), "/home/u/.config/zelvorn-picker/settings.json");
+    }
+    EnvGuard x("XDG_CONFIG_HOME", std::nullopt);
+    EnvGuard h("HOME", "");
+    EXPECT_EQ(settingsPath(), "");
+}
+
+TEST(LoadSettings, ReadsLenientlyOnTopOfTheDefaults) {
+    struct Case {
+        std::string content;
+        Want want;
+    };
+    const Want defaults{"#ff6fae", true, true, true};
+    const Case cases[] = {
+        {R"({"accent":"#3fa9f5","paste_after_pick":false,"always_on_top":true,"show_tags":false})",
+         {"#3fa9f5", false, true, false}},
+        {R"({"accent":"nope"})", defaults},
+        {R"({"accent":"nope","show_tags":false})", {"#ff6fae", true, true, false}},
+        {R"({"accent":"FF6FAE"})", {"FF6FAE", true, true, true}}, // kept as written
+        {R"({"accent":" #3FA9F5 "})", {" #3FA9F5 ", true, true, true}},
+        {R"({"paste_after_pick":"yes","always_on_top":false})", {"#ff6fae", true, false, true}},
+        {R"({"accent":7,"show_tags":false})", {"#ff6fae", true, true, false}},
+        {R"({"accent":["#3fa9f5"],"always_on_top":0})", defaults},
+        {R"({"Accent":"#3fa9f5","SHOW_TAGS":false,"Paste_After_Pick":false})", {"#3fa9f5", false, true, false}},
+        {R"({"accent":null,"paste_after_pick":null})", defaults},
+        {R"({"accent":"#000000","other":[1,{"x":2}],"accent2":"#111111"})", {"#000000", true, true, true}},
+        {R"({"accent":"#3fa9f5","accent":"#000000"})", {"#000000", true, true, true}},
+        {R"({"accent":"#3fa9f5","paste_after_pick":false,})", defaults}, // trailing comma: nothing applies
+        {R"({"accent":"#3fa9f5")", defaults},
+        {R"(["#3fa9f5"])", defaults},
+        {R"(null)", defaults},
+        {"", defaults},
+    };
+    TempDir tmp;
+    for (const Case &c : cases) {
+        putFile(tmp.file("settings.json"), c.content);
+        expectSettings(loadSettings(tmp.file("settings.json")), c.want, c.content);
+    }
+    expectSettings(loadSettings(tmp.file("missing.json")), defaults, "missing");
+    expectSettings(loadSettings(""), defaults, "empty path");
+}
+
+TEST(SaveSettings, WritesSixLinesThatReadBack) {
+    TempDir tmp;
+    std::string path = tmp.file("a/zelvorn-picker/settings.json");
+    mode_t old = umask(022);
+    Error e = saveSettings(path, "#3fa9f5", false, true, false);
+    umask(old);
+    ASSERT_FALSE(e) << e.text();
+    EXPECT_EQ(slurp(path), "{\n"
+                           "  \"accent\": \"#3fa9f5\",\n"
+                           "  \"paste_after_pick\": false,\n"
+                           "  \"always_on_top\": true,\n"
+                           "  \"show_tags\": false\n"
+                           "}\n");
+    expectSettings(loadSettings(path), {"#3fa9f5", false, true, false}, "round trip");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ASSERT_EQ(stat(tmp.file("a").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+
+    ASSERT_FALSE(saveSettings(path, "#ff6fae", true, false, true));
+    expectSettings(loadSettings(path), {"#ff6fae", true, false, true}, "overwritten");
+}
+
+TEST(SaveSettings, ReportsFailures) {
+    EXPECT_EQ(saveSettings("", "#ff6fae", true, true, true).text(), "open : no such file or directory");
+    TempDir tmp;
+    putFile(tmp.file("f"), "x");
+    EXPECT_EQ(saveSettings(tmp.file("f/settings.json"), "#ff6fae", true, true, true).text(),
+              "mkdir " + tmp.file("f") + ": not a directory");
+}
+
+} // namespace
