@@ -1,0 +1,147 @@
+// Every face of the built-in catalogue must show: each glyph drawn by an installed font,
+// nearly every face narrow enough for a tile at the smallest face size, and no text that
+// would break a tile's single line.
+#include "data/catalogue.h"
+
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The painter draws faces in this family and shrinks them from 22 px down to 12 px.
+constexpr const char *kFaceFamily = "Noto Sans Mono CJK JP";
+constexpr int kLargestPx = 22;
+constexpr int kSmallestPx = 12;
+// Width left for the face inside a tile of the default 1100 x 700 panel.
+constexpr int kFaceAreaPx = 137;
+
+class FaceLayout {
+public:
+    FaceLayout() {
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+        cr_ = cairo_create(surface_);
+        layout_ = pango_cairo_create_layout(cr_);
+        font_ = pango_font_description_from_string(kFaceFamily);
+    }
+    ~FaceLayout() {
+        pango_font_description_free(font_);
+        g_object_unref(layout_);
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+    FaceLayout(const FaceLayout &) = delete;
+    FaceLayout &operator=(const FaceLayout &) = delete;
+
+    void set(std::string_view text, int px) {
+        pango_font_description_set_absolute_size(font_, px * PANGO_SCALE);
+        pango_layout_set_font_description(layout_, font_);
+        pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+    }
+    int unknownGlyphs(std::string_view text) {
+        set(text, kLargestPx);
+        return pango_layout_get_unknown_glyphs_count(layout_);
+    }
+    int logicalWidth(std::string_view text, int px) {
+        set(text, px);
+        PangoRectangle logical{};
+        pango_layout_get_pixel_extents(layout_, nullptr, &logical);
+        return logical.width;
+    }
+
+private:
+    cairo_surface_t *surface_ = nullptr;
+    cairo_t *cr_ = nullptr;
+    PangoLayout *layout_ = nullptr;
+    PangoFontDescription *font_ = nullptr;
+};
+
+// A line break, tab or other control character (C0, DEL, C1, line and paragraph separators),
+// or bytes that are not UTF-8 at all.
+bool hasBreakOrControl(std::string_view text) {
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return true;
+    for (const char *p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
+        gunichar c = g_utf8_get_char(p);
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029) return true;
+    }
+    return false;
+}
+
+const Index &builtin() {
+    static IndexPtr index = [] {
+        auto r = loadIndex(builtinData());
+        EXPECT_FALSE(r.err) << r.err.text();
+        return r.err ? std::make_shared<Index>() : r.value;
+    }();
+    return *index;
+}
+
+std::string listed(const std::vector<std::string> &faces, size_t most = 25) {
+    std::string out;
+    for (size_t i = 0; i < faces.size() && i < most; ++i) out += "\n  " + faces[i];
+    if (faces.size() > most) out += "\n  ... and " + std::to_string(faces.size() - most) + " more";
+    return out;
+}
+
+} // namespace
+
+TEST(CatalogueGlyphs, ChecksTellGoodTextFromBad) {
+    FaceLayout layout;
+    // An unassigned codepoint has no glyph in any font; a plain face has all of them.
+    EXPECT_GT(layout.unknownGlyphs("(\xcd\xb8_\xcd\xb8)"), 0);
+    EXPECT_EQ(layout.unknownGlyphs("(^_^)"), 0);
+    EXPECT_GT(layout.logicalWidth(std::string(40, 'W'), kSmallestPx), kFaceAreaPx);
+
+    struct Case {
+        std::string text;
+        bool bad;
+    } cases[] = {
+        {"(^_^)", false},           {"\xc2\xaf\\_(\xe3\x83\x84)_/\xc2\xaf", false},
+        {"(^_^)\n", true},          {"a\tb", true},
+        {"\x7f", true},             {"(\xc2\x85)", true}, // NEL
+        {"x\xe2\x80\xa8y", true},   {"\xff\xfe", true},   // line separator; not UTF-8
+    };
+    for (const auto &c : cases) EXPECT_EQ(hasBreakOrControl(c.text), c.bad) << c.text;
+}
+
+TEST(CatalogueGlyphs, EveryFaceHasAGlyphForEveryCharacter) {
+    const Index &index = builtin();
+    ASSERT_FALSE(index.Entries.empty());
+    FaceLayout layout;
+    std::vector<std::string> missing;
+    for (const Entry &e : index.Entries)
+        if (layout.unknownGlyphs(e.T) > 0) missing.push_back(e.T + "   (" + e.C + ")");
+    EXPECT_TRUE(missing.empty()) << missing.size() << " faces draw empty boxes:" << listed(missing);
+}
+
+TEST(CatalogueGlyphs, NearlyEveryFaceFitsATileAtTheSmallestSize) {
+    const Index &index = builtin();
+    ASSERT_FALSE(index.Entries.empty());
+    FaceLayout layout;
+    std::vector<std::string> wide;
+    for (const Entry &e : index.Entries) {
+        int w = layout.logicalWidth(e.T, kSmallestPx);
+        if (w > kFaceAreaPx) wide.push_back(e.T + "   " + std::to_string(w) + " px");
+    }
+    // A face wider than the tile is cut with an ellipsis; a handful of long classics may be.
+    EXPECT_LE(wide.size() * 100, index.Entries.size())
+        << wide.size() << " of " << index.Entries.size() << " faces are wider than " << kFaceAreaPx
+        << " px at " << kSmallestPx << " px:" << listed(wide);
+}
+
+TEST(CatalogueGlyphs, NoFaceHoldsALineBreakTabOrControlCharacter) {
+    const Index &index = builtin();
+    ASSERT_FALSE(index.Entries.empty());
+    std::vector<std::string> bad;
+    for (const Entry &e : index.Entries)
+        if (e.T.empty() || hasBreakOrControl(e.T)) {
+            std::string shown;
+            for (unsigned char ch : e.T) shown += (ch < 0x20 || ch == 0x7f) ? '?' : static_cast<char>(ch);
+            bad.push_back("[" + shown + "]   (" + e.C + ")");
+        }
+    EXPECT_TRUE(bad.empty()) << bad.size() << " faces are empty or hold control characters:" << listed(bad);
+}
