@@ -8,12 +8,10 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from wayland_session import (Client, Picker, Pointer, Session, Sway, WaylandCase, program_path,  # noqa: E402
-                             pointer_tool, require_tools, wait_until)
+from wayland_session import (Client, Picker, Pointer, Session, Sway, WaylandCase, overlay_events,  # noqa: E402
+                             pointer_tool, program_path, require_tools, wait_until)
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 410, 190, 1100, 700
-NEW_OVERLAY = "new layer surface: namespace zelvorn-picker layer 3 anchor 15 "
-GONE_OVERLAY = "Layer surface destroyed (zelvorn-picker)"
 
 # Points well inside the panel and well outside it, where the screen picture is compared.
 INSIDE_SAMPLES = [(PANEL_X + PANEL_W * i // 8, PANEL_Y + PANEL_H * j // 8) for i in range(1, 8) for j in range(1, 8)]
@@ -30,7 +28,7 @@ class LayerOverlay(WaylandCase):
             cls.sway = Sway(s).start()
             cls.client_run = s.mkdir("clients-run")
             env = cls.sway.client_env(cls.client_run)
-            s.spawn("keyboard", ["wtype", "-s", "590000"], env, limit=300)
+            cls.sway.keep_keyboard(cls.client_run)
             cls.pointer = Pointer(s, pointer_tool(), env)
             cls.beneath = Client(s, "gtk3-clicks", "beneath", env)
             cls.beneath.wait_event(lambda e: e["event"] == "ready", 10, "the window beneath")
@@ -58,8 +56,7 @@ class LayerOverlay(WaylandCase):
         wait_until(lambda: not self.panel_drawn()[0], 5, "the panel to leave the screen", interval=0.1)
 
     def overlay_events(self):
-        text = self.sway.log_text()
-        return text.count(NEW_OVERLAY), text.count(GONE_OVERLAY)
+        return overlay_events(self.sway)
 
     def show(self):
         if not self.panel_drawn()[0]:
@@ -109,6 +106,13 @@ class LayerOverlay(WaylandCase):
             (100, 100, True),
             (1800, 1000, True),
         ]
+        # The input region must hold on every show, not only the first: hiding destroys the layer
+        # surface and the next show creates a new one (while the canvas keeps its size).
+        if self.overlay_events()[1] == 0:
+            self.picker.toggle()
+            self.wait_shown()
+            self.picker.toggle()
+            self.wait_hidden()
         # Clicks on the panel first: they keep the picker focused and shown.
         for x, y, reaches in sorted(cases, key=lambda c: c[2]):
             with self.subTest(x=x, y=y):

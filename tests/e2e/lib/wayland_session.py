@@ -17,6 +17,7 @@ import json
 import os
 import queue
 import re
+import secrets
 import shutil
 import signal
 import subprocess
@@ -30,6 +31,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CLIENT = os.path.join(HERE, "wayland_client.py")
 PYTHON = "/usr/bin/python3"  # the system Python, which has gi
 SWAY_UID = 4242
+TIMEOUT = shutil.which("timeout") or "/usr/bin/timeout"  # absolute: a test may narrow a PATH
 SKIP = 77  # CTest's SKIP_RETURN_CODE for a missing optional tool
 
 _PR_SET_CHILD_SUBREAPER = 36
@@ -110,7 +112,15 @@ class Session:
         self.dir = tempfile.mkdtemp(prefix="zv-%s-" % name)
         os.chmod(self.dir, 0o755)  # the compositor's uid must reach its own folder inside
         self.procs = []
+        self.closed = False
         self.keep = os.environ.get("ZV_E2E_KEEP") == "1"
+        # Stopped from outside (a time limit): still stop everything started here.
+        signal.signal(signal.SIGTERM, self._terminated)
+
+    def _terminated(self, signum, frame):
+        log("terminated: stopping what the test started")
+        self.close()
+        os._exit(128 + signum)
 
     def path(self, *parts):
         return os.path.join(self.dir, *parts)
@@ -127,7 +137,7 @@ class Session:
         """Starts argv under `timeout limit`, output (both streams) into a file of its own."""
         out_path = self.path("%s.%d.log" % (name, len(self.procs)))
         out = open(out_path, "wb")
-        popen = subprocess.Popen(["timeout", str(limit)] + list(argv), env=env, stdin=stdin,
+        popen = subprocess.Popen([TIMEOUT, str(limit)] + list(argv), env=env, stdin=stdin,
                                  stdout=out, stderr=subprocess.STDOUT, cwd=cwd or self.dir)
         out.close()
         proc = Proc(name, popen, out_path)
@@ -136,7 +146,7 @@ class Session:
 
     def run(self, argv, env, limit=20, input=None):
         """Runs argv to its end; returns (exit status, stdout, stderr) as text."""
-        r = subprocess.run(["timeout", str(limit)] + list(argv), env=env, input=input,
+        r = subprocess.run([TIMEOUT, str(limit)] + list(argv), env=env, input=input,
                            capture_output=True, cwd=self.dir)
         return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
 
@@ -148,22 +158,39 @@ class Session:
             except subprocess.TimeoutExpired:
                 proc.popen.kill()
                 proc.popen.wait(grace)
+        for stream in (proc.popen.stdin, proc.popen.stdout):
+            if stream is not None:
+                try:
+                    stream.close()
+                except OSError:
+                    pass
 
     def close(self):
+        if self.closed:
+            return
+        self.closed = True
         for proc in reversed(self.procs):
             try:
                 self.stop(proc)
             except Exception as e:  # keep stopping the others
                 log("stopping %s: %s" % (proc.name, e))
-        # Reap what the compositors left to us as subreaper.
-        deadline = time.monotonic() + 3
-        while time.monotonic() < deadline:
-            try:
-                pid, _ = os.waitpid(-1, os.WNOHANG)
-            except ChildProcessError:
-                break
-            if pid == 0:
+        # What is left is ours too: children of what we started (sway's Xwayland and swaybg, a
+        # shell's background job), handed to this process as their subreaper.
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            left = descendants(os.getpid())
+            for pid in left:
+                try:
+                    os.kill(pid, sig)
+                except ProcessLookupError:
+                    pass
+            deadline = time.monotonic() + 3
+            while left and time.monotonic() < deadline:
+                reap()
+                left = descendants(os.getpid())
                 time.sleep(0.05)
+            if not left:
+                break
+        reap()
         if not self.keep:
             shutil.rmtree(self.dir, ignore_errors=True)
         else:
@@ -171,9 +198,44 @@ class Session:
 
     def dump(self):
         for proc in self.procs:
-            text = proc.output()
+            # sway's IPC chatter (every query of the tree) would bury what matters.
+            text = "\n".join(l for l in proc.output().splitlines()
+                             if "[sway/ipc-server.c" not in l and "[sway/commands.c" not in l)
             if text:
                 sys.stderr.write("----- %s (pid %d) -----\n%s\n" % (proc.name, proc.pid, text[-6000:]))
+
+
+def descendants(root):
+    """Process ids below root, read from /proc."""
+    children = {}
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % name) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        fields = stat[stat.rindex(")") + 2:].split()
+        if fields[0] == "Z":
+            continue
+        children.setdefault(int(fields[1]), []).append(int(name))
+    found, todo = [], [root]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def reap():
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
 
 
 def base_env(**extra):
@@ -183,6 +245,8 @@ def base_env(**extra):
         "LANG": "C.UTF-8",
         "NO_AT_BRIDGE": "1",
         "GSETTINGS_BACKEND": "memory",
+        # No session bus: nothing may autolaunch one (through X11) and outlive the test.
+        "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/zv-no-bus",
     }
     for k in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
         if k in os.environ:
@@ -202,19 +266,53 @@ class Sway:
         with open(self.conf, "w") as f:
             f.write("output HEADLESS-1 resolution %dx%d position 0,0 bg #303030 solid_color\n"
                     % (width, height))
-            f.write("xwayland %s\n" % ("enable" if xwayland else "disable"))
+            # Started at once rather than on the first X client, so the display is known early.
+            f.write("xwayland %s\n" % ("force" if xwayland else "disable"))
             f.write("default_border none\n")
             f.write("focus_follows_mouse no\n")
         env = base_env(XDG_RUNTIME_DIR=self.run_dir, HOME=self.home, WLR_BACKENDS="headless",
                        WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
+        self.xauthority = None
+        if xwayland:
+            env["WLR_XWAYLAND"] = self._xwayland_wrapper()
         self.extra_env = env
         self.proc = None
+
+    def _xwayland_wrapper(self):
+        """Xwayland with a cookie: as wlroots starts it (listening sockets handed over), it lets
+        no local client in without one here, not even its own uid's."""
+        if not os.path.isdir("/tmp/.X11-unix"):
+            # Left to wlroots, the folder would belong to the compositor's uid alone.
+            os.makedirs("/tmp/.X11-unix", exist_ok=True)
+            os.chmod("/tmp/.X11-unix", 0o1777)
+        self.xauthority = os.path.join(self.home, "xauthority")
+        self.display_file = os.path.join(self.home, "display")
+        wrapper = self.s.path("xwayland-with-cookie")
+        with open(wrapper, "w") as f:
+            f.write("#!/bin/sh\n"
+                    "# $1 is the display wlroots chose, e.g. :0\n"
+                    "xauth -q -f '%s' add \"$1\" MIT-MAGIC-COOKIE-1 %s\n"
+                    "echo \"$1\" > '%s'\n"
+                    "exec /usr/bin/Xwayland \"$@\" -auth '%s'\n"
+                    % (self.xauthority, secrets.token_hex(16), self.display_file, self.xauthority))
+        os.chmod(wrapper, 0o755)
+        return wrapper
+
+    def x_display(self):
+        """The Xwayland display (":N"), once Xwayland has started."""
+        def read():
+            try:
+                with open(self.display_file) as f:
+                    return f.read().strip()
+            except OSError:
+                return None
+        return wait_until(read, 10, "Xwayland to start")
 
     def start(self, extra_env=None):
         env = dict(self.extra_env)
         env.update(extra_env or {})
         self.proc = self.s.spawn("sway", ["setpriv", "--reuid=%d" % SWAY_UID, "--regid=%d" % SWAY_UID,
-                                          "--clear-groups", "sway", "-d", "-c", self.conf], env, limit=600)
+                                          "--clear-groups", "sway", "-d", "-c", self.conf], env, limit=240)
         self.socket = wait_until(lambda: self._find("wayland-"), 10, "sway's Wayland socket")
         self.ipc = wait_until(lambda: self._find("sway-ipc."), 10, "sway's IPC socket")
         wait_until(lambda: self.msg("-t", "get_version", check=False) is not None, 10, "sway IPC")
@@ -242,6 +340,11 @@ class Sway:
 
     def log_text(self):
         return self.proc.output()
+
+    def keep_keyboard(self, runtime):
+        """A virtual keyboard present for the whole test: without one the seat has no keyboard,
+        the first key of every wtype run is lost and no client can take the clipboard."""
+        return self.s.spawn("keyboard", ["wtype", "-s", "230000"], self.client_env(runtime), limit=240)
 
     def client_env(self, runtime, **extra):
         """For root-run clients: their own runtime dir, sway's socket by absolute path."""
@@ -271,6 +374,44 @@ class Sway:
             data = f.read()
         os.unlink(path)
         return parse_ppm(data)
+
+
+class Weston:
+    """weston with its desktop shell: no layer-shell. Headless it has no seat at all; nested in
+    a sway session (its wayland backend) it has sway's seat, so wtype typed into sway reaches
+    weston's focused client. Its debug protocol (--debug) answers what is on screen."""
+
+    def __init__(self, session, width=1920, height=1080, parent=None):
+        self.s = session
+        self.run_dir = session.mkdir("weston-%s-run" % ("nested" if parent else "headless"), 0o700)
+        self.socket = os.path.join(self.run_dir, "wl-weston")
+        argv = ["weston", "--socket=wl-weston", "--idle-time=0", "--no-config", "--debug", "--use-pixman",
+                "--width=%d" % width, "--height=%d" % height]
+        if parent is None:
+            argv.append("--backend=headless-backend.so")
+            env = base_env(XDG_RUNTIME_DIR=self.run_dir)
+        else:
+            argv.append("--backend=wayland-backend.so")
+            env = base_env(XDG_RUNTIME_DIR=self.run_dir, WAYLAND_DISPLAY=parent.socket)
+        self.proc = session.spawn("weston", argv, env, limit=240)
+        wait_until(lambda: os.path.exists(self.socket) or not self.proc.running(), 10, "weston's socket")
+        if not self.proc.running():
+            raise Failure("weston ended early:\n" + self.proc.output())
+        wait_until(lambda: "background for output" in self.scene_graph(), 10, "weston's desktop shell")
+
+    def client_env(self, runtime, **extra):
+        return base_env(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.socket, **extra)
+
+    def scene_graph(self):
+        rc, out, err = self.s.run(["weston-debug", "scene-graph"], self.client_env(self.run_dir), limit=5)
+        return out
+
+    def toplevels(self, title):
+        """(x, y, width, height) of each view of a toplevel window with that title."""
+        pattern = re.compile(r"top-level window '%s' of [^\n]*\n\s+position: \((-?\d+), (-?\d+)\) -> "
+                             r"\((-?\d+), (-?\d+)\)" % re.escape(title))
+        return [(int(a), int(b), int(c) - int(a), int(d) - int(b))
+                for a, b, c, d in pattern.findall(self.scene_graph())]
 
 
 def parse_ppm(data):
@@ -309,9 +450,10 @@ class Client:
         self.events = queue.Queue()
         self.seen = []
         self.out_path = session.path("client-%s-%d.log" % (mode, time.monotonic_ns()))
-        argv = ["timeout", str(limit), PYTHON, CLIENT, mode, title]
-        self.popen = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                      stderr=open(self.out_path, "wb"), cwd=session.dir)
+        argv = [TIMEOUT, str(limit), PYTHON, CLIENT, mode, title]
+        with open(self.out_path, "wb") as err:
+            self.popen = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                          stderr=err, cwd=session.dir)
         self.pid = self.popen.pid
         session.procs.append(Proc("client-" + mode, self.popen, self.out_path))
         threading.Thread(target=self._read, daemon=True).start()
@@ -360,15 +502,16 @@ class Client:
 class Pointer:
     """The virtual pointer tool (wayland_pointer.c): a pointer device that lasts, driven by lines."""
 
-    def __init__(self, session, tool, env, width=1920, height=1080, limit=300):
+    def __init__(self, session, tool, env, width=1920, height=1080, limit=240):
         err_path = session.path("pointer-%d.log" % time.monotonic_ns())
-        self.popen = subprocess.Popen(["timeout", str(limit), tool, str(width), str(height)], env=env,
-                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                      stderr=open(err_path, "wb"), cwd=session.dir)
+        with open(err_path, "wb") as err:
+            self.popen = subprocess.Popen([TIMEOUT, str(limit), tool, str(width), str(height)], env=env,
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                          stderr=err, cwd=session.dir)
         session.procs.append(Proc("pointer", self.popen, err_path))
         line = self.popen.stdout.readline().decode().strip()
         if line != "ready":
-            raise Failure("virtual pointer did not start: %r %s" % (line, open(err_path).read()))
+            raise Failure("virtual pointer did not start: %r %s" % (line, session.procs[-1].output()))
 
     def do(self, command):
         self.popen.stdin.write((command + "\n").encode())
@@ -407,7 +550,7 @@ class Picker:
         self.proc = None
 
     def start(self):
-        self.proc = self.s.spawn("picker", [self.program], self.env, limit=300)
+        self.proc = self.s.spawn("picker", [self.program], self.env, limit=240)
         wait_until(lambda: os.path.exists(self.sock) or not self.proc.running(), 15,
                    "the instance socket")
         if not self.proc.running():
@@ -424,6 +567,68 @@ class Picker:
 
     def output(self):
         return self.proc.output() if self.proc else ""
+
+
+NEW_OVERLAY = "new layer surface: namespace zelvorn-picker layer 3 anchor 15 "
+GONE_OVERLAY = "Layer surface destroyed (zelvorn-picker)"
+
+
+def overlay_events(sway):
+    """How often sway logged the picker's overlay surface (namespace, overlay layer 3, anchored
+    to all four edges) as created and as destroyed; layer surfaces are not in sway's IPC tree."""
+    text = sway.log_text()
+    return text.count(NEW_OVERLAY), text.count(GONE_OVERLAY)
+
+
+def clipboard(session, env):
+    rc, out, _ = session.run(["wl-paste", "--no-newline"], env, limit=5)
+    return out if rc == 0 else None
+
+
+def type_keys(session, env, *args):
+    rc, out, err = session.run(["wtype"] + list(args), env, limit=10)
+    if rc != 0:
+        raise Failure("wtype %s: %s %s" % (" ".join(args), out, err))
+
+
+def pick_face(session, sway, picker, env, query, face):
+    """Opens the overlay with --toggle, types the query and Enter, and waits until the overlay is
+    gone and the face is on the clipboard."""
+    created, destroyed = overlay_events(sway)
+    picker.toggle()
+    wait_until(lambda: overlay_events(sway)[0] == created + 1, 5, "the overlay to map")
+    time.sleep(0.3)  # the overlay takes the keyboard once it is configured
+    type_keys(session, env, query)
+    time.sleep(0.2)
+    # A run of wtype uploads a keymap of just the keys it names; GTK 3 resolves its key
+    # bindings (Enter activates the entry) only below the keymap's highest keycode, so a
+    # lone Return would be typed but never bound. The release of VoidSymbol adds a higher
+    # keycode that no application acts on.
+    type_keys(session, env, "-k", "Return", "-p", "VoidSymbol")
+    wait_until(lambda: overlay_events(sway)[1] == destroyed + 1, 5, "the overlay to hide after the pick")
+    wait_until(lambda: clipboard(session, env) == face, 5, "the face %r on the clipboard" % face)
+
+
+def recording_tools(session, names, record):
+    """A folder of stand-ins for the named tools that log each call (arguments and display
+    variables) to `record` and then run the real tool; returns the folder, to be the PATH."""
+    d = session.mkdir("tools-%d" % time.monotonic_ns(), 0o755)
+    for name in names:
+        path = os.path.join(d, name)
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n"
+                    "echo \"%s $* DISPLAY=${DISPLAY:-} WAYLAND_DISPLAY=${WAYLAND_DISPLAY:-}\" >> '%s'\n"
+                    "exec /usr/bin/%s \"$@\"\n" % (name, record, name))
+        os.chmod(path, 0o755)
+    return d
+
+
+def read_lines(path):
+    try:
+        with open(path) as f:
+            return f.read().splitlines()
+    except OSError:
+        return []
 
 
 class WaylandCase(unittest.TestCase):

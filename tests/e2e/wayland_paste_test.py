@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""Picking under headless sway: a query typed into the overlay and Enter put the face on the
+Wayland clipboard, and with paste after pick on, the paste keystroke the picker sends through
+wtype arrives as Ctrl+V in the client that had the focus before: a GTK 3 entry, a GTK 4 entry
+and a terminal (foot), each when installed."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from wayland_session import (CATALOGUE, CLIENT, PYTHON, Client, Picker, Session, Sway, WaylandCase,  # noqa: E402
+                             pick_face, program_path, require_tools, wait_until)
+
+CONTROL_MASK = 4
+
+
+def read_words(path):
+    try:
+        with open(path) as f:
+            return f.read().split()
+    except OSError:
+        return []
+
+
+def has_gtk4():
+    probe = "import gi; gi.require_version('Gtk', '4.0'); from gi.repository import Gtk"
+    return subprocess.run([PYTHON, "-c", probe], capture_output=True).returncode == 0
+
+
+class PasteIntoClients(WaylandCase):
+    @classmethod
+    def setUpClass(cls):
+        require_tools("sway", "swaymsg", "wtype", "wl-paste")
+        cls.session = s = Session("wayland-paste")
+        try:
+            cls.sway = Sway(s).start()
+            cls.client_run = s.mkdir("clients-run")
+            cls.env = cls.sway.client_env(cls.client_run)
+            cls.sway.keep_keyboard(cls.client_run)
+            cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket},
+                                settings={"paste_after_pick": True}).start()
+        except BaseException:
+            s.dump()
+            s.close()
+            cls.session = None
+            raise
+
+    def focus(self, title):
+        self.sway.command('[title="^%s$"] focus' % title)
+        wait_until(lambda: any(w.get("focused") and w.get("name") == title for w in self.sway.windows()),
+                   5, "focus on " + title)
+
+    def entry_case(self, mode, title, query, face):
+        target = Client(self.session, mode, title, self.env)
+        target.wait_event(lambda e: e["event"] == "ready", 10, title + " ready")
+        self.focus(title)
+        target.drain(settle=0.3)
+        pick_face(self.session, self.sway, self.picker, self.env, query, face)
+        target.wait_event(lambda e: e["event"] == "text" and e["text"] == face, 5,
+                          "the face pasted into " + title)
+        events = target.drain(settle=0.5)
+        keys = [(e["keyval"], e["state"] & CONTROL_MASK) for e in events if e["event"] == "key"]
+        self.assertEqual(keys, [("v", CONTROL_MASK)], "keys other than Ctrl+V reached " + title)
+        texts = [e["text"] for e in events if e["event"] == "text"]
+        self.assertEqual(texts[-1], face, "the entry changed after the paste")
+
+    def test_gtk3_entry(self):
+        self.entry_case("gtk3-entry", "gtk3-target", "zyxwflip", CATALOGUE[1]["t"])
+
+    def test_gtk4_entry(self):
+        if not has_gtk4():
+            self.skipTest("GTK 4 for Python (gir1.2-gtk-4.0) is not installed")
+        self.entry_case("gtk4-entry", "gtk4-target", "zyxwhug", CATALOGUE[2]["t"])
+
+    def test_terminal(self):
+        if shutil.which("foot") is None:
+            self.skipTest("foot is not installed")
+        record = self.session.path("tty-bytes.txt")
+        term = self.session.spawn("foot", ["foot", "--title=term-target", PYTHON, CLIENT, "tty", record],
+                                  self.env, limit=120)
+        wait_until(lambda: "ready" in read_words(record), 10, "the terminal client", interval=0.1)
+        self.focus("term-target")
+        pick_face(self.session, self.sway, self.picker, self.env, "quokkabird", CATALOGUE[0]["t"])
+        # Ctrl+V reaches a terminal's program as the control byte 0x16 and nothing else.
+        wait_until(lambda: "16" in read_words(record), 5, "Ctrl+V in the terminal")
+        time.sleep(0.5)
+        self.assertEqual(read_words(record), ["ready", "16"])
+        self.assertTrue(term.running())
+
+    def test_zz_clean_output(self):
+        self.assertCleanOutput(self.picker)
+        self.assertNotIn("paste:", self.picker.output())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

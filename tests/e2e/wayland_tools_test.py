@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""Which paste tool the picker runs under headless sway, seen from outside: stand-ins on the
+PATH log every call and then run the real tool.
+
+- Under Wayland with wtype missing and DISPLAY naming Xwayland, xdotool is run on that display
+  and succeeds. (Whether its Ctrl+V pastes into an X11 client is not checked: Xwayland takes the
+  keymap of the seat's last keyboard, here wtype's few keys, which has no v.)
+- With neither WAYLAND_DISPLAY nor DISPLAY set (the toolkit still finds the compositor at its
+  default socket name), a pick copies and nothing is run or printed.
+- With paste after pick off, a pick copies and no tool is run."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from wayland_session import (CATALOGUE, Client, Picker, Session, Sway, WaylandCase, base_env,  # noqa: E402
+                             pick_face, program_path, read_lines, recording_tools, require_tools,
+                             wait_until)
+
+
+
+def own_messages(picker):
+    """The picker's own lines on standard error (toolkit warnings aside)."""
+    return [l for l in picker.output().splitlines() if l.startswith("zelvorn-picker")]
+
+
+class PasteToolChoice(WaylandCase):
+    @classmethod
+    def setUpClass(cls):
+        require_tools("sway", "swaymsg", "wtype", "wl-paste", "xdotool", "xauth", "Xwayland")
+        cls.session = s = Session("wayland-tools")
+        try:
+            cls.sway = Sway(s, xwayland=True).start()
+            cls.x_display = cls.sway.x_display()
+            cls.client_run = s.mkdir("clients-run")
+            cls.env = cls.sway.client_env(cls.client_run)
+            cls.sway.keep_keyboard(cls.client_run)
+        except BaseException:
+            s.dump()
+            s.close()
+            cls.session = None
+            raise
+
+    def focus(self, title):
+        self.sway.command('[title="^%s$"] focus' % title)
+        wait_until(lambda: any(w.get("focused") and w.get("name") == title for w in self.sway.windows()),
+                   5, "focus on " + title)
+
+    def target(self, mode, title, env):
+        client = Client(self.session, mode, title, env)
+        client.wait_event(lambda e: e["event"] == "ready", 10, title + " ready")
+        self.focus(title)
+        client.drain(settle=0.3)
+        return client
+
+    def run_picker(self, name, display_env, settings, tools):
+        record = self.session.path(name + "-calls.txt")
+        path = recording_tools(self.session, tools, record)
+        picker = Picker(self.session, program_path(), display_env, settings=settings, path=path,
+                        name=name).start()
+        self.addCleanup(self.session.stop, picker.proc)
+        return picker, record
+
+    def test_xdotool_under_xwayland_when_wtype_is_missing(self):
+        x_env = base_env(DISPLAY=self.x_display, XAUTHORITY=self.sway.xauthority, GDK_BACKEND="x11")
+        self.target("gtk3-entry", "x11-target", x_env)
+        picker, record = self.run_picker(
+            "xwayland", {"WAYLAND_DISPLAY": self.sway.socket, "DISPLAY": self.x_display,
+                         "XAUTHORITY": self.sway.xauthority},
+            {"paste_after_pick": True}, ["xdotool"])
+        face = CATALOGUE[1]["t"]
+        pick_face(self.session, self.sway, picker, self.env, "zyxwflip", face)
+        wait_until(lambda: read_lines(record), 3, "a paste tool to run")
+        self.assertEqual(read_lines(record), ["xdotool key --clearmodifiers ctrl+v DISPLAY=%s WAYLAND_DISPLAY=%s"
+                                              % (self.x_display, self.sway.socket)])
+        time.sleep(0.5)  # a failing tool would be reported once it ends
+        self.assertEqual(own_messages(picker), [])
+        self.assertCleanOutput(picker)
+
+    def test_nothing_runs_without_display_variables(self):
+        target = self.target("gtk3-entry", "wl-target", self.env)
+        picker = Picker(self.session, program_path(), {}, settings={"paste_after_pick": True}, name="bare")
+        # Without WAYLAND_DISPLAY the toolkit connects to "wayland-0" in the runtime directory.
+        os.symlink(self.sway.socket, os.path.join(picker.runtime, "wayland-0"))
+        record = self.session.path("bare-calls.txt")
+        picker.env["PATH"] = recording_tools(self.session, ["wtype", "xdotool"], record)
+        for name in ("WAYLAND_DISPLAY", "DISPLAY"):
+            self.assertNotIn(name, picker.env)
+        picker.start()
+        self.addCleanup(self.session.stop, picker.proc)
+        face = CATALOGUE[2]["t"]
+        pick_face(self.session, self.sway, picker, self.env, "zyxwhug", face)
+        time.sleep(1.0)  # the paste would run 250 ms after the pick
+        self.assertEqual(read_lines(record), [], "a paste tool ran")
+        self.assertEqual(own_messages(picker), [], "the picker printed a message")
+        keys = [e for e in target.drain() if e["event"] == "key"]
+        self.assertEqual(keys, [], "a key reached the focused window")
+        self.assertCleanOutput(picker)
+
+    def test_no_tool_runs_with_paste_after_pick_off(self):
+        target = self.target("gtk3-entry", "off-target", self.env)
+        picker, record = self.run_picker("off", {"WAYLAND_DISPLAY": self.sway.socket},
+                                         {"paste_after_pick": False}, ["wtype", "xdotool"])
+        face = CATALOGUE[0]["t"]
+        pick_face(self.session, self.sway, picker, self.env, "quokkabird", face)
+        time.sleep(1.0)
+        self.assertEqual(read_lines(record), [], "a paste tool ran")
+        keys = [e for e in target.drain() if e["event"] == "key"]
+        self.assertEqual(keys, [], "a key reached the focused window")
+        self.assertEqual(own_messages(picker), [])
+        self.assertCleanOutput(picker)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
