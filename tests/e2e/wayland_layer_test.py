@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The picker as a layer-shell overlay under headless sway on a 1920x1080 output: the display
-report, the overlay mapped on the overlay layer under its namespace, and pointer input that
-reaches the window beneath everywhere but on the centred panel."""
+"""The picker as a layer-shell overlay under headless sway on a 1920x1080 output: the overlay
+mapped on the overlay layer under its namespace, drawn only where the centred panel is, and
+pointer input that reaches the window beneath everywhere but on the panel."""
 import os
 import sys
 import time
@@ -62,15 +62,6 @@ class LayerOverlay(WaylandCase):
         if not self.panel_drawn()[0]:
             self.picker.toggle()
             self.wait_shown()
-
-    def test_1_display_report(self):
-        rc, out, err = self.picker.cmd("--diag")
-        self.assertEqual(rc, 0, err)
-        lines = out.splitlines()
-        self.assertEqual(len(lines), 6, out)
-        self.assertRegex(lines[0], r"^display=\S+ type=GdkWaylandDisplay$")
-        self.assertEqual(lines[2], "layer_shell_supported=1 layer_compiled=1")
-        self.assertEqual(lines[5], "layer_mode=1 panel=%dx%d+%d+%d" % (PANEL_W, PANEL_H, PANEL_X, PANEL_Y))
 
     def test_2_toggle_maps_overlay_layer(self):
         self.assertFalse(self.panel_drawn()[0], "the panel shows before any toggle")

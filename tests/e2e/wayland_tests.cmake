@@ -17,13 +17,14 @@ endif()
 
 # name and time limit in seconds
 set(ZV_WAYLAND_TESTS
+  diag 60
   layer 90
   paste 90
   tools 90
   weston 90
 )
 # Tests that wait for parts of the program still being written.
-set(ZV_WAYLAND_PENDING layer paste tools weston)
+set(ZV_WAYLAND_PENDING diag layer paste tools weston)
 
 list(LENGTH ZV_WAYLAND_TESTS zv_wl_n)
 math(EXPR zv_wl_last "${zv_wl_n} - 1")
