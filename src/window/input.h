@@ -1,0 +1,31 @@
+// Keyboard, pointer, wheel and search-field input of the picker view. While the settings pane
+// is open its own handlers (settings_pane.h) take the keys, clicks and motion instead.
+#pragma once
+
+#include <gtk/gtk.h>
+
+// Moves selected_tile by step tiles, loading pages past the end, and scrolls it into view.
+void move_selection(int step);
+// Asks the controller for more tiles when the view is within two rows of the end, then clamps
+// the scroll offsets with the tile count read after that.
+void check_load_more();
+
+// The parts of the handlers that do not need an event; x and y are panel coordinates.
+// Returns whether the hovered tile or chip changed (and so a redraw was queued).
+bool pointer_moved(double x, double y);
+// A plain press of the picker view: chip first for button 1, then tile pick or favourite.
+void pointer_pressed(unsigned button, double x, double y);
+// One scroll step: v vertical notches, dx horizontal ones (fractions for smooth scrolling).
+void scroll_by(double x, double y, double v, double dx);
+// Vertical and horizontal notches of a scroll event.
+void scroll_steps(const GdkEventScroll *event, double *v, double *dx);
+// Enter in the search field: search now when a search is pending, then pick the selection.
+void search_activated();
+
+gboolean on_key_press(GtkWidget *widget, GdkEventKey *event, gpointer data);
+gboolean on_motion(GtkWidget *widget, GdkEventMotion *event, gpointer data);
+gboolean on_button_press(GtkWidget *widget, GdkEventButton *event, gpointer data);
+gboolean on_canvas_leave(GtkWidget *widget, GdkEventCrossing *event, gpointer data);
+gboolean on_scroll(GtkWidget *widget, GdkEventScroll *event, gpointer data);
+void on_search_changed(GtkEditable *editable, gpointer data);
+void on_search_activate(GtkEntry *entry, gpointer data);

@@ -1,0 +1,137 @@
+#include "window/settings_pane.h"
+
+#include <cstdlib>
+
+#include "window/bridge.h"
+#include "window/layout.h"
+#include "window/state.h"
+
+const char *settings_accent_text()
+{
+    if (ws.hex_entry)
+        return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
+    return ws.settings_accent ? ws.settings_accent : "";
+}
+
+static void clear_error()
+{
+    g_free(ws.settings_error);
+    ws.settings_error = nullptr;
+}
+
+void zv_settings(const char *accent, int paste, int on_top, int show_tags)
+{
+    g_free(ws.settings_accent);
+    ws.settings_accent = g_strdup(accent);
+    ws.set_paste = paste;
+    ws.set_on_top = on_top;
+    ws.set_show_tags = show_tags;
+    clear_error();
+    ws.settings_open = 1;
+    ws.settings_hover = -1;
+    if (ws.hex_entry) {
+        gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), accent);
+        // The hidden search entry must not keep or take the focus from the pane.
+        gtk_widget_hide(ws.search_entry);
+        gtk_widget_set_can_focus(ws.search_entry, FALSE);
+        gtk_widget_show(ws.hex_entry);
+        gtk_widget_grab_focus(ws.hex_entry);
+        gtk_editable_select_region(GTK_EDITABLE(ws.hex_entry), 0, -1);
+    }
+    queue_redraw();
+}
+
+void close_settings()
+{
+    ws.settings_open = 0;
+    ws.settings_hover = -1;
+    clear_error();
+    if (ws.hex_entry) {
+        gtk_widget_hide(ws.hex_entry);
+        gtk_widget_set_can_focus(ws.search_entry, TRUE);
+        gtk_widget_show(ws.search_entry);
+        gtk_widget_grab_focus(ws.search_entry);
+    }
+    queue_redraw();
+}
+
+void submit_settings()
+{
+    // The controller judges the text itself; the pane's red box is only a hint. The copy keeps
+    // the text valid whatever the controller does to the widgets while it decides.
+    g_autofree char *accent = g_strdup(settings_accent_text());
+    char *message = goSaveSettings(accent, ws.set_paste, ws.set_on_top, ws.set_show_tags);
+    if (!message) {
+        close_settings();
+        return;
+    }
+    g_free(ws.settings_error);
+    ws.settings_error = g_strdup(message);
+    free(message); // allocated by the controller with malloc
+    queue_redraw();
+}
+
+void on_hex_changed(GtkEditable *, gpointer)
+{
+    // An edit retires the controller's last message; the live check takes over.
+    clear_error();
+    queue_redraw();
+}
+
+void on_hex_activate(GtkEntry *, gpointer) { submit_settings(); }
+
+gboolean settings_key_press(GdkEventKey *event)
+{
+    if (event->keyval == GDK_KEY_Escape) {
+        close_settings();
+        return TRUE;
+    }
+    if (ws.hex_entry && !gtk_widget_has_focus(ws.hex_entry)) {
+        // Typing belongs to the accent field wherever the focus wandered. Focusing without
+        // selecting keeps the key from replacing the whole text.
+        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ws.hex_entry));
+        gtk_widget_event(ws.hex_entry, reinterpret_cast<GdkEvent *>(event));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void settings_motion(double x, double y)
+{
+    int code = settings_hit(x, y);
+    if (code == ws.settings_hover)
+        return;
+    ws.settings_hover = code;
+    queue_redraw();
+}
+
+static int *switch_flag(int row)
+{
+    switch (row) {
+    case 0:
+        return &ws.set_paste;
+    case 1:
+        return &ws.set_on_top;
+    default:
+        return &ws.set_show_tags;
+    }
+}
+
+void settings_press(unsigned button, double x, double y)
+{
+    if (button != 1)
+        return;
+    int code = settings_hit(x, y);
+    if (code >= hit_swatch0 && code < hit_swatch0 + 6) {
+        if (ws.hex_entry) // runs on_hex_changed
+            gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), swatch_colors[code - hit_swatch0]);
+    } else if (code >= hit_switch0 && code < hit_switch0 + 3) {
+        int *flag = switch_flag(code - hit_switch0);
+        *flag = !*flag;
+    } else if (code == hit_cancel) {
+        close_settings();
+    } else if (code == hit_save) {
+        submit_settings();
+    }
+    queue_redraw();
+}

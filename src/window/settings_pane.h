@@ -1,0 +1,23 @@
+// The settings pane: a working copy of the four settings, handed to the controller on Save.
+#pragma once
+
+#include <gtk/gtk.h>
+
+// The preset accent swatches, left to right; a swatch's index is its settings_hit code.
+inline constexpr const char *swatch_colors[6] = {"#ff6fae", "#3fa9f5", "#7bd88f",
+                                                 "#ffb454", "#b48ead", "#ff5555"};
+
+// The accent text under edit: hex_entry's text, else settings_accent, else "".
+const char *settings_accent_text();
+
+void close_settings();
+// Save: hands the working copy to the controller; closes on success, shows its message otherwise.
+void submit_settings();
+void on_hex_changed(GtkEditable *editable, gpointer data);
+void on_hex_activate(GtkEntry *entry, gpointer data);
+
+// Input while the pane is open; x and y are panel coordinates.
+gboolean settings_key_press(GdkEventKey *event);
+void settings_motion(double x, double y);
+// A plain (single) press of any button; the caller has already dropped double and triple presses.
+void settings_press(unsigned button, double x, double y);

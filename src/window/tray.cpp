@@ -1,0 +1,50 @@
+// The tray indicator and its menu.
+#include <libayatana-appindicator/app-indicator.h>
+
+#include "window/bridge.h"
+#include "window/state.h"
+
+struct MenuRow {
+    const char *label; // nullptr: a separator
+    int code;
+};
+
+static const MenuRow menu_rows[] = {
+    {"Open picker", 1}, {"Settings\u2026", 2}, {"Reload data", 3}, {nullptr, 0}, {"Exit", 4},
+};
+
+static void on_menu_item(GtkMenuItem *, gpointer data) { goMenu(GPOINTER_TO_INT(data)); }
+
+void zv_tray(const char *icon)
+{
+    GtkWidget *menu = gtk_menu_new();
+    GtkWidget *open_item = nullptr;
+    for (const MenuRow &row : menu_rows) {
+        GtkWidget *item;
+        if (row.label) {
+            item = gtk_menu_item_new_with_label(row.label);
+            g_signal_connect(item, "activate", G_CALLBACK(on_menu_item), GINT_TO_POINTER(row.code));
+            if (row.code == 1)
+                open_item = item;
+        } else {
+            item = gtk_separator_menu_item_new();
+        }
+        gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    }
+    gtk_widget_show_all(menu);
+
+    AppIndicator *ind = app_indicator_new("zelvorn-picker", icon, APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
+    ws.indicator = ind;
+    app_indicator_set_title(ind, "Zelvorn Picker");
+    app_indicator_set_menu(ind, GTK_MENU(menu));
+    // A middle click on the icon opens the picker.
+    app_indicator_set_secondary_activate_target(ind, open_item);
+    app_indicator_set_status(ind, APP_INDICATOR_STATUS_ACTIVE);
+}
+
+void zv_set_icon(const char *icon)
+{
+    if (!ws.indicator)
+        return;
+    app_indicator_set_icon_full(static_cast<AppIndicator *>(ws.indicator), icon, "Zelvorn Picker");
+}

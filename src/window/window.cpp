@@ -1,0 +1,192 @@
+// Toolkit start, the widget tree, the main loop and the clipboard.
+#include "window/window.h"
+
+#include <gdk/gdkx.h>
+#include <gtk-layer-shell/gtk-layer-shell.h>
+
+#include "window/bridge.h"
+#include "window/input.h"
+#include "window/layout.h"
+#include "window/paint.h"
+#include "window/settings_pane.h"
+#include "window/state.h"
+
+int zv_init()
+{
+    g_set_prgname("zelvorn-picker");
+    if (!gtk_init_check(nullptr, nullptr))
+        return 0;
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+    return 1;
+}
+
+void zv_main() { gtk_main(); }
+
+void zv_quit() { gtk_main_quit(); }
+
+// Runs goCommand on the toolkit thread for a code posted from another thread.
+static gboolean on_idle_command(gpointer data)
+{
+    goCommand(GPOINTER_TO_INT(data));
+    return G_SOURCE_REMOVE;
+}
+
+// runs on any thread: the default main context's idle queue is thread-safe.
+void zv_post(int code)
+{
+    g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, on_idle_command, GINT_TO_POINTER(code), nullptr);
+}
+
+void zv_copy(const char *text)
+{
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text, -1);
+}
+
+void clear_opaque_region()
+{
+    if (!ws.picker_window)
+        return;
+    if (GdkWindow *w = gtk_widget_get_window(ws.picker_window))
+        gdk_window_set_opaque_region(w, nullptr);
+}
+
+gboolean on_map(GtkWidget *, GdkEvent *, gpointer)
+{
+    // The panel has rounded corners and a translucent fill: no part of the surface is opaque.
+    clear_opaque_region();
+    return FALSE;
+}
+
+void on_canvas_size_allocate(GtkWidget *, GdkRectangle *allocation, gpointer)
+{
+    Rect panel = panel_rect(allocation->width, allocation->height);
+    ws.panel_x = panel.x;
+    ws.panel_y = panel.y;
+    ws.panel_w = int(panel.w);
+    ws.panel_h = int(panel.h);
+    if (GdkWindow *w = ws.picker_window ? gtk_widget_get_window(ws.picker_window) : nullptr) {
+        if (ws.layer_mode) {
+            // The overlay covers the whole output; clicks beside the panel belong to the windows
+            // beneath.
+            cairo_rectangle_int_t r{int(ws.panel_x), int(ws.panel_y), ws.panel_w, ws.panel_h};
+            cairo_region_t *region = cairo_region_create_rectangle(&r);
+            gdk_window_input_shape_combine_region(w, region, 0, 0);
+            cairo_region_destroy(region);
+        }
+        gdk_window_set_opaque_region(w, nullptr);
+    }
+    check_load_more(); // a taller grid may show the end of what is loaded
+}
+
+gboolean place_entry(GtkOverlay *overlay, GtkWidget *child, GdkRectangle *allocation, gpointer)
+{
+    Rect panel = panel_rect(gtk_widget_get_allocated_width(GTK_WIDGET(overlay)),
+                            gtk_widget_get_allocated_height(GTK_WIDGET(overlay)));
+    int pw = int(panel.w), ph = int(panel.h);
+    Rect box = child == ws.hex_entry ? settings_layout(pw, ph).hex_box : picker_layout(pw, ph).search_box;
+    int natural = 0;
+    gtk_widget_get_preferred_height(child, nullptr, &natural);
+    allocation->x = int(box.x + panel.x + 8);
+    allocation->width = int(box.w - 16);
+    allocation->height = natural;
+    allocation->y = int((box.h - natural) * 0.5 + box.y + panel.y);
+    return TRUE;
+}
+
+static GtkWidget *new_entry(const char *name)
+{
+    GtkWidget *e = gtk_entry_new();
+    gtk_widget_set_name(e, name);
+    gtk_entry_set_has_frame(GTK_ENTRY(e), FALSE);
+    return e;
+}
+
+static void make_layer_surface(GtkWindow *win)
+{
+    gtk_layer_init_for_window(win);
+    gtk_layer_set_layer(win, GTK_LAYER_SHELL_LAYER_OVERLAY);
+    gtk_layer_set_anchor(win, GTK_LAYER_SHELL_EDGE_LEFT, TRUE);
+    gtk_layer_set_anchor(win, GTK_LAYER_SHELL_EDGE_RIGHT, TRUE);
+    gtk_layer_set_anchor(win, GTK_LAYER_SHELL_EDGE_TOP, TRUE);
+    gtk_layer_set_anchor(win, GTK_LAYER_SHELL_EDGE_BOTTOM, TRUE);
+    // Neither reserve space nor be pushed aside by panels that do.
+    gtk_layer_set_exclusive_zone(win, -1);
+    gtk_layer_set_keyboard_mode(win, GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND);
+    gtk_layer_set_namespace(win, "zelvorn-picker");
+}
+
+void zv_build()
+{
+    ensure_arrays();
+
+    GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    ws.picker_window = window;
+    GtkWindow *win = GTK_WINDOW(window);
+    gtk_widget_set_name(window, "zv-root");
+    gtk_window_set_title(win, "Zelvorn Picker");
+    gtk_window_set_decorated(win, FALSE);
+    gtk_window_set_skip_taskbar_hint(win, TRUE);
+    gtk_window_set_skip_pager_hint(win, TRUE);
+    GdkDisplay *display = gdk_display_get_default();
+    if (display && GDK_IS_X11_DISPLAY(display))
+        gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
+    gtk_window_set_position(win, GTK_WIN_POS_MOUSE);
+    gtk_window_set_default_size(win, 1100, 700);
+
+    if (gtk_layer_is_supported()) {
+        ws.layer_mode = 1;
+        make_layer_surface(win);
+    }
+
+    ws.rgba_visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window));
+    if (ws.rgba_visual)
+        gtk_widget_set_visual(window, ws.rgba_visual);
+    gtk_widget_set_app_paintable(window, TRUE);
+    gtk_widget_add_events(window, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+
+    g_signal_connect(window, "key-press-event", G_CALLBACK(on_key_press), nullptr);
+    g_signal_connect(window, "focus-in-event", G_CALLBACK(on_focus_in), nullptr);
+    g_signal_connect(window, "focus-out-event", G_CALLBACK(on_focus_out), nullptr);
+    g_signal_connect(window, "enter-notify-event", G_CALLBACK(on_crossing), nullptr);
+    g_signal_connect(window, "leave-notify-event", G_CALLBACK(on_crossing), nullptr);
+    g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), nullptr);
+    g_signal_connect(window, "map-event", G_CALLBACK(on_map), nullptr);
+
+    GtkWidget *overlay = gtk_overlay_new();
+    gtk_widget_set_app_paintable(overlay, TRUE);
+    if (ws.rgba_visual)
+        gtk_widget_set_visual(overlay, ws.rgba_visual);
+    gtk_container_add(GTK_CONTAINER(window), overlay);
+
+    GtkWidget *canvas = gtk_drawing_area_new();
+    ws.canvas = canvas;
+    gtk_widget_set_app_paintable(canvas, TRUE);
+    if (ws.rgba_visual)
+        gtk_widget_set_visual(canvas, ws.rgba_visual);
+    gtk_widget_add_events(canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK |
+                                      GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
+    g_signal_connect(canvas, "draw", G_CALLBACK(on_draw), nullptr);
+    g_signal_connect(canvas, "size-allocate", G_CALLBACK(on_canvas_size_allocate), nullptr);
+    g_signal_connect(canvas, "button-press-event", G_CALLBACK(on_button_press), nullptr);
+    g_signal_connect(canvas, "motion-notify-event", G_CALLBACK(on_motion), nullptr);
+    g_signal_connect(canvas, "leave-notify-event", G_CALLBACK(on_canvas_leave), nullptr);
+    g_signal_connect(canvas, "scroll-event", G_CALLBACK(on_scroll), nullptr);
+    gtk_container_add(GTK_CONTAINER(overlay), canvas);
+
+    ws.search_entry = new_entry("zv-search");
+    g_signal_connect(ws.search_entry, "changed", G_CALLBACK(on_search_changed), nullptr);
+    g_signal_connect(ws.search_entry, "activate", G_CALLBACK(on_search_activate), nullptr);
+    g_signal_connect_swapped(ws.search_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw), canvas);
+    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.search_entry);
+
+    ws.hex_entry = new_entry("zv-hex");
+    gtk_entry_set_max_length(GTK_ENTRY(ws.hex_entry), 16);
+    g_signal_connect(ws.hex_entry, "changed", G_CALLBACK(on_hex_changed), nullptr);
+    g_signal_connect(ws.hex_entry, "activate", G_CALLBACK(on_hex_activate), nullptr);
+    g_signal_connect_swapped(ws.hex_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw), canvas);
+    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.hex_entry);
+
+    g_signal_connect(overlay, "get-child-position", G_CALLBACK(place_entry), nullptr);
+    gtk_widget_show_all(overlay);
+    gtk_widget_hide(ws.hex_entry);
+}
