@@ -8,7 +8,8 @@
 //                                   quiet (the redraw after the search pause)
 //   x11_probe move RUNS             same for Right in the grid (no search involved)
 //
-// Prints one line per run: "<mode> <ms> [<ms>]". The panel window is found by its title.
+// Prints one line per run: "<mode> <ms> [<ms>]". The panel window is the largest window with
+// the title "Zelvorn Picker".
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -30,20 +31,22 @@ static double now_ms(void) {
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-static Window find_titled(Display *dpy, Window w, const char *title) {
+// The largest window with the title: the tray's fallback status icon carries it too.
+static void find_titled(Display *dpy, Window w, const char *title, Window *best, long *best_area) {
     char *name = NULL;
     if (XFetchName(dpy, w, &name) && name) {
-        int match = strcmp(name, title) == 0;
+        XWindowAttributes a;
+        if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, w, &a) && (long)a.width * a.height > *best_area) {
+            *best = w;
+            *best_area = (long)a.width * a.height;
+        }
         XFree(name);
-        if (match) return w;
     }
     Window root, parent, *kids = NULL;
     unsigned n = 0;
-    if (!XQueryTree(dpy, w, &root, &parent, &kids, &n)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < n && !found; i++) found = find_titled(dpy, kids[i], title);
+    if (!XQueryTree(dpy, w, &root, &parent, &kids, &n)) return;
+    for (unsigned i = 0; i < n; i++) find_titled(dpy, kids[i], title, best, best_area);
     if (kids) XFree(kids);
-    return found;
 }
 
 // Waits for the next event of the given type on w, up to timeout_ms; returns its arrival time or -1.
@@ -156,7 +159,9 @@ int main(int argc, char **argv) {
         fprintf(stderr, "x11_probe: cannot open the display\n");
         return 1;
     }
-    Window panel = find_titled(dpy, DefaultRootWindow(dpy), "Zelvorn Picker");
+    Window panel = 0;
+    long area = 0;
+    find_titled(dpy, DefaultRootWindow(dpy), "Zelvorn Picker", &panel, &area);
     if (!panel) {
         fprintf(stderr, "x11_probe: no window titled Zelvorn Picker\n");
         return 1;
