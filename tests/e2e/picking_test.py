@@ -59,7 +59,7 @@ class PickingTest(DesktopTest):
             (["Down"], 0),  # hands the arrows to the grid without moving
             (["Down", "Right"], 1),
             (["Down", "Right", "Down"], 1 + cols),
-            (["Down", "Down", "Left", "Up"], 0),  # 7, then 6, then up a row
+            (["Down", "Down", "Right", "Up"], 1),  # cols, cols + 1, then up a row
             # Up on the first row hands the arrows back without moving; Left then edits the text.
             (["Down", "Right", "Up", "Left"], 1),
             (["Down", "Next"], page),
