@@ -60,7 +60,9 @@ class ScratchDir {
     Error err_;
 };
 
-std::string jsonBool(bool v) { return v ? "true" : "false"; }
+std::string jsonBool(bool v) {
+    return v ? "true" : "false";
+}
 
 template <class T, class F> std::string jsonMap(const std::map<std::string, T> &m, F value) {
     std::string s = "{";
@@ -78,13 +80,15 @@ std::string encode(const Report &r) {
     s += ",\"total\":" + std::to_string(r.total);
     s += ",\"categories\":" + std::to_string(r.categories);
     s += ",\"queries\":" + jsonMap(r.queries, [](const QueryResult &q) {
-             return "{\"matches\":" + std::to_string(q.matches) + ",\"shown\":" + std::to_string(q.shown) + "}";
+             return "{\"matches\":" + std::to_string(q.matches) + ",\"shown\":" + std::to_string(q.shown) +
+                    "}";
          });
     s += ",\"favorites\":{\"count\":" + std::to_string(r.favorites.count) +
          ",\"pinned_ok\":" + jsonBool(r.favorites.pinned_ok) +
          ",\"roundtrip_ok\":" + jsonBool(r.favorites.roundtrip_ok) + "}";
     s += ",\"palettes\":" + jsonMap(r.palettes, [&](const PaletteCheck &p) {
-             return "{\"colors\":" + jsonMap(p.colors, text) + ",\"contrast\":" + jsonMap(p.contrast, number) +
+             return "{\"colors\":" + jsonMap(p.colors, text) +
+                    ",\"contrast\":" + jsonMap(p.contrast, number) +
                     ",\"floors\":" + jsonMap(p.floors, number) + ",\"ok\":" + jsonBool(p.ok) + "}";
          });
     s += ",\"tray_icon_ok\":" + jsonBool(r.trayIconOk);
@@ -124,7 +128,8 @@ bool tintLooksRight() {
         img.rgba.size() != static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4)
         return false;
     const uint8_t *centre = &img.rgba[(static_cast<size_t>(img.height / 2) * img.width + img.width / 2) * 4];
-    return centre[0] == 0x3f && centre[1] == 0xa9 && centre[2] == 0xf5 && centre[3] == 0xff && img.rgba[3] == 0;
+    return centre[0] == 0x3f && centre[1] == 0xa9 && centre[2] == 0xf5 && centre[3] == 0xff &&
+           img.rgba[3] == 0;
 }
 
 } // namespace
@@ -159,7 +164,8 @@ Result<FavReport> selftestFavorites(const Index &index) {
     };
     std::vector<int> all = index.FilterFav("", "", favs, false);
     std::vector<int> only = index.FilterFav("", "", favs, true);
-    rep.pinned_ok = all.size() == index.Entries.size() && only.size() == 2 && pinsFirst(all) && pinsFirst(only);
+    rep.pinned_ok =
+        all.size() == index.Entries.size() && only.size() == 2 && pinsFirst(all) && pinsFirst(only);
 
     const std::string path = dir.file("favorites.json");
     if (Error e = saveFavorites(path, favs)) {
@@ -239,6 +245,7 @@ Error runSelftest(const std::string &out) {
 
     if (failures.empty()) return {};
     std::string text;
-    for (const std::string &f : failures) text += (text.empty() ? "" : "\n") + f;
+    for (const std::string &f : failures)
+        text += (text.empty() ? "" : "\n") + f;
     return Error(text);
 }

@@ -15,15 +15,23 @@ int hexDigit(char c) {
     return -1;
 }
 
-double channel(Colour c, int shift) { return static_cast<double>((c >> shift) & 0xff); }
+double channel(Colour c, int shift) {
+    return static_cast<double>((c >> shift) & 0xff);
+}
 
 // Rounds halves away from zero, as every colour computation here does. Out-of-range values
 // are clamped so that a channel can never spill into its neighbour.
-Colour toByte(double v) { return static_cast<Colour>(std::clamp(std::round(v), 0.0, 255.0)); }
+Colour toByte(double v) {
+    return static_cast<Colour>(std::clamp(std::round(v), 0.0, 255.0));
+}
 
-double linear(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double linear(double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
-double round2(double v) { return std::round(v * 100) / 100; }
+double round2(double v) {
+    return std::round(v * 100) / 100;
+}
 
 std::string format(const char *fmt, const std::string &key, double ratio, double floor) {
     char buf[128];
@@ -125,24 +133,30 @@ double contrast(Colour a, Colour b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// %[n]s is the n-th of accent, bg, text, selected and hover. The third and fourth lines are one
+// rule whose selector list goes on over the line break.
+constexpr std::string_view cssTemplate = R"(
+* { color: %[3]s; border-radius: 0; box-shadow: none; text-shadow: none; -gtk-icon-shadow: none; outline: none; background-image: none; }
+window, .background { background-color: %[2]s; color: %[3]s; }
+#zv-root, #zv-root.background, #zv-root > *, #zv-root overlay, #zv-root drawingarea,
+overlay, drawingarea, box { background: transparent; background-image: none; box-shadow: none; border: none; }
+selection, *:selected { background-color: %[4]s; color: %[3]s; }
+#zv-search, #zv-search:focus, #zv-hex, #zv-hex:focus { background: none; border: none; box-shadow: none; padding: 0; min-height: 0; color: %[3]s; caret-color: %[1]s; font-size: 14px; }
+menu, .menu, menuitem { background-color: %[2]s; color: %[3]s; }
+menuitem:hover { background-color: %[5]s; }
+)";
+
 std::string css(const Palette &p) {
-    const std::string accent = hex(p.accent), bg = hex(p.bg), text = hex(p.text), selected = hex(p.selected),
-                      hover = hex(p.hover);
-    std::string s = "\n";
-    s += "* { color: " + text +
-         "; border-radius: 0; box-shadow: none; text-shadow: none; -gtk-icon-shadow: none; outline: none; "
-         "background-image: none; }\n";
-    s += "window, .background { background-color: " + bg + "; color: " + text + "; }\n";
-    s += "#zv-root, #zv-root.background, #zv-root > *, #zv-root overlay, #zv-root drawingarea,\n";
-    s += "overlay, drawingarea, box { background: transparent; background-image: none; box-shadow: none; border: "
-         "none; }\n";
-    s += "selection, *:selected { background-color: " + selected + "; color: " + text + "; }\n";
-    s += "#zv-search, #zv-search:focus, #zv-hex, #zv-hex:focus { background: none; border: none; box-shadow: none; "
-         "padding: 0; min-height: 0; color: " +
-         text + "; caret-color: " + accent + "; font-size: 14px; }\n";
-    s += "menu, .menu, menuitem { background-color: " + bg + "; color: " + text + "; }\n";
-    s += "menuitem:hover { background-color: " + hover + "; }\n";
-    return s;
+    const std::string args[] = {hex(p.accent), hex(p.bg), hex(p.text), hex(p.selected), hex(p.hover)};
+    std::string out;
+    std::string_view rest = cssTemplate;
+    for (size_t at; (at = rest.find("%[")) != std::string_view::npos;) {
+        out += rest.substr(0, at);
+        out += args[rest[at + 2] - '1']; // "%[n]s", n from 1 to 5
+        rest.remove_prefix(at + 5);
+    }
+    out += rest;
+    return out;
 }
 
 const std::map<std::string, double> &contrastFloors() {
@@ -162,7 +176,8 @@ PaletteCheck checkPalette(Colour accent) {
         {"text", p.text},     {"secondary", p.secondary},   {"selected", p.selected}, {"hover", p.hover},
     };
     PaletteCheck out;
-    for (const auto &[name, colour] : roles) out.colors[name] = hex(colour);
+    for (const auto &[name, colour] : roles)
+        out.colors[name] = hex(colour);
     out.floors = contrastFloors();
 
     auto colourOf = [&](std::string_view role) {

@@ -21,7 +21,8 @@ namespace {
 std::set<std::string> listDir(const std::string &dir) {
     std::set<std::string> names;
     if (GDir *d = g_dir_open(dir.c_str(), 0, nullptr)) {
-        while (const char *n = g_dir_read_name(d)) names.insert(n);
+        while (const char *n = g_dir_read_name(d))
+            names.insert(n);
         g_dir_close(d);
     }
     return names;
@@ -30,7 +31,8 @@ std::set<std::string> listDir(const std::string &dir) {
 std::vector<std::string> lines(const std::string &text) {
     std::vector<std::string> out;
     size_t at = 0;
-    for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) out.push_back(text.substr(at, nl - at));
+    for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
+        out.push_back(text.substr(at, nl - at));
     out.push_back(text.substr(at));
     return out;
 }
@@ -60,17 +62,19 @@ void expectReport(const std::string &report, bool favouritesOk, bool settingsOk)
     EXPECT_EQ(report.rfind("{\"version\":\"1.0.1\",\"total\":", 0), 0u) << report;
 
     const std::string q = R"(\{"matches":(\d+),"shown":(\d+)\})";
-    const std::string fav = favouritesOk ? R"("favorites":\{"count":2,"pinned_ok":true,"roundtrip_ok":true\})"
-                                         : R"("favorites":\{"count":0,"pinned_ok":false,"roundtrip_ok":false\})";
+    const std::string fav = favouritesOk
+                                ? R"("favorites":\{"count":2,"pinned_ok":true,"roundtrip_ok":true\})"
+                                : R"("favorites":\{"count":0,"pinned_ok":false,"roundtrip_ok":false\})";
     std::string palettes;
     for (const char *c = palettesJson; *c; c++) {
         if (std::string("{}[]().*+?^$|\\").find(*c) != std::string::npos) palettes += '\\';
         palettes += *c;
     }
     const std::regex layout(R"(\{"version":"1\.0\.1","total":(\d+),"categories":(\d+),"queries":\{)"
-                            R"("":)" + q + R"(,"cat":)" + q + R"(,"creepy smile":)" + q + R"(,"e":)" + q +
-                            R"(,"gf":)" + q + R"(,"sad":)" + q + R"(,"shrug":)" + q + R"(\},)" + fav + "," +
-                            palettes + R"(,"tray_icon_ok":true,"settings_ok":)" + (settingsOk ? "true" : "false") +
+                            R"("":)" +
+                            q + R"(,"cat":)" + q + R"(,"creepy smile":)" + q + R"(,"e":)" + q + R"(,"gf":)" +
+                            q + R"(,"sad":)" + q + R"(,"shrug":)" + q + R"(\},)" + fav + "," + palettes +
+                            R"(,"tray_icon_ok":true,"settings_ok":)" + (settingsOk ? "true" : "false") +
                             R"(,"layer_shell":\{"compiled":(true|false),"runtime":null\}\}\n)");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(report, m, layout)) << report;
@@ -156,7 +160,8 @@ TEST_F(Selftest, UnwritableReportIsTheLastFailure) {
     struct Case {
         std::string out, error;
     } cases[] = {
-        {dir.file("missing/report.json"), "open " + dir.file("missing/report.json") + ": no such file or directory"},
+        {dir.file("missing/report.json"),
+         "open " + dir.file("missing/report.json") + ": no such file or directory"},
         {"/dev/full", "write /dev/full: no space left on device"},
     };
     for (const auto &c : cases) {

@@ -47,9 +47,12 @@ TEST(ParseHex, RejectsWithQuotedRemainder) {
         {"# ff6fae", R"(accent " ff6fae" is not #rrggbb)"}, // trimming happens before the "#" only
         {"ff6f\"a", R"(accent "ff6f\"a" is not #rrggbb)"},
         {"ff6f\\a", R"(accent "ff6f\\a" is not #rrggbb)"},
-        {"\x01" "ff6fa", R"(accent "\x01ff6fa" is not #rrggbb)"},
+        {"\x01"
+         "ff6fa",
+         R"(accent "\x01ff6fa" is not #rrggbb)"},
         {"ff6fa\u00e9", "accent \"ff6fa\u00e9\" is not #rrggbb"}, // printable, so not escaped
-        {"\uff10\uff10\uff10\uff10\uff10\uff10", "accent \"\uff10\uff10\uff10\uff10\uff10\uff10\" is not #rrggbb"},
+        {"\uff10\uff10\uff10\uff10\uff10\uff10",
+         "accent \"\uff10\uff10\uff10\uff10\uff10\uff10\" is not #rrggbb"},
     };
     for (const auto &c : cases) {
         Result<Colour> r = parseHex(c.text);
@@ -67,7 +70,8 @@ TEST(Hex, LowercaseZeroPadded) {
         {0x0a0b0c, "#0a0b0c"}, {0x000000, "#000000"}, {0xffffff, "#ffffff"},
         {0xff6fae, "#ff6fae"}, {0x00000f, "#00000f"},
     };
-    for (const auto &c : cases) EXPECT_EQ(hex(c.value), c.want);
+    for (const auto &c : cases)
+        EXPECT_EQ(hex(c.value), c.want);
 }
 
 TEST(Mix, EndpointsAndRounding) {
@@ -93,9 +97,9 @@ TEST(HSL, KnownColours) {
         {0xff0000, 0, 1, 0.5},
         {0x00ff00, 120, 1, 0.5},
         {0x0000ff, 240, 1, 0.5},
-        {0xffff00, 60, 1, 0.5},   // red and green tie: red's sector
-        {0x00ffff, 180, 1, 0.5},  // green and blue tie: green's sector
-        {0xff00ff, 300, 1, 0.5},  // red and blue tie: red's sector
+        {0xffff00, 60, 1, 0.5},                 // red and green tie: red's sector
+        {0x00ffff, 180, 1, 0.5},                // green and blue tie: green's sector
+        {0xff00ff, 300, 1, 0.5},                // red and blue tie: red's sector
         {0xff0080, 329.88235294117646, 1, 0.5}, // negative sector wraps into 0..360
         {0x808080, 0, 0, 128.0 / 255},
         {0xffffff, 0, 0, 1},
@@ -200,17 +204,35 @@ TEST(CheckPalette, PassingAccents) {
         std::map<std::string, double> ratios;
     } cases[] = {
         {0xff6fae,
-         {{"accent", "#ff6fae"}, {"accent_dim", "#73324e"}, {"panel", "#180c11"}, {"bg", "#0d070a"},
-          {"text", "#ffe9f3"}, {"secondary", "#ffa0ca"}, {"selected", "#462030"}, {"hover", "#2f1621"}},
+         {{"accent", "#ff6fae"},
+          {"accent_dim", "#73324e"},
+          {"panel", "#180c11"},
+          {"bg", "#0d070a"},
+          {"text", "#ffe9f3"},
+          {"secondary", "#ffa0ca"},
+          {"selected", "#462030"},
+          {"hover", "#2f1621"}},
          {{"text/panel", 16.55}, {"text/bg", 17.3}, {"accent/panel", 7.4}, {"secondary/panel", 10.13}}},
         {0x3fa9f5,
-         {{"accent", "#3fa9f5"}, {"accent_dim", "#1c4c6e"}, {"panel", "#0c1317"}, {"bg", "#070b0d"},
-          {"text", "#e2f2fe"}, {"secondary", "#80c6f9"}, {"selected", "#163143"}, {"hover", "#11222d"}},
+         {{"accent", "#3fa9f5"},
+          {"accent_dim", "#1c4c6e"},
+          {"panel", "#0c1317"},
+          {"bg", "#070b0d"},
+          {"text", "#e2f2fe"},
+          {"secondary", "#80c6f9"},
+          {"selected", "#163143"},
+          {"hover", "#11222d"}},
          {{"text/panel", 16.38}, {"text/bg", 17.28}, {"accent/panel", 7.32}, {"secondary/panel", 10.14}}},
         // accent/panel is 4.498 before rounding: rounded to the floor exactly, it passes.
         {0x0075ff,
-         {{"accent", "#0075ff"}, {"accent_dim", "#003573"}, {"panel", "#0c1118"}, {"bg", "#070a0d"},
-          {"text", "#d9eaff"}, {"secondary", "#57a4ff"}, {"selected", "#0a2546"}, {"hover", "#0b1b2f"}},
+         {{"accent", "#0075ff"},
+          {"accent_dim", "#003573"},
+          {"panel", "#0c1118"},
+          {"bg", "#070a0d"},
+          {"text", "#d9eaff"},
+          {"secondary", "#57a4ff"},
+          {"selected", "#0a2546"},
+          {"hover", "#0b1b2f"}},
          {{"text/panel", 15.48}, {"text/bg", 16.22}, {"accent/panel", 4.5}, {"secondary/panel", 7.36}}},
     };
     for (const auto &c : cases) {

@@ -61,7 +61,8 @@ std::optional<Pixels> decodeFile(const std::string &path) {
 std::set<std::string> listDir(const std::string &dir) {
     std::set<std::string> names;
     if (GDir *d = g_dir_open(dir.c_str(), 0, nullptr)) {
-        while (const char *n = g_dir_read_name(d)) names.insert(n);
+        while (const char *n = g_dir_read_name(d))
+            names.insert(n);
         g_dir_close(d);
     }
     return names;
@@ -99,13 +100,15 @@ TEST(Heart, ResourceHasTheShapeTheProgramReliesOn) {
     int widestRow = 0, widest = 0, lowest = 0;
     for (int y = 0; y < 64; y++) {
         int w = 0;
-        for (int x = 0; x < 64; x++) w += h.at(x, y)[3] > 127;
+        for (int x = 0; x < 64; x++)
+            w += h.at(x, y)[3] > 127;
         if (w > widest) widest = w, widestRow = y;
         if (w) lowest = y;
     }
     EXPECT_LT(widestRow, 32);
     int tip = 0;
-    for (int x = 0; x < 64; x++) tip += h.at(x, lowest)[3] > 127;
+    for (int x = 0; x < 64; x++)
+        tip += h.at(x, lowest)[3] > 127;
     EXPECT_LE(tip, 4);
 }
 
@@ -248,7 +251,8 @@ TEST_F(WriteTrayIcon, RefusesAnIconDirectoryOthersControl) {
         {"owned by another user",
          [](const std::string &dir, const std::string &) {
              // Giving a directory away needs root; as anyone else the case is left out.
-             return ::geteuid() == 0 && ::mkdir(dir.c_str(), 0700) == 0 && ::chown(dir.c_str(), 4242, 4242) == 0;
+             return ::geteuid() == 0 && ::mkdir(dir.c_str(), 0700) == 0 &&
+                    ::chown(dir.c_str(), 4242, 4242) == 0;
          }},
     };
     for (const auto &c : cases) {
