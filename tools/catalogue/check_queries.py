@@ -55,14 +55,20 @@ QUERIES = [
 MIN_RESULTS = 10
 
 
+def lower(text):
+    """Lower-cases character by character (simple mapping), as the picker does: no final
+    sigma rule, and a letter whose full lower case is longer keeps its first character."""
+    return "".join(ch.lower()[:1] for ch in text)
+
+
 def hay(entry):
     text = " ".join([entry.get("t", ""), entry.get("c", ""), " ".join(entry.get("g", [])), " ".join(entry.get("l", []))])
-    return text.lower()
+    return lower(text)
 
 
 def query_groups(query):
     groups = []
-    for w in query.lower().split():
+    for w in lower(query).split():
         group = [w]
         for x in SHORTHAND.get(w, "").split():
             if x not in group:

@@ -10,13 +10,13 @@ Usage: generate.py [--out PATH]     (default: resources/zelvorn.json of this tre
 """
 
 import argparse
-import hashlib
 import itertools
 import json
 import os
 import re
 import sys
 import unicodedata
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -84,7 +84,8 @@ def merge_tags(*groups):
 
 
 def stable_key(*parts):
-    return hashlib.sha256("\x1f".join(parts).encode("utf-8")).hexdigest()
+    """A fixed pseudo-random sort key: the same on every run and every Python."""
+    return zlib.crc32("\x1f".join(parts).encode("utf-8"))
 
 
 def pool(slot, ref):
@@ -95,7 +96,7 @@ def pool(slot, ref):
 
 
 def combine(recipe):
-    """Every face a recipe can build, as (face text, part words), in a stable shuffled order."""
+    """Every face a recipe can build, as (face text, the parts chosen), in recipe order."""
     pools = []
     for slot in SLOT_ORDER:
         ref = recipe.get(slot)
@@ -107,10 +108,16 @@ def combine(recipe):
     for choice in itertools.product(*pools):
         q, a, b, i, c, e, m, p = choice
         face = q[0] + a[0] + b[0] + i[0] + c[0] + e[0] + m[0] + e[1] + c[1] + i[1] + b[1] + a[1] + p[0]
-        meaning = []
-        for part in (e, m, c, i, a, b, q, p):
-            meaning.extend(words(part[-1]))
-        out.append((face, meaning))
+        out.append((face, choice))
+    return out
+
+
+def meaning(choice):
+    """The words of the parts a face was built from, eyes and mouth first."""
+    q, a, b, i, c, e, m, p = choice
+    out = []
+    for part in (e, m, c, i, a, b, q, p):
+        out.extend(words(part[-1]))
     return out
 
 
@@ -147,18 +154,17 @@ def build():
         per_recipe = []
         for k, recipe in enumerate(theme["recipes"]):
             made = combine(recipe)
-            made.sort(key=lambda fm: stable_key(name, str(k), fm[0]))
-            rtags = words(recipe.get("tags", ""))
-            section = recipe.get("label", label)
-            per_recipe.append([(face, merge_tags(base, rtags, meaning), section) for face, meaning in made])
+            made.sort(key=lambda fc: (stable_key(name, str(k), fc[0]), fc[0]))
+            per_recipe.append([(face, choice, recipe) for face, choice in made])
 
-        for face, tags, section in interleave(per_recipe):
+        for face, choice, recipe in interleave(per_recipe):
             if len(entries) - start >= theme["n"]:
                 break
             if face in taken or face_problem(face) or cells(face) > MAX_CELLS:
                 continue
             taken.add(face)
-            entries.append({"t": face, "c": name, "g": tags, "l": [section]})
+            tags = merge_tags(base, words(recipe.get("tags", "")), meaning(choice))
+            entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", label)]})
 
     for e in entries:
         for tag in e["g"]:

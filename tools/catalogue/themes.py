@@ -1,9 +1,11 @@
 """The categories of the catalogue, in file order, with the recipes that build their faces.
 
 Search shows results in catalogue order, so a theme that another theme's words
-would also match comes first when its faces are the better answer (hugging
-before shrug, since "shrug" holds "hug"; crying before sad; laughing before
-happy, since "lol" also looks for joy).
+would also match comes first when its faces are the better answer (crying
+before sad, since "cry" also looks for sad; laughing before happy, since "lol"
+also looks for joy; kisses before love and hearts). For the same reason the
+themes at the top keep the words cute, happy, blush, love and heart out of
+their parts' meanings, or uwu, owo and heart would find them first.
 
 A recipe names a pool for each slot of a face; the slots are, left to right:
 Q prefix prop, A outer arms, B brackets, I inner arms, C cheeks, E eyes,

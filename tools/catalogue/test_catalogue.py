@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Checks the committed built-in catalogue: it is exactly what the generator writes, it has
+the shape and composition the picker relies on, and the everyday queries find enough faces.
+
+Usage: test_catalogue.py [unittest options]   (standard library only)
+"""
+
+import collections
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import check_queries  # noqa: E402
+import generate  # noqa: E402
+
+CATALOGUE = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "zelvorn.json"))
+TAG_RE = re.compile(r"^[a-z0-9]+$")
+
+
+def load_catalogue():
+    with open(CATALOGUE, "rb") as f:
+        raw = f.read()
+    return raw, json.loads(raw.decode("utf-8"))
+
+
+class GeneratorOutput(unittest.TestCase):
+    def test_committed_file_is_the_generator_output(self):
+        with tempfile.TemporaryDirectory(prefix="zv-cat") as tmp:
+            out = os.path.join(tmp, "zelvorn.json")
+            subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--out", out], check=True)
+            with open(out, "rb") as f:
+                fresh = f.read()
+        raw, _ = load_catalogue()
+        self.assertEqual(len(fresh), len(raw), "resources/zelvorn.json differs from a fresh run of generate.py")
+        self.assertTrue(fresh == raw, "resources/zelvorn.json differs from a fresh run of generate.py")
+
+    def test_faces_the_generator_must_refuse(self):
+        cases = [
+            ("(^_^)", None),
+            ("(^_^) ", "blank or padded"),
+            (" (^_^)", "blank or padded"),
+            ("(^_^)  ノ", "blank or padded"),
+            ("", "blank or padded"),
+            ("(^_^)\nノ", "control character"),
+            ("(^\t^)", "control character"),
+            ("(^_^\u2028)", "control character"),
+            ("(^_^)\U0001F600", "emoji codepoint U+1F600"),
+            ("(^_^)\u2615", "emoji codepoint U+2615"),
+        ]
+        for face, want in cases:
+            with self.subTest(face=face):
+                self.assertEqual(generate.face_problem(face), want)
+
+    def test_tags_are_merged_without_repeats_and_capped(self):
+        self.assertEqual(generate.merge_tags(["cat", "kitty"], ["kitty", "cute"], ["cat"]), ["cat", "kitty", "cute"])
+        many = ["w%d" % i for i in range(20)]
+        self.assertEqual(generate.merge_tags(["cat"], many), (["cat"] + many)[: generate.MAX_TAGS])
+
+    def test_recipe_places_each_part_in_its_slot(self):
+        recipe = {
+            "Q": [("Q", "pre")], "A": [("A", "a", "arm")], "B": [("(", ")", "")], "I": [("I", "i", "")],
+            "C": [("c", "C", "")], "E": [("e", "E", "eye")], "M": [("m", "mouth")], "P": [("P", "post")],
+        }
+        faces = generate.combine(recipe)
+        self.assertEqual(len(faces), 1)
+        face, choice = faces[0]
+        self.assertEqual(face, "QA(IcemECi)aP")
+        self.assertEqual(generate.meaning(choice), ["eye", "mouth", "arm", "pre", "post"])
+
+
+class Composition(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.raw, cls.entries = load_catalogue()
+        cls.counts = collections.Counter(e["c"] for e in cls.entries)
+
+    def test_every_entry_has_exactly_the_four_members(self):
+        self.assertIsInstance(self.entries, list)
+        for e in self.entries:
+            with self.subTest(face=e.get("t")):
+                self.assertEqual(sorted(e.keys()), ["c", "g", "l", "t"])
+                self.assertIsInstance(e["t"], str)
+                self.assertIsInstance(e["c"], str)
+                self.assertTrue(e["t"] and e["c"])
+                self.assertTrue(all(isinstance(x, str) for x in e["g"] + e["l"]))
+
+    def test_size_and_unique_faces(self):
+        self.assertGreaterEqual(len(self.entries), 6500)
+        dupes = [t for t, n in collections.Counter(e["t"] for e in self.entries).items() if n > 1]
+        self.assertEqual(dupes, [])
+
+    def test_categories(self):
+        self.assertGreaterEqual(len(self.counts), 100)
+        self.assertLessEqual(len(self.counts), 110)
+        largest = max(self.counts.values())
+        self.assertGreaterEqual(largest, 200)
+        self.assertLessEqual(largest, 250)
+        for name in self.counts:
+            self.assertRegex(name, TAG_RE)
+
+    def test_tags_are_lower_case_ascii_words(self):
+        bad = [(e["t"], t) for e in self.entries for t in e["g"] if not TAG_RE.match(t)]
+        self.assertEqual(bad, [])
+        sizes = [len(e["g"]) for e in self.entries]
+        self.assertGreaterEqual(min(sizes), 1)
+        self.assertLessEqual(max(sizes), 31)
+        typical = sum(1 for n in sizes if 4 <= n <= 8)
+        self.assertGreater(typical, len(sizes) * 0.7, "most entries should carry 4 to 8 tags")
+
+    def test_first_tag_repeats_the_category_in_most_entries(self):
+        same = sum(1 for e in self.entries if e["g"] and e["g"][0] == e["c"])
+        self.assertGreater(same, len(self.entries) * 0.9)
+
+    def test_labels(self):
+        for e in self.entries:
+            self.assertLessEqual(len(e["l"]), 5, e["t"])
+            for label in e["l"]:
+                self.assertTrue(label.strip() and label == label.strip() and "\n" not in label, (e["t"], label))
+        one = sum(1 for e in self.entries if len(e["l"]) == 1)
+        self.assertGreater(one, len(self.entries) * 0.9)
+
+    def test_faces_are_text_not_emoji_or_control(self):
+        for e in self.entries:
+            with self.subTest(face=e["t"]):
+                self.assertIsNone(generate.face_problem(e["t"]))
+
+    def test_file_is_one_entry_per_line(self):
+        lines = self.raw.decode("utf-8").split("\n")
+        self.assertEqual(lines[0], "[")
+        self.assertEqual(lines[-2:], ["]", ""])
+        self.assertEqual(len(lines), len(self.entries) + 3)
+
+
+class SearchNeeds(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        _, cls.entries = load_catalogue()
+        cls.hays = [check_queries.hay(e) for e in cls.entries]
+
+    def count(self, query):
+        return len(check_queries.search(self.hays, query))
+
+    def test_matching_follows_the_picker(self):
+        fixture = [
+            {"t": "(^_^)", "c": "happy", "g": ["happy", "smile"], "l": ["Happy"]},
+            {"t": "(T_T)", "c": "crying", "g": ["crying"], "l": ["Tears"]},
+            {"t": "ʕ•ᴥ•ʔ", "c": "bear", "g": ["bear", "cats"], "l": []},
+            {"t": "(¬‿¬)", "c": "creepy", "g": ["creepy", "smile"], "l": ["Creepy"]},
+            {"t": "(♥‿♥)", "c": "love", "g": ["love"], "l": ["Love"]},
+            {"t": "¯\\_(ツ)_/¯", "c": "shrug", "g": ["shrug"], "l": ["Shrug"]},
+            {"t": "ЖΣ", "c": "odd", "g": [], "l": []},
+        ]
+        hays = [check_queries.hay(e) for e in fixture]
+        self.assertEqual(hays[6], "жσ odd  ")
+        cases = [
+            ("", [0, 1, 2, 3, 4, 5, 6]),
+            ("smile", [0, 3]),
+            ("creepy smile", [3]),
+            ("SMILE creepy", [3]),
+            ("cry", [1]),            # crying tears sad
+            ("hug", [4]),            # hugging cuddle love
+            ("gf", [4]),             # girlfriend love heart kiss dating
+            ("cats", [2]),           # the word itself
+            ("hearts", []),          # neither hearts nor heart is in the fixture
+            ("bears", [2]),          # naive singular
+            ("pls", []),             # three bytes: no singular
+            ("жσ", [6]),
+        ]
+        for query, want in cases:
+            with self.subTest(query=query):
+                self.assertEqual(check_queries.search(hays, query), want)
+
+    def test_self_check_needs(self):
+        self.assertGreater(self.count("creepy smile"), 0)
+        self.assertGreater(self.count("gf"), self.count("girlfriend"))
+        texts = collections.Counter(e["t"] for e in self.entries)
+        self.assertEqual(texts[self.entries[-1]["t"]], 1)
+        self.assertEqual(texts[self.entries[-2]["t"]], 1)
+
+    def test_everyday_queries_find_enough_faces(self):
+        for query in check_queries.QUERIES:
+            with self.subTest(query=query):
+                self.assertGreaterEqual(self.count(query), check_queries.MIN_RESULTS)
+
+    def test_best_known_faces_come_first(self):
+        # A query's first page shows catalogue order, so the face people know best leads.
+        cases = [
+            ("shrug", "¯\\_(ツ)_/¯"), ("idk", "¯\\_(ツ)_/¯"), ("flip", "(╯°□°)╯︵ ┻━┻"), ("table", "(╯°□°)╯︵ ┻━┻"),
+            ("cat", "(=^･ω･^=)"), ("dog", "U・ᴥ・U"), ("hug", "(っ◕‿◕)っ"), ("cry", "(╥_╥)"), ("sad", "(｡•́︿•̀｡)"),
+            ("angry", "(╬ Ò﹏Ó)"), ("happy", "(＾▽＾)"), ("laugh", "(≧▽≦)"), ("lol", "(≧▽≦)"), ("love", "(♥‿♥)"),
+            ("creepy smile", "(¬‿¬)"), ("dead", "(×_×)"), ("confused", "¯\\_(⊙︿⊙)_/¯"),
+        ]
+        for query, face in cases:
+            with self.subTest(query=query):
+                first = check_queries.search(self.hays, query)[:1]
+                self.assertEqual([self.entries[i]["t"] for i in first], [face])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
