@@ -9,9 +9,10 @@ accent; the stored colour is just what a file viewer shows.
 The output depends on nothing but this script (fixed compression level, no
 timestamps), so re-running it reproduces resources/heart.png byte for byte.
 
-    tools/heart/draw_heart.py [--out PATH] [--scale N]
+    tools/heart/draw_heart.py [--out PATH] [--scale N] [--check PATH]
 
 --scale N writes an N-times enlarged copy (nearest neighbour) for looking at it.
+--check PATH writes nothing and fails when PATH differs from what would be written.
 """
 
 import argparse
@@ -92,13 +93,20 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default="resources/heart.png")
     ap.add_argument("--scale", type=int, default=1)
+    ap.add_argument("--check", metavar="PATH")
     args = ap.parse_args()
     if args.scale < 1:
         ap.error("--scale must be at least 1")
     alpha = draw()
     check(alpha)
+    data = png(alpha, args.scale)
+    if args.check:
+        with open(args.check, "rb") as f:
+            if f.read() != data:
+                raise SystemExit(f"{args.check} is not what this script draws; re-run it")
+        return
     with open(args.out, "wb") as f:
-        f.write(png(alpha, args.scale))
+        f.write(data)
 
 
 if __name__ == "__main__":
