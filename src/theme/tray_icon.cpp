@@ -69,8 +69,10 @@ std::string runtimeDir() {
 }
 
 Result<Image> tintHeart(Colour accent) {
+    GResource *res = resources();
+    if (!res) return {{}, Error("no compiled-in resources")};
     GError *gerr = nullptr;
-    GBytes *bytes = g_resource_lookup_data(resources(), heartResource, G_RESOURCE_LOOKUP_FLAGS_NONE, &gerr);
+    GBytes *bytes = g_resource_lookup_data(res, heartResource, G_RESOURCE_LOOKUP_FLAGS_NONE, &gerr);
     if (!bytes) return {{}, gError(gerr)};
     GInputStream *stream = g_memory_input_stream_new_from_bytes(bytes);
     GdkPixbuf *src = gdk_pixbuf_new_from_stream(stream, nullptr, &gerr);
