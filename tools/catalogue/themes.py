@@ -139,7 +139,7 @@ THEMES = [
     dict(name="crying", label="Crying", tags="cry tears sob weep", n=103, recipes=[
         R(B="round", E="tears", M="sad"),
         R(B="round", C="some", E="tears", M="sad", P="tears"),
-        R(A=[("ヽ", "ﾉ", "wail"), ("o", "o", "sob"), ("(ﾉ", ")", "sob"), ("", "ﾉ", "")], B="round", E="tears", M="sad"),
+        R(A=[("ヽ", "ﾉ", "wail"), ("o", "o", "sob"), ("｡ﾟ", "ﾟ｡", "sob"), ("", "ﾉ", "")], B="round", E="tears", M="sad"),
         R(Q="tears", B="round", E="sad", M=[("Д", "wail"), ("д", "wail"), ("△", "wail")], P="tears"),
     ]),
     dict(name="sad", label="Sad & Down", tags="unhappy down sorrow gloomy", n=153, recipes=[
@@ -150,14 +150,14 @@ THEMES = [
     ]),
     dict(name="lonely", label="Lonely", tags="alone isolated", n=33, recipes=[
         R(B="round", E="sad", M="flat", P=[("...", "alone"), (" ｡ｏ○", "daydream"), (" ...ﾎﾟﾂﾝ", "alone")]),
-        R(Q=[("_", "corner"), ("|", "corner"), ("(´-`).｡oO", "thinking")], B="round", E="closed", M="flat"),
+        R(Q=[("_", "corner"), ("|", "corner")], B="round", E="closed", M="flat"),
     ]),
     # ------------------------------------------------------------ anger
     dict(name="angry", label="Angry & Mad", tags="mad furious rage", n=153, recipes=[
         R(B="round", C="anger", E="angry", M="angry"),
         R(A="fists", B="round", E="angry", M="angry"),
         R(B="round", E="angry", M="angry", P="anger"),
-        R(A=[("ヽ", "ノ", "stomp"), ("٩", "۶", "rage"), ("ლ", "ლ", "why"), ("(╯", ")╯", "rage")], B="round", C="anger", E="angry", M="angry"),
+        R(A=[("ヽ", "ノ", "stomp"), ("٩", "۶", "rage"), ("ლ", "ლ", "why"), ("", "╯", "rage")], B="round", C="anger", E="angry", M="angry"),
     ]),
     dict(name="annoyed", label="Annoyed", tags="irritated grumpy ugh", n=58, recipes=[
         R(B="round", E="annoyed", M="flat"),
@@ -185,9 +185,8 @@ THEMES = [
     ]),
     dict(name="scared", label="Scared", tags="fear afraid terrified", n=83, recipes=[
         R(B="round", C="sweat", E="scared", M="scared"),
-        R(Q=[("(((", "tremble"), ("((", "tremble"), ("", "")], B="round", E="scared", M="scared",
-          P=[(")))", "tremble"), ("))", "tremble")]),
-        R(A=[("ヽ", "ﾉ", "panic"), ("〣", "〣", "panic"), ("(ﾉ", ")ﾉ", "panic")], B="round", E="scared", M="scared"),
+        R(A=[("(((", ")))", "tremble"), ("((", "))", "tremble")], B="round", E="scared", M="scared"),
+        R(A=[("ヽ", "ﾉ", "panic"), ("〣", "〣", "panic"), ("щ", "щ", "panic")], B="round", E="scared", M="scared"),
     ]),
     dict(name="worried", label="Worried", tags="worry anxious concerned", n=63, recipes=[
         R(B="round", E="worried", M="flat"),
@@ -225,7 +224,7 @@ THEMES = [
     dict(name="creepy", label="Creepy", tags="creep weird unsettling", n=63, recipes=[
         R(B="round", E="creepy", M="creepy", tags="smile"),
         R(B="round", C="cute", E="creepy", M="creepy", P=[("✿", "flower"), ("", ""), ("♡", "heart")]),
-        R(A=[("(っ", ")っ", "grab"), ("⊂", "⊃", "grab"), ("╭☞", "☞", "point")], B="round", E="creepy", M="creepy"),
+        R(A=[("", "っ", "grab"), ("⊂", "⊃", "grab"), ("╭☞", "☞", "point")], B="round", E="creepy", M="creepy"),
     ]),
     dict(name="evil", label="Evil", tags="villain wicked devil", n=63, recipes=[
         R(B="round", E="evil", M="evil"),
@@ -246,7 +245,8 @@ THEMES = [
         R(B="round", I=[("", "ゞ", "chin"), ("¬", "", "chin")], E="sideways", M="flat"),
     ]),
     dict(name="determined", label="Determined", tags="focus motivated gogo", n=43, recipes=[
-        R(B="round", E="determined", M="flat", A=[("", "ง", "fight"), ("", "و", "go"), ("(ง", ")ง", "fight")]),
+        R(B="round", E="determined", M="flat", A=[("", "ง", "fight"), ("", "و", "go")]),
+        R(B="round1", I=[("ง", "", "fight"), ("ง ", "", "fight")], E="determined", M="flat", A=[("", "ง", "")]),
         R(B="round", E="determined", M="happy", P=[("✧", "sparkle"), ("ｸﾞｯ", "grit")]),
     ]),
     dict(name="proud", label="Proud", tags="pride confident boast", n=43, recipes=[
@@ -343,7 +343,8 @@ THEMES = [
     dict(name="fighting", label="Fighting", tags="fight punch battle", n=103, recipes=[
         R(A="fists", B="round", E="determined", M="angry"),
         R(A="fists", B="round", E="angry", M="angry", P=[("ﾊﾞｷ", "punch"), ("ﾄﾞｶ", "punch"), ("彡", "swing")]),
-        R(A=[("(ง", ")ง", "fistup"), ("ᕦ", "ᕤ", "fistup")], B="round1", E="determined", M="flat", P=[("", ""), ("ｼｭｯ", "jab"), ("ﾊｯ", "kiai")]),
+        R(B="round1", I=[("ง", "", "fistup"), ("ง ", "", "fistup")], A=[("", "ง", "")], E="determined", M="flat",
+          P=[("", ""), ("ｼｭｯ", "jab"), ("ﾊｯ", "kiai")]),
     ]),
     dict(name="flexing", label="Flexing & Strong", tags="flex strong muscle gym", n=43, recipes=[
         R(A="flex", B="round", E="determined", M="flat"),
