@@ -146,7 +146,7 @@ THEMES = [
         R(B="round", C="some", E="sad", M="sad"),
         R(B="round", E="sad", M="sad", P=[("...", "sigh"), ("ｼｮﾎﾞﾝ", "shobon"), ("…", "sigh"), ("ﾊｧ", "sigh")]),
         R(B="round", C="sweat", E="sad", M="flat"),
-        R(Q=[("(っ", "pat"), ("", "")], B=[("", ")", "")], E="sad", M="sad", C="cute"),
+        R(Q=[("(っ", "pat"), ("(", "")], B=[("", ")", "")], E="sad", M="sad", C="some"),
     ]),
     dict(name="lonely", label="Lonely", tags="alone isolated", n=33, recipes=[
         R(B="round", E="sad", M="flat", P=[("...", "alone"), (" ｡ｏ○", "daydream"), (" ...ﾎﾟﾂﾝ", "alone")]),
@@ -483,9 +483,12 @@ THEMES = [
         R(B=[("@(", ")@", "ears")], E="animal", M="animal_monkey", P=[("ｳｷｰ", "ook"), ("ｳｷｳｷ", "ook")]),
     ]),
     dict(name="fish", label="Fish", tags="swim sea ocean", n=43, recipes=[
-        R(Q=[("><(((", "fish"), ("<゜)))彡", "fish"), (">゜))彡", "fish"), ("ϵ(", "fish")], B="none",
+        R(Q=[("><(((", "fish"), ("><((", "fish"), ("<><(((", "fish")], B="none",
+          E=[("º", "", "eye"), ("°", "", "eye"), ("•", "", "eye"), ("◉", "", "eye"), ("ﾟ", "", "eye"), ("o", "", "eye")],
+          M=[(">", ""), ("> ~", "bubbles"), ("> ｡o", "bubbles"), ("> ･ﾟ", "splash")]),
+        R(Q=[("~ <", "bubbles"), ("<", ""), ("｡o <", "bubbles")], B="none",
           E=[("º", "", "eye"), ("°", "", "eye"), ("•", "", "eye"), ("◉", "", "eye"), ("ﾟ", "", "eye")],
-          M=[(">", ""), ("> ~", "bubbles"), ("> ｡o", "bubbles"), (">彡", "swim")]),
+          M=[(")))><", "fish"), ("))><", "fish"), (")))彡", "fish")]),
     ]),
     dict(name="spider", label="Spider", tags="bug creepy web", n=33, recipes=[
         R(B=[("/╲/\\╭(", ")╮/\\╱\\", "legs"), ("/╲/(", ")/╱\\", "legs"), ("╱╲╱(", ")╱╲╱", "legs")],
