@@ -105,8 +105,8 @@ EYES = {
         ("ー", "ー", "droopy"), ("_", "_", "droopy"), ("ᵕ", "ᵕ", "drowsy"), ("◞", "◟", "drained"),
     ],
     "dead": [
-        ("×", "×", "x"), ("x", "x", "x"), ("✖", "✖", "x"), ("X", "X", "x"), ("+", "+", "x"),
-        ("⊗", "⊗", "x"), ("✕", "✕", "x"), ("ｘ", "ｘ", "x"), ("☓", "☓", "x"), ("⨯", "⨯", "x"),
+        ("×", "×", "xeyes"), ("x", "x", "xeyes"), ("✖", "✖", "xeyes"), ("X", "X", "xeyes"), ("+", "+", "xeyes"),
+        ("⊗", "⊗", "xeyes"), ("✕", "✕", "xeyes"), ("ｘ", "ｘ", "xeyes"), ("☓", "☓", "xeyes"), ("⨯", "⨯", "xeyes"),
     ],
     "creepy": [
         ("ಠ", "ಠ", "stare"), ("◉", "◉", "stare"), ("☉", "☉", "stare"), ("⊙", "⊙", "stare"),
@@ -186,7 +186,7 @@ MOUTHS = {
     "yum": [("ڡ", "yum"), ("﹃", "drool"), ("ч", "chew"), ("～", "munch"), ("ω", "nom"), ("ρ", "slurp"), ("ᴗ", "yum"), ("〜", "munch")],
     "creepy": [("‿", "smile"), ("ᗜ", "grin"), ("▽", "grin"), ("ω", "smile"), ("‿‿", "smile"), ("益", "grin"), ("┏┓", ""), ("ᴗ", "smile"), ("∀", "grin")],
     "evil": [("‿", "smile"), ("益", "grin"), ("▽", "grin"), ("∀", "cackle"), ("ᗜ", "cackle"), ("ω", "smile"), ("ヮ", "cackle"), ("言", "plot")],
-    "animal_cat": [("ω", "mouth"), ("ㅅ", "mouth"), ("ﻌ", "mouth"), ("ᆺ", "mouth"), ("Д", "hiss"), ("w", "mouth"), ("▽", "grin")],
+    "animal_cat": [("ω", "mew"), ("ㅅ", "mew"), ("ﻌ", "mew"), ("ᆺ", "mew"), ("Д", "hiss"), ("w", "mew"), ("▽", "grin")],
     "animal_dog": [("ᴥ", "snout"), ("ｪ", "snout"), ("ω", "snout"), ("ェ", "snout"), ("x", "snout"), ("∀", "grin"), ("o", "bark")],
     "animal_bear": [("ᴥ", "snout"), ("ｪ", "snout"), ("㉨", "snout"), ("ω", "snout"), ("Ⴒ", "snout"), ("ﻌ", "snout")],
     "animal_bunny": [("x", "nose"), ("ㅅ", "nose"), ("ω", "nose"), ("ᴥ", "nose"), ("Y", "nose"), ("ᆺ", "nose")],

@@ -3,9 +3,10 @@
 Search shows results in catalogue order, so a theme that another theme's words
 would also match comes first when its faces are the better answer (crying
 before sad, since "cry" also looks for sad; laughing before happy, since "lol"
-also looks for joy; kisses before love and hearts). For the same reason the
-themes at the top keep the words cute, happy, blush, love and heart out of
-their parts' meanings, or uwu, owo and heart would find them first.
+also looks for joy; kisses before hearts and love). For the same reason the
+hugs above uwu and owo keep the words cute, happy, blush and curious out of
+their parts' meanings, and the themes above hearts keep heart out, or those
+queries would find hugs and kisses first.
 
 A recipe names a pool for each slot of a face; the slots are, left to right:
 Q prefix prop, A outer arms, B brackets, I inner arms, C cheeks, E eyes,
