@@ -38,8 +38,11 @@ std::string findProgram(const char *name) {
 } // namespace
 
 const std::vector<std::string> &wtypePasteArgs() {
-    // press Ctrl, tap v, release Ctrl
-    static const std::vector<std::string> args = {"-M", "ctrl", "-k", "v", "-m", "ctrl"};
+    // Press Ctrl, tap v, release Ctrl; then release VoidSymbol, a key no application or input
+    // method acts on. wtype uploads a keymap of only the keys it names, in order, and GTK 3
+    // matches its key bindings only below the keymap's highest keycode: with v as the last
+    // key, a GTK 3 entry sees Ctrl+v but never pastes. The extra key puts v below the top.
+    static const std::vector<std::string> args = {"-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
     return args;
 }
 

@@ -16,7 +16,8 @@ using namespace zvtest;
 namespace fs = std::filesystem;
 
 TEST(PasteCommand, ChoosesTheToolByDisplayAndPath) {
-    const std::vector<std::string> wtype = {"/usr/bin/wtype", "-M", "ctrl", "-k", "v", "-m", "ctrl"};
+    const std::vector<std::string> wtype = {"/usr/bin/wtype", "-M", "ctrl", "-k", "v", "-m", "ctrl",
+                                            "-p", "VoidSymbol"};
     const std::vector<std::string> xdotool = {"/usr/bin/xdotool", "key", "--clearmodifiers", "ctrl+v"};
     const std::vector<std::string> none;
     struct Case {
@@ -98,7 +99,7 @@ TEST_F(FakeTools, PasteRunsTheChosenToolQuietly) {
     struct Case {
         const char *wayland, *display, *want;
     } cases[] = {
-        {"wayland-1", ":0", "wtype -M ctrl -k v -m ctrl\n"},
+        {"wayland-1", ":0", "wtype -M ctrl -k v -m ctrl -p VoidSymbol\n"},
         {"", ":0", "xdotool key --clearmodifiers ctrl+v\n"},
         {"", "", ""},
     };
@@ -161,6 +162,6 @@ TEST_F(Picking, PickBeyondTheShownTilesDoesNothing) {
     for (int index : {7, 8, -1, 1000}) goPick(index);
     paste(); // the same wait and tool, run here: proves the stand-in is reachable
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(tools.logText(), "wtype -M ctrl -k v -m ctrl\n");
+    EXPECT_EQ(tools.logText(), "wtype -M ctrl -k v -m ctrl -p VoidSymbol\n");
     EXPECT_EQ(tile_count(), 7);
 }
