@@ -48,15 +48,10 @@ class PasteIntoClients(WaylandCase):
             cls.session = None
             raise
 
-    def focus(self, title):
-        self.sway.command('[title="^%s$"] focus' % title)
-        wait_until(lambda: any(w.get("focused") and w.get("name") == title for w in self.sway.windows()),
-                   5, "focus on " + title)
-
     def entry_case(self, mode, title, query, face):
         target = Client(self.session, mode, title, self.env)
         target.wait_event(lambda e: e["event"] == "ready", 10, title + " ready")
-        self.focus(title)
+        self.sway.focus(title)
         target.drain(settle=0.3)
         pick_face(self.session, self.sway, self.picker, self.env, query, face)
         target.wait_event(lambda e: e["event"] == "text" and e["text"] == face, 5,
@@ -82,7 +77,7 @@ class PasteIntoClients(WaylandCase):
         term = self.session.spawn("foot", ["foot", "--title=term-target", PYTHON, CLIENT, "tty", record],
                                   self.env, limit=120)
         wait_until(lambda: "ready" in read_words(record), 10, "the terminal client", interval=0.1)
-        self.focus("term-target")
+        self.sway.focus("term-target")
         pick_face(self.session, self.sway, self.picker, self.env, "quokkabird", CATALOGUE[0]["t"])
         # Ctrl+V reaches a terminal's program as the control byte 0x16 and nothing else.
         wait_until(lambda: "16" in read_words(record), 5, "Ctrl+V in the terminal")

@@ -42,15 +42,10 @@ class PasteToolChoice(WaylandCase):
             cls.session = None
             raise
 
-    def focus(self, title):
-        self.sway.command('[title="^%s$"] focus' % title)
-        wait_until(lambda: any(w.get("focused") and w.get("name") == title for w in self.sway.windows()),
-                   5, "focus on " + title)
-
     def target(self, mode, title, env):
         client = Client(self.session, mode, title, env)
         client.wait_event(lambda e: e["event"] == "ready", 10, title + " ready")
-        self.focus(title)
+        self.sway.focus(title)
         client.drain(settle=0.3)
         return client
 

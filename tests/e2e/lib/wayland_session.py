@@ -338,6 +338,13 @@ class Sway:
         if not all(r.get("success") for r in replies):
             raise Failure("sway command %r: %r" % (text, replies))
 
+    def focus(self, title):
+        """Gives the keyboard to the view with that title, once it is in the tree."""
+        wait_until(lambda: any(w.get("name") == title for w in self.windows()), 10, "a view titled " + title)
+        self.command('[title="^%s$"] focus' % re.escape(title))
+        wait_until(lambda: any(w.get("focused") and w.get("name") == title for w in self.windows()),
+                   5, "focus on " + title)
+
     def log_text(self):
         return self.proc.output()
 
