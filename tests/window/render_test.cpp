@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <glib.h>
 #include <glib/gstdio.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cmath>
@@ -414,6 +415,35 @@ TEST_F(Render, UnwritableTargetsGiveErrorStatus)
     std::string huge = std::string(dir_) + "/huge.png";
     EXPECT_NE(zv_render(huge.c_str(), "", 0, 0, 100000, 700), 0);
     EXPECT_FALSE(g_file_test(huge.c_str(), G_FILE_TEST_EXISTS));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DisplayReport, WithoutADisplay)
+{
+    if (gdk_display_get_default())
+        GTEST_SKIP() << "a display is open in this process";
+    EXPECT_STREQ(zv_diag(), "display=(none) type=(none)\n"
+                            "visual_rgba=no depth=-1 alpha_capable=-1\n"
+                            "layer_shell_supported=0 layer_compiled=1\n");
+}
+
+TEST(Stylesheet, SecondTextReplacesTheFirst)
+{
+    zv_set_css(".first { color: #ff0000; }");
+    GtkCssProvider *provider = ws.css_provider;
+    ASSERT_NE(provider, nullptr);
+    zv_set_css(".second { color: #00ff00; }");
+    EXPECT_EQ(ws.css_provider, provider); // one provider, reloaded
+    char *text = gtk_css_provider_to_string(provider);
+    std::string css(text);
+    g_free(text);
+    EXPECT_EQ(css.find(".first"), std::string::npos);
+    EXPECT_NE(css.find(".second"), std::string::npos);
+    std::string family = pango_font_description_get_family(ws.ui_font);
+    EXPECT_NE(css.find("font-family: \"" + family + "\""), std::string::npos) << css;
 }
 
 } // namespace
