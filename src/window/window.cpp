@@ -50,10 +50,25 @@ void clear_opaque_region()
         gdk_window_set_opaque_region(w, nullptr);
 }
 
+// Layer mode: the overlay covers the whole output; clicks beside the panel belong to the
+// windows beneath, so only the panel takes input.
+static void limit_input_to_panel(GdkWindow *w)
+{
+    cairo_rectangle_int_t r{int(ws.panel_x), int(ws.panel_y), ws.panel_w, ws.panel_h};
+    cairo_region_t *region = cairo_region_create_rectangle(&r);
+    gdk_window_input_shape_combine_region(w, region, 0, 0);
+    cairo_region_destroy(region);
+}
+
 gboolean on_map(GtkWidget *, GdkEvent *, gpointer)
 {
     // The panel has rounded corners and a translucent fill: no part of the surface is opaque.
     clear_opaque_region();
+    // Hiding destroys the layer surface and the next show makes a new one, which starts taking
+    // input everywhere; the canvas keeps its size, so no size-allocate comes to set it again.
+    if (ws.layer_mode && ws.picker_window)
+        if (GdkWindow *w = gtk_widget_get_window(ws.picker_window))
+            limit_input_to_panel(w);
     return FALSE;
 }
 
@@ -65,14 +80,8 @@ void on_canvas_size_allocate(GtkWidget *, GdkRectangle *allocation, gpointer)
     ws.panel_w = int(panel.w);
     ws.panel_h = int(panel.h);
     if (GdkWindow *w = ws.picker_window ? gtk_widget_get_window(ws.picker_window) : nullptr) {
-        if (ws.layer_mode) {
-            // The overlay covers the whole output; clicks beside the panel belong to the windows
-            // beneath.
-            cairo_rectangle_int_t r{int(ws.panel_x), int(ws.panel_y), ws.panel_w, ws.panel_h};
-            cairo_region_t *region = cairo_region_create_rectangle(&r);
-            gdk_window_input_shape_combine_region(w, region, 0, 0);
-            cairo_region_destroy(region);
-        }
+        if (ws.layer_mode)
+            limit_input_to_panel(w);
         gdk_window_set_opaque_region(w, nullptr);
     }
     check_load_more(); // a taller grid may show the end of what is loaded
