@@ -14,8 +14,7 @@
 
 namespace {
 
-void fill_page()
-{
+void fill_page() {
     zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0xffa0ca);
     zv_reset_tiles();
     zv_clear_chips();
@@ -24,9 +23,9 @@ void fill_page()
         const SampleFace &f = faces[i % faces.size()];
         zv_add_tile(f.face, f.tags, i % 7 == 2);
     }
-    const char *chips[] = {"All 600", "\u2605 86", "happy 120", "angry 44", "sad 38",  "cute 31",
-                           "bear 12", "cat 9",     "magic 8",   "table 7",  "love 6",  "cool 5",
-                           "peek 3",  "sleepy 3",  "food 2",    "fight 2",  "misc 1",  "other 1"};
+    const char *chips[] = {"All 600", "\u2605 86", "happy 120", "angry 44", "sad 38", "cute 31",
+                           "bear 12", "cat 9",     "magic 8",   "table 7",  "love 6", "cool 5",
+                           "peek 3",  "sleepy 3",  "food 2",    "fight 2",  "misc 1", "other 1"};
     for (int i = 0; i < 18; i++)
         zv_add_chip(chips[i], i);
     zv_chip_state(2, "happy 120", 1);
@@ -37,8 +36,7 @@ void fill_page()
 }
 
 // args: width, height, layer mode, cache on, scroll offset
-void BM_PaintPanel(benchmark::State &state)
-{
+void BM_PaintPanel(benchmark::State &state) {
     int width = int(state.range(0)), height = int(state.range(1));
     fill_page();
     ws.layer_mode = int(state.range(2));

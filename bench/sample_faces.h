@@ -10,8 +10,7 @@ struct SampleFace {
     const char *tags;
 };
 
-inline const std::vector<SampleFace> &sample_faces()
-{
+inline const std::vector<SampleFace> &sample_faces() {
     static const std::vector<SampleFace> faces = {
         {"\u00af\\_(\u30c4)_/\u00af", "shrug: whatever, idk"},
         {"(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b", "angry: table flip, rage"},

@@ -5,28 +5,23 @@
 
 #include "window/state.h"
 
-Rect panel_rect(int width, int height)
-{
-    if (!ws.layer_mode)
-        return {0, 0, double(width), double(height)};
+Rect panel_rect(int width, int height) {
+    if (!ws.layer_mode) return {0, 0, double(width), double(height)};
     // A full-screen overlay: keep 40 pixels of margin and never grow beyond 1100 x 700.
     int pw = width > 80 ? std::min(width, 1180) - 80 : 1;
     int ph = height > 80 ? std::min(height, 780) - 80 : 1;
     return {double((width - pw) / 2), double((height - ph) / 2), double(pw), double(ph)};
 }
 
-PickerLayout picker_layout(int pw, int ph)
-{
+PickerLayout picker_layout(int pw, int ph) {
     PickerLayout l;
     double cw = pw - 24.0;
     int ci = int(cw);
     l.cols = ci < 420 ? 3 : int(unsigned(ci) / 140u);
     l.tile_w = ci / l.cols;
-    if (l.tile_w <= 0)
-        l.tile_w = 1;
+    if (l.tile_w <= 0) l.tile_w = 1;
     l.tile_h = int(std::round(0.7 * l.tile_w));
-    if (l.tile_h <= 0)
-        l.tile_h = 1;
+    if (l.tile_h <= 0) l.tile_h = 1;
     l.header = {12, 12, cw, 22};
     l.search_box = {12, 42, cw, 32};
     l.chip_row = {12, 82, cw, 22};
@@ -34,8 +29,7 @@ PickerLayout picker_layout(int pw, int ph)
     return l;
 }
 
-SettingsLayout settings_layout(int pw, int ph)
-{
+SettingsLayout settings_layout(int pw, int ph) {
     SettingsLayout s;
     double cw = pw - 24.0;
     s.title = {12, 12, cw, 22};
@@ -51,30 +45,23 @@ SettingsLayout settings_layout(int pw, int ph)
     return s;
 }
 
-int settings_hit(double x, double y)
-{
+int settings_hit(double x, double y) {
     SettingsLayout s = settings_layout(ws.panel_w, ws.panel_h);
     for (int i = 0; i < 6; i++)
-        if (s.swatch[i].contains(x, y))
-            return hit_swatch0 + i;
+        if (s.swatch[i].contains(x, y)) return hit_swatch0 + i;
     for (int j = 0; j < 3; j++)
-        if (s.switch_row[j].contains(x, y))
-            return hit_switch0 + j;
-    if (s.cancel.contains(x, y))
-        return hit_cancel;
-    if (s.save.contains(x, y))
-        return hit_save;
+        if (s.switch_row[j].contains(x, y)) return hit_switch0 + j;
+    if (s.cancel.contains(x, y)) return hit_cancel;
+    if (s.save.contains(x, y)) return hit_save;
     return hit_none;
 }
 
-Rect tile_cell(const PickerLayout &l, int i, double scroll_y)
-{
+Rect tile_cell(const PickerLayout &l, int i, double scroll_y) {
     int col = i % l.cols, row = i / l.cols;
     return {l.grid.x + double(col) * l.tile_w, l.grid.y + double(row) * l.tile_h - scroll_y, double(l.tile_w),
             double(l.tile_h)};
 }
 
-unsigned grid_rows(int count, int cols)
-{
+unsigned grid_rows(int count, int cols) {
     return (unsigned(count) + unsigned(cols) - 1u) / unsigned(cols);
 }

@@ -34,8 +34,8 @@ struct SettingsLayout {
 // Codes of the settings-pane controls, as settings_hit returns them and settings_hover holds them.
 enum SettingsHit {
     hit_none = -1,
-    hit_swatch0 = 0,   // .. 5
-    hit_switch0 = 10,  // .. 12
+    hit_swatch0 = 0,  // .. 5
+    hit_switch0 = 10, // .. 12
     hit_cancel = 20,
     hit_save = 21,
 };

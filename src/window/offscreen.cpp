@@ -6,8 +6,7 @@
 #include "window/paint.h"
 #include "window/state.h"
 
-int zv_render(const char *path, const char *query, int settings, int layer, int width, int height)
-{
+int zv_render(const char *path, const char *query, int settings, int layer, int width, int height) {
     ws.settings_open = settings;
     g_free(ws.render_query);
     ws.render_query = g_strdup(query);
@@ -30,8 +29,7 @@ int zv_render(const char *path, const char *query, int settings, int layer, int 
     return status;
 }
 
-const char *zv_diag()
-{
+const char *zv_diag() {
     static char buf[1024];
     GdkDisplay *display = gdk_display_get_default();
     const char *name = display ? gdk_display_get_name(display) : "(none)";

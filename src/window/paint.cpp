@@ -29,20 +29,17 @@ constexpr size_t cache_limit = 50000;
 
 } // namespace
 
-void drop_measure_cache()
-{
+void drop_measure_cache() {
     measure_cache.widths.clear();
     measure_cache.ui = measure_cache.face = nullptr;
 }
 
-void set_measure_cache(bool on)
-{
+void set_measure_cache(bool on) {
     measure_cache.enabled = on;
     drop_measure_cache();
 }
 
-void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size)
-{
+void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size) {
     pango_font_description_set_absolute_size(font, double(size) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, -1);
@@ -50,20 +47,17 @@ void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text,
     pango_layout_set_text(layout, text, -1);
 }
 
-int measure_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size)
-{
+int measure_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size) {
     set_text(layout, font, text, size);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     return logical.width;
 }
 
-int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text, int size)
-{
+int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text, int size) {
     MeasureCache &c = measure_cache;
     char tag = font == ws.face_font ? 'f' : font == ws.ui_font ? 'u' : 0;
-    if (!c.enabled || !tag)
-        return measure_text(layout, font, text, size);
+    if (!c.enabled || !tag) return measure_text(layout, font, text, size);
     if (c.ui != ws.ui_font || c.face != ws.face_font || c.widths.size() > cache_limit) {
         c.widths.clear();
         c.ui = ws.ui_font;
@@ -75,15 +69,13 @@ int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text
     key += char(size);
     key += text;
     auto it = c.widths.find(key);
-    if (it != c.widths.end())
-        return it->second;
+    if (it != c.widths.end()) return it->second;
     int w = measure_text(layout, font, text, size);
     c.widths.emplace(std::move(key), w);
     return w;
 }
 
-void draw_text(cairo_t *cr, PangoLayout *layout, Align align, const Rect &r)
-{
+void draw_text(cairo_t *cr, PangoLayout *layout, Align align, const Rect &r) {
     pango_layout_set_width(layout, std::max(1, int(r.w)) * PANGO_SCALE);
     pango_layout_set_alignment(layout, align == Align::left     ? PANGO_ALIGN_LEFT
                                        : align == Align::centre ? PANGO_ALIGN_CENTER
@@ -95,8 +87,7 @@ void draw_text(cairo_t *cr, PangoLayout *layout, Align align, const Rect &r)
     pango_cairo_show_layout(cr, layout);
 }
 
-void rounded_rect(cairo_t *cr, double radius, const Rect &r)
-{
+void rounded_rect(cairo_t *cr, double radius, const Rect &r) {
     double x = r.x + 0.5, y = r.y + 0.5, w = r.w - 1, h = r.h - 1;
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
@@ -108,8 +99,7 @@ void rounded_rect(cairo_t *cr, double radius, const Rect &r)
 
 // ---- the frame --------------------------------------------------------------------------
 
-gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer)
-{
+gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer) {
     if (ws.picker_window) {
         // The window never declares itself opaque: the corners and the overlay's margin show through.
         if (GdkWindow *win = gtk_widget_get_window(ws.picker_window))
@@ -126,8 +116,7 @@ gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer)
     return TRUE;
 }
 
-static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph)
-{
+static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     PickerLayout l = picker_layout(pw, ph);
     paint_header(cr, layout, l);
     paint_search(cr, layout, l);
@@ -136,10 +125,8 @@ static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph)
     paint_scroll_bar(cr, l);
 }
 
-void paint_panel(cairo_t *cr, int width, int height)
-{
-    if (!ws.ui_font)
-        choose_fonts();
+void paint_panel(cairo_t *cr, int width, int height) {
+    if (!ws.ui_font) choose_fonts();
     ensure_arrays();
     Rect panel = panel_rect(width, height);
     int pw = int(panel.w), ph = int(panel.h);
@@ -171,8 +158,7 @@ void paint_panel(cairo_t *cr, int width, int height)
 
 // ---- upper regions of the picker ----------------------------------------------------------
 
-void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
-{
+void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     set_colour(cr, ws.ui_palette.text);
     set_text(layout, ws.ui_font, "Zelvorn Picker", 18);
     draw_text(cr, layout, Align::left, l.header);
@@ -182,8 +168,7 @@ void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
     draw_text(cr, layout, Align::right, l.header);
 }
 
-void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
-{
+void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &box = l.search_box;
     rounded_rect(cr, 4, box);
     set_white(cr, 16);
@@ -195,8 +180,7 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
     // The live entry shows its own text; only the offscreen render paints a query itself.
     const char *query = nullptr;
     if (ws.search_entry) {
-        if (gtk_entry_get_text_length(GTK_ENTRY(ws.search_entry)) > 0)
-            return;
+        if (gtk_entry_get_text_length(GTK_ENTRY(ws.search_entry)) > 0) return;
     } else if (ws.render_query && *ws.render_query) {
         query = ws.render_query;
     }
@@ -209,8 +193,7 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
     draw_text(cr, layout, Align::left, inner);
 }
 
-void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
-{
+void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &row = l.chip_row;
     const UiPalette &pal = ws.ui_palette;
     cairo_save(cr);
@@ -225,8 +208,7 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
         c.w = text_width(layout, ws.ui_font, c.label, 12) + 18;
         offset += c.w + 6;
         double sx = row.x + c.x - ws.chip_scroll;
-        if (!(sx < row.x + row.w && sx + c.w >= row.x))
-            continue;
+        if (!(sx < row.x + row.w && sx + c.w >= row.x)) continue;
         Rect shape{sx, row.y, c.w, row.h};
         rounded_rect(cr, 3, shape);
         if (c.on)

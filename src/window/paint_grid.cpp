@@ -4,16 +4,14 @@
 
 #include "window/paint_parts.h"
 
-int fit_face_size(PangoLayout *layout, const char *face, double max_w)
-{
+int fit_face_size(PangoLayout *layout, const char *face, double max_w) {
     for (int size = 22; size >= 12; size--)
-        if (text_width(layout, ws.face_font, face, size) <= max_w)
-            return size;
+        if (text_width(layout, ws.face_font, face, size) <= max_w) return size;
     return 12;
 }
 
-static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool selected, bool hovered, const Rect &cell)
-{
+static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool selected, bool hovered,
+                       const Rect &cell) {
     const UiPalette &pal = ws.ui_palette;
     Rect r{cell.x + 2, cell.y + 2, cell.w - 4, cell.h - 4};
     rounded_rect(cr, 4, r);
@@ -51,8 +49,7 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
     }
 }
 
-void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
-{
+void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &g = l.grid;
     cairo_save(cr);
     cairo_rectangle(cr, g.x, g.y, g.w, g.h);
@@ -66,19 +63,16 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l)
     // The first tile of the first row that reaches into view.
     for (int i = l.cols * int(ws.scroll_y / l.tile_h); i < n; i++) {
         Rect cell = tile_cell(l, i, ws.scroll_y);
-        if (cell.y >= g.y + g.h)
-            break;
+        if (cell.y >= g.y + g.h) break;
         paint_tile(cr, layout, tile_at(i), i == ws.selected_tile, i == ws.hover_tile, cell);
     }
     cairo_restore(cr);
 }
 
-void paint_scroll_bar(cairo_t *cr, const PickerLayout &l)
-{
+void paint_scroll_bar(cairo_t *cr, const PickerLayout &l) {
     const Rect &g = l.grid;
     double content = double(grid_rows(tile_count(), l.cols)) * l.tile_h;
-    if (content <= g.h)
-        return;
+    if (content <= g.h) return;
     double thumb = std::max(24.0, g.h * g.h / content);
     double y = g.y + (g.h - thumb) * ws.scroll_y / (content - g.h);
     cairo_rectangle(cr, g.x + g.w + 4, y, 3, thumb);

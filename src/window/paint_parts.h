@@ -7,8 +7,7 @@
 #include "window/paint.h"
 #include "window/state.h"
 
-inline void set_colour(cairo_t *cr, const Rgb &c, double alpha = 1.0)
-{
+inline void set_colour(cairo_t *cr, const Rgb &c, double alpha = 1.0) {
     if (alpha >= 1.0)
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
     else
@@ -16,7 +15,9 @@ inline void set_colour(cairo_t *cr, const Rgb &c, double alpha = 1.0)
 }
 
 // White at alpha a/255: the light overlays of boxes, chips and buttons.
-inline void set_white(cairo_t *cr, double a255) { cairo_set_source_rgba(cr, 1, 1, 1, a255 / 255.0); }
+inline void set_white(cairo_t *cr, double a255) {
+    cairo_set_source_rgba(cr, 1, 1, 1, a255 / 255.0);
+}
 
 // Same layout state as measure_text leaves behind, without asking for the extents: for texts
 // whose width nobody needs, or whose width the cache already knows.

@@ -15,49 +15,43 @@ const Swatch swatches[6] = {{"#ff6fae", 0xff6fae}, {"#3fa9f5", 0x3fa9f5}, {"#7bd
 const char *const switch_labels[3] = {"Paste after picking", "Keep picker on top", "Show tags under faces"};
 const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
 
-Rgb rgb_of(uint32_t c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
+Rgb rgb_of(uint32_t c) {
+    return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
+}
 
 // The accent text under edit: the live entry's, else the one handed to the pane.
-const char *accent_under_edit()
-{
-    if (ws.hex_entry)
-        return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
+const char *accent_under_edit() {
+    if (ws.hex_entry) return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
     return ws.settings_accent ? ws.settings_accent : "";
 }
 
 // The text with ASCII blanks trimmed at both ends and one leading '#' skipped.
-std::string swatch_key(const char *text)
-{
+std::string swatch_key(const char *text) {
     std::string s(text);
     size_t a = 0, b = s.size();
     while (a < b && g_ascii_isspace(s[a]))
         a++;
     while (b > a && g_ascii_isspace(s[b - 1]))
         b--;
-    if (a < b && s[a] == '#')
-        a++;
+    if (a < b && s[a] == '#') a++;
     return s.substr(a, b - a);
 }
 
 } // namespace
 
-bool accent_text_valid(const char *text)
-{
+bool accent_text_valid(const char *text) {
     const char *p = text;
     while (g_ascii_isspace(*p))
         p++;
-    if (*p == '#')
-        p++;
+    if (*p == '#') p++;
     for (int i = 0; i < 6; i++, p++)
-        if (!g_ascii_isxdigit(*p))
-            return false;
+        if (!g_ascii_isxdigit(*p)) return false;
     while (g_ascii_isspace(*p))
         p++;
     return *p == '\0';
 }
 
-void draw_button(cairo_t *cr, PangoLayout *layout, const char *label, bool highlighted, const Rect &r)
-{
+void draw_button(cairo_t *cr, PangoLayout *layout, const char *label, bool highlighted, const Rect &r) {
     const UiPalette &pal = ws.ui_palette;
     rounded_rect(cr, 3, r);
     set_white(cr, highlighted ? 24 : 12);
@@ -69,8 +63,8 @@ void draw_button(cairo_t *cr, PangoLayout *layout, const char *label, bool highl
     draw_text(cr, layout, Align::centre, r);
 }
 
-static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s, const char *accent, bool valid)
-{
+static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s, const char *accent,
+                         bool valid) {
     const UiPalette &pal = ws.ui_palette;
     rounded_rect(cr, 4, s.hex_box);
     set_white(cr, 16);
@@ -98,8 +92,7 @@ static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout 
     }
 }
 
-static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *accent)
-{
+static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *accent) {
     std::string key = swatch_key(accent);
     for (int i = 0; i < 6; i++) {
         const Rect &r = s.swatch[i];
@@ -119,8 +112,7 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
     }
 }
 
-static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s)
-{
+static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s) {
     const UiPalette &pal = ws.ui_palette;
     const int flags[3] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
     for (int j = 0; j < 3; j++) {
@@ -148,8 +140,7 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
     }
 }
 
-void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph)
-{
+void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     SettingsLayout s = settings_layout(pw, ph);
     const UiPalette &pal = ws.ui_palette;
     set_colour(cr, pal.text);

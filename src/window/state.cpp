@@ -10,51 +10,54 @@
 
 WindowState ws;
 
-void ensure_arrays()
-{
-    if (ws.tiles)
-        return;
+void ensure_arrays() {
+    if (ws.tiles) return;
     ws.tiles = g_array_new(FALSE, TRUE, sizeof(Tile));
     ws.chips = g_array_new(FALSE, TRUE, sizeof(Chip));
 }
 
-int tile_count() { return ws.tiles ? int(ws.tiles->len) : 0; }
-Tile &tile_at(int i) { return g_array_index(ws.tiles, Tile, i); }
-int chip_count() { return ws.chips ? int(ws.chips->len) : 0; }
-Chip &chip_at(int i) { return g_array_index(ws.chips, Chip, i); }
-
-void queue_redraw()
-{
-    if (ws.canvas)
-        gtk_widget_queue_draw(ws.canvas);
+int tile_count() {
+    return ws.tiles ? int(ws.tiles->len) : 0;
+}
+Tile &tile_at(int i) {
+    return g_array_index(ws.tiles, Tile, i);
+}
+int chip_count() {
+    return ws.chips ? int(ws.chips->len) : 0;
+}
+Chip &chip_at(int i) {
+    return g_array_index(ws.chips, Chip, i);
 }
 
-void clamp_scroll()
-{
+void queue_redraw() {
+    if (ws.canvas) gtk_widget_queue_draw(ws.canvas);
+}
+
+void clamp_scroll() {
     PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
     unsigned rows = grid_rows(tile_count(), l.cols);
     double max_y = double(rows) * l.tile_h - l.grid.h;
     ws.scroll_y = std::min(ws.scroll_y, max_y);
-    if (ws.scroll_y < 0)
-        ws.scroll_y = 0;
+    if (ws.scroll_y < 0) ws.scroll_y = 0;
     double max_x = ws.chips_extent - l.chip_row.w;
     ws.chip_scroll = std::min(ws.chip_scroll, max_x);
-    if (ws.chip_scroll < 0)
-        ws.chip_scroll = 0;
+    if (ws.chip_scroll < 0) ws.chip_scroll = 0;
 }
 
-static double component(uint32_t rgb, int shift) { return double((rgb >> shift) & 0xff) / 255.0; }
+static double component(uint32_t rgb, int shift) {
+    return double((rgb >> shift) & 0xff) / 255.0;
+}
 
-static Rgb to_rgb(uint32_t rgb) { return {component(rgb, 16), component(rgb, 8), component(rgb, 0)}; }
+static Rgb to_rgb(uint32_t rgb) {
+    return {component(rgb, 16), component(rgb, 8), component(rgb, 0)};
+}
 
-void zv_set_palette(uint32_t accent, uint32_t accent_dim, uint32_t bg, uint32_t text, uint32_t secondary)
-{
+void zv_set_palette(uint32_t accent, uint32_t accent_dim, uint32_t bg, uint32_t text, uint32_t secondary) {
     ws.ui_palette = {to_rgb(accent), to_rgb(accent_dim), to_rgb(bg), to_rgb(text), to_rgb(secondary)};
     queue_redraw();
 }
 
-void zv_reset_tiles()
-{
+void zv_reset_tiles() {
     ensure_arrays();
     for (int i = 0; i < tile_count(); i++) {
         g_free(tile_at(i).face);
@@ -66,29 +69,25 @@ void zv_reset_tiles()
     queue_redraw();
 }
 
-void zv_add_tile(const char *face, const char *tags, int fav)
-{
+void zv_add_tile(const char *face, const char *tags, int fav) {
     ensure_arrays();
     Tile t{g_strdup(face), g_strdup(tags), fav};
     g_array_append_val(ws.tiles, t);
     queue_redraw();
 }
 
-void zv_select_first()
-{
+void zv_select_first() {
     ws.selected_tile = 0;
     queue_redraw();
 }
 
-void zv_set_count(const char *text)
-{
+void zv_set_count(const char *text) {
     g_free(ws.count_text);
     ws.count_text = g_strdup(text);
     queue_redraw();
 }
 
-void zv_clear_chips()
-{
+void zv_clear_chips() {
     ensure_arrays();
     for (int i = 0; i < chip_count(); i++)
         g_free(chip_at(i).label);
@@ -97,18 +96,15 @@ void zv_clear_chips()
     queue_redraw();
 }
 
-void zv_add_chip(const char *label, int /*index: chips stand in call order*/)
-{
+void zv_add_chip(const char *label, int /*index: chips stand in call order*/) {
     ensure_arrays();
     Chip c{g_strdup(label), 0, 0, 0};
     g_array_append_val(ws.chips, c);
     queue_redraw();
 }
 
-void zv_chip_state(int index, const char *label, int on)
-{
-    if (index < 0 || index >= chip_count())
-        return;
+void zv_chip_state(int index, const char *label, int on) {
+    if (index < 0 || index >= chip_count()) return;
     Chip &c = chip_at(index);
     g_free(c.label);
     c.label = g_strdup(label);
@@ -116,10 +112,11 @@ void zv_chip_state(int index, const char *label, int on)
     queue_redraw();
 }
 
-double zv_get_scroll() { return ws.scroll_y; }
+double zv_get_scroll() {
+    return ws.scroll_y;
+}
 
-void zv_set_scroll(double y)
-{
+void zv_set_scroll(double y) {
     ws.scroll_y = y;
     clamp_scroll();
     queue_redraw();

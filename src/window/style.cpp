@@ -9,10 +9,8 @@
 static const char *const ui_families[] = {"ProggyClean Nerd Font Propo", "Noto Sans Mono"};
 static const char *const face_family = "Noto Sans Mono CJK JP";
 
-void choose_fonts()
-{
-    if (ws.ui_font && ws.face_font)
-        return;
+void choose_fonts() {
+    if (ws.ui_font && ws.face_font) return;
     PangoFontMap *map = pango_cairo_font_map_get_default();
     PangoFontFamily **families = nullptr;
     int n = 0;
@@ -26,22 +24,18 @@ void choose_fonts()
                 found = true;
             }
         }
-        if (found)
-            break;
+        if (found) break;
     }
     g_free(families);
-    if (ws.ui_font)
-        pango_font_description_free(ws.ui_font);
-    if (ws.face_font)
-        pango_font_description_free(ws.face_font);
+    if (ws.ui_font) pango_font_description_free(ws.ui_font);
+    if (ws.face_font) pango_font_description_free(ws.face_font);
     ws.ui_font = pango_font_description_from_string(chosen);
     ws.face_font = pango_font_description_from_string(face_family);
     // Measurements taken with other fonts no longer hold.
     drop_measure_cache();
 }
 
-void zv_set_css(const char *css)
-{
+void zv_set_css(const char *css) {
     GdkScreen *screen = gdk_screen_get_default();
     if (!ws.css_provider) {
         ws.css_provider = gtk_css_provider_new();
@@ -49,9 +43,9 @@ void zv_set_css(const char *css)
         if (screen)
             gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(ws.css_provider), 801);
     }
-    if (!ws.ui_font)
-        choose_fonts();
-    char *text = g_strdup_printf("* { font-family: \"%s\"; }\n%s", pango_font_description_get_family(ws.ui_font), css);
+    if (!ws.ui_font) choose_fonts();
+    char *text =
+        g_strdup_printf("* { font-family: \"%s\"; }\n%s", pango_font_description_get_family(ws.ui_font), css);
     // Parse errors are the stylesheet author's business; the provider keeps what it understood.
     gtk_css_provider_load_from_data(ws.css_provider, text, -1, nullptr);
     g_free(text);

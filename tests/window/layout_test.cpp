@@ -5,8 +5,7 @@
 
 namespace {
 
-void expect_rect(const Rect &r, double x, double y, double w, double h)
-{
+void expect_rect(const Rect &r, double x, double y, double w, double h) {
     EXPECT_DOUBLE_EQ(r.x, x);
     EXPECT_DOUBLE_EQ(r.y, y);
     EXPECT_DOUBLE_EQ(r.w, w);
@@ -18,11 +17,10 @@ struct PanelCase {
     double x, y, w, h;
 };
 
-TEST(PanelRect, FollowsModeAndSize)
-{
+TEST(PanelRect, FollowsModeAndSize) {
     const PanelCase cases[] = {
-        {0, 1100, 700, 0, 0, 1100, 700},   // a normal window is all panel
-        {0, 300, 200, 0, 0, 300, 200},     // whatever its size
+        {0, 1100, 700, 0, 0, 1100, 700}, // a normal window is all panel
+        {0, 300, 200, 0, 0, 300, 200},   // whatever its size
         {1, 1920, 1080, 410, 190, 1100, 700},
         {1, 1000, 600, 40, 40, 920, 520},
         {1, 1000, 700, 40, 40, 920, 620},
@@ -45,8 +43,7 @@ struct GridCase {
     double grid_h;
 };
 
-TEST(PickerLayout, ColumnsTilesAndGrid)
-{
+TEST(PickerLayout, ColumnsTilesAndGrid) {
     const GridCase cases[] = {
         {1100, 700, 7, 153, 107, 576}, // 107.1 rounds down
         {444, 700, 3, 140, 98, 576},   // cw 420 reaches the threshold
@@ -56,9 +53,9 @@ TEST(PickerLayout, ColumnsTilesAndGrid)
         {1003, 700, 6, 163, 114, 576}, // 979 is one short of 7 columns; 114.1
         {26, 700, 3, 1, 1, 576},       // 2 / 3 is 0: raised to 1, and so is the height
         {10, 100, 3, 1, 1, 1},         // negative content width, grid never below 1
-        {1100, 124, 7, 153, 107, 1},
-        {1100, 125, 7, 153, 107, 1},
-        {1100, 126, 7, 153, 107, 2},
+        {1100, 124, 7, 153, 107, 1},   // shorter than 125: grid of 1
+        {1100, 125, 7, 153, 107, 1},   // 125 - 124
+        {1100, 126, 7, 153, 107, 2},   // 126 - 124
         {1047, 700, 7, 146, 102, 576}, // 102.2
         {1033, 700, 7, 144, 101, 576}, // 100.8 rounds up
         {824, 700, 5, 160, 112, 576},  // exactly 112
@@ -74,8 +71,7 @@ TEST(PickerLayout, ColumnsTilesAndGrid)
     }
 }
 
-TEST(PickerLayout, FixedRowsStretchWithWidth)
-{
+TEST(PickerLayout, FixedRowsStretchWithWidth) {
     PickerLayout l = picker_layout(1100, 700);
     expect_rect(l.header, 12, 12, 1076, 22);
     expect_rect(l.search_box, 12, 42, 1076, 32);
@@ -86,17 +82,15 @@ TEST(PickerLayout, FixedRowsStretchWithWidth)
     expect_rect(small.grid, 12, 112, 476, 176);
 }
 
-TEST(PickerLayout, TileCells)
-{
+TEST(PickerLayout, TileCells) {
     PickerLayout l = picker_layout(1100, 700);
     struct {
         int i;
         double scroll;
         double x, y;
     } cases[] = {
-        {0, 0, 12, 112},   {6, 0, 930, 112},     {7, 0, 12, 219},
-        {8, 0, 165, 219},  {8, 50, 165, 169},    {20, 107, 930, 219},
-        {42, 0, 12, 754},  {43, 53.5, 165, 700.5},
+        {0, 0, 12, 112},   {6, 0, 930, 112},    {7, 0, 12, 219},  {8, 0, 165, 219},
+        {8, 50, 165, 169}, {20, 107, 930, 219}, {42, 0, 12, 754}, {43, 53.5, 165, 700.5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "tile " << c.i << " scroll " << c.scroll);
@@ -104,8 +98,7 @@ TEST(PickerLayout, TileCells)
     }
 }
 
-TEST(SettingsLayout, FixedControlsAndCornerButtons)
-{
+TEST(SettingsLayout, FixedControlsAndCornerButtons) {
     SettingsLayout s = settings_layout(1100, 700);
     expect_rect(s.title, 12, 12, 1076, 22);
     expect_rect(s.accent_label, 12, 50, 1076, 18);
@@ -127,22 +120,21 @@ TEST(SettingsLayout, FixedControlsAndCornerButtons)
     expect_rect(n.save, 498, 360, 90, 28);
 }
 
-TEST(SettingsHit, CodesOnThePanel)
-{
+TEST(SettingsHit, CodesOnThePanel) {
     struct {
         int pw, ph;
         double x, y;
         int code;
     } cases[] = {
-        {1100, 700, 12, 134, 0},      {1100, 700, 55.9, 150, 0},   {1100, 700, 56, 150, -1},
-        {1100, 700, 64, 134, 1},      {1100, 700, 315.9, 155.9, 5}, {1100, 700, 316, 150, -1},
-        {1100, 700, 12, 156, -1},     {1100, 700, 11.9, 140, -1},  {1100, 700, 12, 176, 10},
-        {1100, 700, 12, 199, 10},     {1100, 700, 12, 200, -1},    {1100, 700, 12, 206, 11},
-        {1100, 700, 331.9, 259.9, 12}, {1100, 700, 332, 240, -1},  {1100, 700, 900, 660, 20},
-        {1100, 700, 989.9, 687.9, 20}, {1100, 700, 990, 670, -1},  {1100, 700, 998, 660, 21},
-        {1100, 700, 1087.9, 687.9, 21}, {1100, 700, 1088, 670, -1}, {1100, 700, 998, 688, -1},
-        {1100, 700, 0, 0, -1},        {1100, 700, 50, 90, -1},     // the hex box is not a control
-        {600, 400, 498, 360, 21},     {600, 400, 400, 370, 20},    {600, 400, 998, 660, -1},
+        {1100, 700, 12, 134, 0},        {1100, 700, 55.9, 150, 0},    {1100, 700, 56, 150, -1},
+        {1100, 700, 64, 134, 1},        {1100, 700, 315.9, 155.9, 5}, {1100, 700, 316, 150, -1},
+        {1100, 700, 12, 156, -1},       {1100, 700, 11.9, 140, -1},   {1100, 700, 12, 176, 10},
+        {1100, 700, 12, 199, 10},       {1100, 700, 12, 200, -1},     {1100, 700, 12, 206, 11},
+        {1100, 700, 331.9, 259.9, 12},  {1100, 700, 332, 240, -1},    {1100, 700, 900, 660, 20},
+        {1100, 700, 989.9, 687.9, 20},  {1100, 700, 990, 670, -1},    {1100, 700, 998, 660, 21},
+        {1100, 700, 1087.9, 687.9, 21}, {1100, 700, 1088, 670, -1},   {1100, 700, 998, 688, -1},
+        {1100, 700, 0, 0, -1},          {1100, 700, 50, 90, -1}, // the hex box is not a control
+        {600, 400, 498, 360, 21},       {600, 400, 400, 370, 20},     {600, 400, 998, 660, -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pw << "x" << c.ph << " at " << c.x << "," << c.y);

@@ -23,19 +23,16 @@ struct Canvas {
     PangoLayout *layout;
     explicit Canvas(int w = 400, int h = 100)
         : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)),
-          layout(pango_cairo_create_layout(cr))
-    {
+          layout(pango_cairo_create_layout(cr)) {
         choose_fonts();
     }
-    ~Canvas()
-    {
+    ~Canvas() {
         g_object_unref(layout);
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
     // Left- and rightmost columns with any ink, or {-1, -1}.
-    std::pair<int, int> ink_columns()
-    {
+    std::pair<int, int> ink_columns() {
         cairo_surface_flush(surface);
         int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
         int stride = cairo_image_surface_get_stride(surface);
@@ -44,8 +41,7 @@ struct Canvas {
         for (int x = 0; x < w; x++)
             for (int y = 0; y < h; y++)
                 if (reinterpret_cast<const uint32_t *>(data + y * stride)[x] >> 24) {
-                    if (lo < 0)
-                        lo = x;
+                    if (lo < 0) lo = x;
                     hi = x;
                     break;
                 }
@@ -53,25 +49,36 @@ struct Canvas {
     }
 };
 
-TEST(AccentValidation, AsciiOnlySixDigits)
-{
+TEST(AccentValidation, AsciiOnlySixDigits) {
     struct {
         const char *text;
         bool valid;
     } cases[] = {
-        {"#ff6fae", true},          {"ff6fae", true},          {" #FF6FAE ", true},   {"\t\n#aBc123\r\n", true},
-        {"#ff6fa", false},          {"#ff6faez", false},       {"#ff6fae0", false},   {"##ff6fae", false},
-        {"", false},                {"#", false},              {"   ", false},        {"#gg6fae", false},
-        {"# ff6fae", false},        {"#ff 6fae", false},       {"#ff6fae x", false},  {"0xff6fae", false},
-        {"#ff6fae\u00a0", false},   // a no-break space is not ASCII white space
-        {"\u00a0#ff6fae", false},   {"#\uff46f6fae", false},   // a full-width letter is not a hex digit
+        {"#ff6fae", true},
+        {"ff6fae", true},
+        {" #FF6FAE ", true},
+        {"\t\n#aBc123\r\n", true},
+        {"#ff6fa", false},
+        {"#ff6faez", false},
+        {"#ff6fae0", false},
+        {"##ff6fae", false},
+        {"", false},
+        {"#", false},
+        {"   ", false},
+        {"#gg6fae", false},
+        {"# ff6fae", false},
+        {"#ff 6fae", false},
+        {"#ff6fae x", false},
+        {"0xff6fae", false},
+        {"#ff6fae\u00a0", false}, // a no-break space is not ASCII white space
+        {"\u00a0#ff6fae", false},
+        {"#\uff46f6fae", false}, // a full-width letter is not a hex digit
     };
     for (const auto &c : cases)
         EXPECT_EQ(accent_text_valid(c.text), c.valid) << '"' << c.text << '"';
 }
 
-TEST(RoundedRect, InsetHalfPixelWithRoundCorners)
-{
+TEST(RoundedRect, InsetHalfPixelWithRoundCorners) {
     Canvas c;
     rounded_rect(c.cr, 6, {10, 20, 100, 40});
     double x1, y1, x2, y2;
@@ -81,8 +88,8 @@ TEST(RoundedRect, InsetHalfPixelWithRoundCorners)
     EXPECT_DOUBLE_EQ(x2, 109.5);
     EXPECT_DOUBLE_EQ(y2, 59.5);
     EXPECT_TRUE(cairo_in_fill(c.cr, 60, 40));
-    EXPECT_TRUE(cairo_in_fill(c.cr, 60, 20.7));   // straight top edge
-    EXPECT_TRUE(cairo_in_fill(c.cr, 10.7, 40));   // straight left edge
+    EXPECT_TRUE(cairo_in_fill(c.cr, 60, 20.7));    // straight top edge
+    EXPECT_TRUE(cairo_in_fill(c.cr, 10.7, 40));    // straight left edge
     EXPECT_FALSE(cairo_in_fill(c.cr, 10.7, 20.7)); // the corners are cut
     EXPECT_FALSE(cairo_in_fill(c.cr, 109.3, 59.3));
     // Closed: a second call starts a new sub-path instead of joining the first.
@@ -91,8 +98,7 @@ TEST(RoundedRect, InsetHalfPixelWithRoundCorners)
     EXPECT_FALSE(cairo_in_fill(c.cr, 150, 40));
 }
 
-TEST(MeasureText, AbsoluteSizeAndNoWrapping)
-{
+TEST(MeasureText, AbsoluteSizeAndNoWrapping) {
     Canvas c;
     int w14 = measure_text(c.layout, ws.ui_font, "Zelvorn Picker", 14);
     EXPECT_EQ(pango_font_description_get_size(ws.ui_font), 14 * PANGO_SCALE);
@@ -109,8 +115,7 @@ TEST(MeasureText, AbsoluteSizeAndNoWrapping)
     EXPECT_STREQ(pango_layout_get_text(c.layout), "Zelvorn Picker");
 }
 
-TEST(DrawText, AlignsAndEllipsizesInsideTheRect)
-{
+TEST(DrawText, AlignsAndEllipsizesInsideTheRect) {
     struct {
         Align align;
         const char *text;
@@ -135,8 +140,7 @@ TEST(DrawText, AlignsAndEllipsizesInsideTheRect)
     }
 }
 
-TEST(FaceFitting, ShrinksThenEllipsizes)
-{
+TEST(FaceFitting, ShrinksThenEllipsizes) {
     Canvas c;
     const char *shrug = "\u00af\\_(\u30c4)_/\u00af";
     // Plenty of room: the full 22 px.
@@ -152,11 +156,11 @@ TEST(FaceFitting, ShrinksThenEllipsizes)
     EXPECT_EQ(fit_face_size(c.layout, shrug, 5), 12);
 }
 
-TEST(FaceFitting, CachedWidthsMatchFreshMeasurement)
-{
+TEST(FaceFitting, CachedWidthsMatchFreshMeasurement) {
     Canvas c;
-    const char *faces[] = {"(\u25d5\u203f\u25d5)", "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b",
-                           "\u0ca0_\u0ca0", "m(_ _)m"};
+    const char *faces[] = {"(\u25d5\u203f\u25d5)",
+                           "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b", "\u0ca0_\u0ca0",
+                           "m(_ _)m"};
     for (double room : {40.0, 80.0, 120.0, 141.0}) {
         for (const char *f : faces) {
             set_measure_cache(false);
@@ -171,12 +175,12 @@ TEST(FaceFitting, CachedWidthsMatchFreshMeasurement)
 }
 
 // Paints a full page with the cache on and off and compares the pixels.
-TEST(PaintPanel, CacheDoesNotChangeThePicture)
-{
+TEST(PaintPanel, CacheDoesNotChangeThePicture) {
     zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0xffa0ca);
     zv_reset_tiles();
     zv_clear_chips();
-    const char *faces[] = {"\u00af\\_(\u30c4)_/\u00af", "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b",
+    const char *faces[] = {"\u00af\\_(\u30c4)_/\u00af",
+                           "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b",
                            "(\u3065\uff61\u25d5\u203f\u203f\u25d5\uff61)\u3065", "(T_T)",
                            "(\u2022_\u2022) ( \u2022_\u2022)>\u2310\u25a0-\u25a0 (\u2310\u25a0_\u25a0)"};
     for (int i = 0; i < 60; i++)
@@ -197,7 +201,8 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture)
         cairo_destroy(cr);
         cairo_surface_flush(s);
         std::vector<unsigned char> px(cairo_image_surface_get_data(s),
-                                      cairo_image_surface_get_data(s) + cairo_image_surface_get_stride(s) * 700);
+                                      cairo_image_surface_get_data(s) +
+                                          cairo_image_surface_get_stride(s) * 700);
         cairo_surface_destroy(s);
         return px;
     };
@@ -210,8 +215,7 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture)
     zv_clear_chips();
 }
 
-TEST(Fonts, ChosenFamilies)
-{
+TEST(Fonts, ChosenFamilies) {
     choose_fonts();
     ASSERT_NE(ws.ui_font, nullptr);
     ASSERT_NE(ws.face_font, nullptr);

@@ -28,8 +28,8 @@ struct Colour {
     int r, g, b;
 };
 
-constexpr Colour accent{0xff, 0x6f, 0xae}, accent_dim{0x73, 0x32, 0x4e}, bg{0x0d, 0x07, 0x0a}, text{0xff, 0xe9, 0xf3},
-                 secondary{0xff, 0xa0, 0xca}, error_red{255, 95, 109};
+constexpr Colour accent{0xff, 0x6f, 0xae}, accent_dim{0x73, 0x32, 0x4e}, bg{0x0d, 0x07, 0x0a},
+    text{0xff, 0xe9, 0xf3}, secondary{0xff, 0xa0, 0xca}, error_red{255, 95, 109};
 
 class Png {
   public:
@@ -38,8 +38,7 @@ class Png {
     bool ok() const { return cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS; }
     int width() const { return cairo_image_surface_get_width(s_); }
     int height() const { return cairo_image_surface_get_height(s_); }
-    Px at(int x, int y) const
-    {
+    Px at(int x, int y) const {
         const unsigned char *row = cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_);
         uint32_t v = reinterpret_cast<const uint32_t *>(row)[x];
         int a = v >> 24, r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
@@ -50,15 +49,13 @@ class Png {
         }
         return {a, r, g, b};
     }
-    Premul raw(int x, int y) const
-    {
+    Premul raw(int x, int y) const {
         const unsigned char *row = cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_);
         uint32_t v = reinterpret_cast<const uint32_t *>(row)[x];
         return {int(v >> 24), int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
     }
     // The largest value of one channel over a rectangle (what a line of text leaves behind).
-    int max_channel(int x0, int y0, int w, int h, int Px::*ch) const
-    {
+    int max_channel(int x0, int y0, int w, int h, int Px::*ch) const {
         int m = 0;
         for (int y = y0; y < y0 + h; y++)
             for (int x = x0; x < x0 + w; x++)
@@ -70,21 +67,19 @@ class Png {
     cairo_surface_t *s_;
 };
 
-::testing::AssertionResult near(const Px &p, Colour c, int alpha = 255, int tol = 2)
-{
+::testing::AssertionResult near(const Px &p, Colour c, int alpha = 255, int tol = 2) {
     if (std::abs(p.a - alpha) <= tol && std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol &&
         std::abs(p.b - c.b) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel argb(" << p.a << "," << p.r << "," << p.g << "," << p.b
-                                         << ") is not argb(" << alpha << "," << c.r << "," << c.g << "," << c.b
-                                         << ")";
+    return ::testing::AssertionFailure()
+           << "pixel argb(" << p.a << "," << p.r << "," << p.g << "," << p.b << ") is not argb(" << alpha
+           << "," << c.r << "," << c.g << "," << c.b << ")";
 }
 
 // What painting c at alpha a over the panel fill (bg at 0.93 over transparency) leaves in the
 // surface, worked out in premultiplied 8-bit steps as the surface stores it (the PNG round
 // trip may move a channel by one).
-Premul over_panel(Colour c, double a)
-{
+Premul over_panel(Colour c, double a) {
     int da = int(std::lround(0.93 * 255)), sa = int(std::lround(a * 255));
     auto ch = [&](int top, int under) {
         double d = std::lround(under * da / 255.0);
@@ -93,20 +88,18 @@ Premul over_panel(Colour c, double a)
     return {int(std::lround(sa + da * (255 - sa) / 255.0)), ch(c.r, bg.r), ch(c.g, bg.g), ch(c.b, bg.b)};
 }
 
-::testing::AssertionResult near(const Premul &p, const Premul &want, int tol = 2)
-{
+::testing::AssertionResult near(const Premul &p, const Premul &want, int tol = 2) {
     if (std::abs(p.a - want.a) <= tol && std::abs(p.r - want.r) <= tol && std::abs(p.g - want.g) <= tol &&
         std::abs(p.b - want.b) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "premultiplied argb(" << p.a << "," << p.r << "," << p.g << "," << p.b
-                                         << ") is not argb(" << want.a << "," << want.r << "," << want.g << ","
-                                         << want.b << ")";
+    return ::testing::AssertionFailure()
+           << "premultiplied argb(" << p.a << "," << p.r << "," << p.g << "," << p.b << ") is not argb("
+           << want.a << "," << want.r << "," << want.g << "," << want.b << ")";
 }
 
 class Render : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir_ = g_dir_make_tmp("zv-render-XXXXXX", nullptr);
         ASSERT_NE(dir_, nullptr);
         zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0xffa0ca);
@@ -123,8 +116,7 @@ class Render : public ::testing::Test {
         g_free(ws.settings_error);
         ws.settings_error = nullptr;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (const auto &p : written_)
             g_unlink(p.c_str());
         g_rmdir(dir_);
@@ -134,15 +126,13 @@ class Render : public ::testing::Test {
         ws.panel_w = 1100;
         ws.panel_h = 700;
     }
-    std::string render(const char *query = "", int settings = 0, int layer = 0, int w = 1100, int h = 700)
-    {
+    std::string render(const char *query = "", int settings = 0, int layer = 0, int w = 1100, int h = 700) {
         std::string path = std::string(dir_) + "/r" + std::to_string(written_.size()) + ".png";
         written_.push_back(path);
         EXPECT_EQ(zv_render(path.c_str(), query, settings, layer, w, h), 0);
         return path;
     }
-    void add_tiles(int n)
-    {
+    void add_tiles(int n) {
         for (int i = 0; i < n; i++)
             zv_add_tile("(\u30ce\u00b0\u25bd\u00b0)\u30ce", i % 2 ? "happy joy" : "", i % 3 == 0);
     }
@@ -151,8 +141,7 @@ class Render : public ::testing::Test {
     std::vector<std::string> written_;
 };
 
-TEST_F(Render, WindowSizedPanel)
-{
+TEST_F(Render, WindowSizedPanel) {
     Png png(render());
     ASSERT_TRUE(png.ok());
     EXPECT_EQ(png.width(), 1100);
@@ -167,23 +156,22 @@ TEST_F(Render, WindowSizedPanel)
     EXPECT_LT(png.at(0, 0).a, 80);
 }
 
-TEST_F(Render, LayerPanelCentredOnScreen)
-{
+TEST_F(Render, LayerPanelCentredOnScreen) {
     Png png(render("", 0, 1, 1920, 1080));
     ASSERT_TRUE(png.ok());
     ASSERT_EQ(png.width(), 1920);
     ASSERT_EQ(png.height(), 1080);
     EXPECT_EQ(ws.panel_w, 1100);
     EXPECT_EQ(ws.panel_h, 700);
-    for (auto [x, y] : {std::pair{0, 0}, {409, 500}, {1510, 500}, {960, 189}, {960, 890}, {1919, 1079}, {300, 900}})
+    for (auto [x, y] :
+         {std::pair{0, 0}, {409, 500}, {1510, 500}, {960, 189}, {960, 890}, {1919, 1079}, {300, 900}})
         EXPECT_EQ(png.at(x, y).a, 0) << "outside the panel at " << x << "," << y;
     for (auto [x, y] : {std::pair{410, 500}, {1509, 500}, {960, 190}, {960, 889}})
         EXPECT_TRUE(near(png.at(x, y), accent)) << "panel edge at " << x << "," << y;
     EXPECT_TRUE(near(png.raw(500, 800), over_panel(bg, 0)));
 }
 
-TEST_F(Render, SmallScreenKeepsMargin)
-{
+TEST_F(Render, SmallScreenKeepsMargin) {
     Png png(render("", 0, 1, 1000, 700));
     ASSERT_TRUE(png.ok());
     EXPECT_EQ(ws.panel_w, 920);
@@ -194,8 +182,7 @@ TEST_F(Render, SmallScreenKeepsMargin)
     EXPECT_EQ(png.at(960, 300).a, 0);
 }
 
-TEST_F(Render, SettingsSwatchesAndRing)
-{
+TEST_F(Render, SettingsSwatchesAndRing) {
     ws.settings_accent = g_strdup("#3fa9f5");
     Png png(render("", 1));
     ASSERT_TRUE(png.ok());
@@ -211,13 +198,12 @@ TEST_F(Render, SettingsSwatchesAndRing)
     EXPECT_TRUE(near(png.at(1087, 674), accent_dim));
 }
 
-TEST_F(Render, AccentBoxAndMessageMarkInvalidText)
-{
+TEST_F(Render, AccentBoxAndMessageMarkInvalidText) {
     struct {
         const char *accent;
         bool valid;
     } cases[] = {
-        {"#3fa9f5", true},   {" #FF6FAE ", true},     {"ff6fae", true},  {"#ff6fa", false},
+        {"#3fa9f5", true},   {" #FF6FAE ", true},      {"ff6fae", true}, {"#ff6fa", false},
         {"#ff6faez", false}, {"#ff6fae\u00a0", false}, {"", false},      {"##ff6fae", false},
         {"#ff6fae0", false}, {"\t#AbCdEf\n", true},
     };
@@ -236,8 +222,7 @@ TEST_F(Render, AccentBoxAndMessageMarkInvalidText)
     }
 }
 
-TEST_F(Render, ControllerMessageReplacesValidation)
-{
+TEST_F(Render, ControllerMessageReplacesValidation) {
     ws.settings_accent = g_strdup("#3fa9f5");
     ws.settings_error = g_strdup("could not save: disk full");
     Png png(render("", 1));
@@ -246,8 +231,7 @@ TEST_F(Render, ControllerMessageReplacesValidation)
     EXPECT_GT(png.max_channel(12, 110, 300, 16, &Px::r), 150);
 }
 
-TEST_F(Render, SwitchesAndHover)
-{
+TEST_F(Render, SwitchesAndHover) {
     ws.settings_accent = g_strdup("#ff6fae");
     ws.set_paste = 1;
     ws.set_on_top = 0;
@@ -263,8 +247,7 @@ TEST_F(Render, SwitchesAndHover)
     EXPECT_TRUE(near(png.at(12, 249), accent_dim));
 }
 
-TEST_F(Render, EmptyGridShowsNoMatches)
-{
+TEST_F(Render, EmptyGridShowsNoMatches) {
     Png png(render("zzzz"));
     ASSERT_TRUE(png.ok());
     // No tile where the first one would stand, and no scroll bar.
@@ -275,17 +258,16 @@ TEST_F(Render, EmptyGridShowsNoMatches)
     EXPECT_LT(png.max_channel(100, 390, 200, 20, &Px::g), 20);
 }
 
-TEST_F(Render, TilesSelectedHoveredAndPlain)
-{
+TEST_F(Render, TilesSelectedHoveredAndPlain) {
     add_tiles(20);
     ws.selected_tile = 0;
     ws.hover_tile = 1;
     Png png(render());
     ASSERT_TRUE(png.ok());
     EXPECT_TRUE(near(png.raw(18, 120), over_panel(accent, 34 / 255.0)));  // selected fill
-    EXPECT_TRUE(near(png.at(14, 160), accent));                         // selected stroke
+    EXPECT_TRUE(near(png.at(14, 160), accent));                           // selected stroke
     EXPECT_TRUE(near(png.raw(171, 120), over_panel(accent, 21 / 255.0))); // hovered fill
-    EXPECT_TRUE(near(png.raw(324, 120), over_panel(bg, 0)));             // plain tile: no fill
+    EXPECT_TRUE(near(png.raw(324, 120), over_panel(bg, 0)));              // plain tile: no fill
     EXPECT_TRUE(near(png.raw(320, 160), over_panel(accent, 26 / 255.0))); // ... and a faint stroke
     // No tile painted past the 20th (row 2 holds 14..19; 20 would be at column 6).
     EXPECT_TRUE(near(png.raw(940, 340), over_panel(bg, 0)));
@@ -293,8 +275,7 @@ TEST_F(Render, TilesSelectedHoveredAndPlain)
     EXPECT_GT(png.max_channel(40, 130, 100, 60, &Px::r), 200);
 }
 
-TEST_F(Render, ScrollBarFollowsScroll)
-{
+TEST_F(Render, ScrollBarFollowsScroll) {
     add_tiles(100); // 15 rows of 107 against a grid of 576: thumb 206.7 high
     Png top(render());
     ASSERT_TRUE(top.ok());
@@ -316,8 +297,7 @@ TEST_F(Render, ScrollBarFollowsScroll)
     EXPECT_TRUE(near(end.at(1093, 687), accent_dim));
 }
 
-TEST_F(Render, ScrollThumbNeverBelow24)
-{
+TEST_F(Render, ScrollThumbNeverBelow24) {
     add_tiles(5000); // 715 rows: 576 * 576 / 76505 would be under 5 pixels
     Png png(render());
     ASSERT_TRUE(png.ok());
@@ -325,9 +305,8 @@ TEST_F(Render, ScrollThumbNeverBelow24)
     EXPECT_TRUE(near(png.raw(1093, 137), over_panel(bg, 0)));
 }
 
-TEST_F(Render, RowsThatExactlyFitHaveNoScrollBar)
-{
-    add_tiles(35); // 5 rows of 107 in a grid of 576 high: one row more would not fit
+TEST_F(Render, RowsThatExactlyFitHaveNoScrollBar) {
+    add_tiles(35);    // 5 rows of 107 in a grid of 576 high: one row more would not fit
     ws.panel_h = 659; // grid 535 = 5 rows
     Png exact(render("", 0, 0, 1100, 659));
     ASSERT_TRUE(exact.ok());
@@ -339,8 +318,7 @@ TEST_F(Render, RowsThatExactlyFitHaveNoScrollBar)
     EXPECT_TRUE(near(more.raw(1093, 112 + 447), over_panel(bg, 0)));
 }
 
-TEST_F(Render, QueryOrPlaceholderInSearchBox)
-{
+TEST_F(Render, QueryOrPlaceholderInSearchBox) {
     auto grey_pixels = [](const Png &png) {
         int n = 0;
         for (int y = 46; y < 70; y++)
@@ -360,8 +338,7 @@ TEST_F(Render, QueryOrPlaceholderInSearchBox)
     EXPECT_STREQ(ws.render_query, "shrug");
 }
 
-TEST_F(Render, ChipGeometryWrittenByPaint)
-{
+TEST_F(Render, ChipGeometryWrittenByPaint) {
     const char *labels[] = {"All 120", "Happy 40", "Sad 12"};
     for (int i = 0; i < 3; i++)
         zv_add_chip(labels[i], i);
@@ -387,8 +364,7 @@ TEST_F(Render, ChipGeometryWrittenByPaint)
     EXPECT_TRUE(near(png.at(x2, 93), accent_dim));
 }
 
-TEST_F(Render, ChipsOutsideTheRowStillPlaced)
-{
+TEST_F(Render, ChipsOutsideTheRowStillPlaced) {
     for (int i = 0; i < 60; i++)
         zv_add_chip(("Category " + std::to_string(i)).c_str(), i);
     render();
@@ -407,8 +383,7 @@ TEST_F(Render, ChipsOutsideTheRowStillPlaced)
     EXPECT_TRUE(near(png.at(1087, 93), accent_dim));
 }
 
-TEST_F(Render, UnwritableTargetsGiveErrorStatus)
-{
+TEST_F(Render, UnwritableTargetsGiveErrorStatus) {
     std::string missing = std::string(dir_) + "/no/such/dir/x.png";
     EXPECT_NE(zv_render(missing.c_str(), "", 0, 0, 1100, 700), 0);
     EXPECT_FALSE(g_file_test(missing.c_str(), G_FILE_TEST_EXISTS));
@@ -421,17 +396,14 @@ TEST_F(Render, UnwritableTargetsGiveErrorStatus)
 
 namespace {
 
-TEST(DisplayReport, WithoutADisplay)
-{
-    if (gdk_display_get_default())
-        GTEST_SKIP() << "a display is open in this process";
+TEST(DisplayReport, WithoutADisplay) {
+    if (gdk_display_get_default()) GTEST_SKIP() << "a display is open in this process";
     EXPECT_STREQ(zv_diag(), "display=(none) type=(none)\n"
                             "visual_rgba=no depth=-1 alpha_capable=-1\n"
                             "layer_shell_supported=0 layer_compiled=1\n");
 }
 
-TEST(Stylesheet, SecondTextReplacesTheFirst)
-{
+TEST(Stylesheet, SecondTextReplacesTheFirst) {
     zv_set_css(".first { color: #ff0000; }");
     GtkCssProvider *provider = ws.css_provider;
     ASSERT_NE(provider, nullptr);

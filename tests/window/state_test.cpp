@@ -9,8 +9,7 @@
 namespace {
 
 // Puts the process-wide state back to a headless picker of 1100 x 700 with empty arrays.
-void reset_state()
-{
+void reset_state() {
     zv_reset_tiles();
     zv_clear_chips();
     ws.layer_mode = 0;
@@ -22,14 +21,12 @@ void reset_state()
     ws.selected_tile = 0;
 }
 
-void add_tiles(int n)
-{
+void add_tiles(int n) {
     for (int i = 0; i < n; i++)
         zv_add_tile(("f" + std::to_string(i)).c_str(), "t", 0);
 }
 
-TEST(WindowState, SettersBeforeBuildCreateTheArrays)
-{
+TEST(WindowState, SettersBeforeBuildCreateTheArrays) {
     ASSERT_EQ(ws.canvas, nullptr);
     // Start from no arrays at all, as a fresh process does.
     if (ws.tiles) {
@@ -56,8 +53,7 @@ TEST(WindowState, SettersBeforeBuildCreateTheArrays)
     reset_state();
 }
 
-TEST(WindowState, StringsAreOwnCopies)
-{
+TEST(WindowState, StringsAreOwnCopies) {
     reset_state();
     char face[] = "(o_o)", tags[] = "stare", count[] = "12 faces", label[] = "Happy";
     zv_add_tile(face, tags, 0);
@@ -73,8 +69,7 @@ TEST(WindowState, StringsAreOwnCopies)
     reset_state();
 }
 
-TEST(WindowState, EmptyTagsStoredAsEmptyString)
-{
+TEST(WindowState, EmptyTagsStoredAsEmptyString) {
     reset_state();
     zv_add_tile("(-_-)", "", 0);
     ASSERT_NE(tile_at(0).tags, nullptr);
@@ -82,8 +77,7 @@ TEST(WindowState, EmptyTagsStoredAsEmptyString)
     reset_state();
 }
 
-TEST(WindowState, ResetTilesKeepsSelectionAndClearsScrollAndHover)
-{
+TEST(WindowState, ResetTilesKeepsSelectionAndClearsScrollAndHover) {
     reset_state();
     add_tiles(200);
     ws.selected_tile = 57;
@@ -102,8 +96,7 @@ TEST(WindowState, ResetTilesKeepsSelectionAndClearsScrollAndHover)
     reset_state();
 }
 
-TEST(WindowState, ChipStateOnlyInRange)
-{
+TEST(WindowState, ChipStateOnlyInRange) {
     reset_state();
     zv_add_chip("All", 0);
     zv_add_chip("Happy", 1);
@@ -124,8 +117,7 @@ TEST(WindowState, ChipStateOnlyInRange)
     reset_state();
 }
 
-TEST(WindowState, ClearChipsKeepsChipScrollUntilClamped)
-{
+TEST(WindowState, ClearChipsKeepsChipScrollUntilClamped) {
     reset_state();
     zv_add_chip("All", 0);
     ws.hover_chip = 0;
@@ -144,21 +136,18 @@ TEST(WindowState, ClearChipsKeepsChipScrollUntilClamped)
     reset_state();
 }
 
-TEST(WindowState, ScrollClamping)
-{
+TEST(WindowState, ScrollClamping) {
     // 1100 x 700: 7 columns, tiles 107 high, grid 576 high.
     struct {
         int tiles;
         double set, want;
     } cases[] = {
-        {100, -5, 0},        {100, -0.5, 0},      {100, 300, 300},
-        {100, 2000, 1029},   // 15 rows: 1605 - 576
-        {100, 1029, 1029},
-        {98, 2000, 922},     // 14 full rows: 1498 - 576
-        {99, 2000, 1029},    // one tile more starts a 15th row
-        {36, 500, 66},       // 6 rows: 642 - 576
-        {35, 500, 0},        // 5 rows, 535 high, fit
-        {10, 300, 0},        {0, 50, 0},
+        {100, -5, 0},      {100, -0.5, 0},  {100, 300, 300}, {100, 2000, 1029}, // 15 rows: 1605 - 576
+        {100, 1029, 1029}, {98, 2000, 922},                                     // 14 full rows: 1498 - 576
+        {99, 2000, 1029}, // one tile more starts a 15th row
+        {36, 500, 66},    // 6 rows: 642 - 576
+        {35, 500, 0},     // 5 rows, 535 high, fit
+        {10, 300, 0},      {0, 50, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tiles << " tiles, set " << c.set);
@@ -171,8 +160,7 @@ TEST(WindowState, ScrollClamping)
     reset_state();
 }
 
-TEST(WindowState, ScrollClampingFollowsPanelSize)
-{
+TEST(WindowState, ScrollClampingFollowsPanelSize) {
     reset_state();
     add_tiles(30);
     ws.panel_w = 444; // 3 columns of 140 x 98
@@ -185,8 +173,7 @@ TEST(WindowState, ScrollClampingFollowsPanelSize)
     reset_state();
 }
 
-TEST(WindowState, ChipScrollClamping)
-{
+TEST(WindowState, ChipScrollClamping) {
     struct {
         double extent, set, want;
     } cases[] = {
@@ -203,8 +190,7 @@ TEST(WindowState, ChipScrollClamping)
     reset_state();
 }
 
-TEST(WindowState, PaletteComponentsAreBytesOver255)
-{
+TEST(WindowState, PaletteComponentsAreBytesOver255) {
     zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0x000080);
     const UiPalette &p = ws.ui_palette;
     EXPECT_DOUBLE_EQ(p.accent.r, 1.0);
