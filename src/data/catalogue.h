@@ -3,7 +3,6 @@
 
 #include "base/error.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,11 +27,10 @@ struct Index {
     std::vector<Category> Cats;                                   // Count desc, then Name bytewise
     std::vector<std::string> hay;                                 // lower-cased search string per entry
     std::unordered_map<std::string, std::vector<int>> byText;     // face text -> ascending positions
-    // What Filter needs prepared once per load (search.cpp): for every entry, which byte
-    // values occur in its hay string and a small Bloom filter of its byte pairs, stored word
-    // by word across all entries. loadIndex fills it; an Index put together by hand may leave
-    // it empty (or call prepareSearch), and is then searched by plain scanning.
-    std::vector<uint64_t> searchSig;
+    // What Filter needs prepared once per load (search.cpp). loadIndex makes it; an Index put
+    // together by hand may leave it out (or call prepareSearch) and is then searched by plain
+    // scanning.
+    std::shared_ptr<const struct SearchPrep> search;
     void prepareSearch();
 
     // Matching positions in catalogue order (search.cpp).

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 const std::map<std::string, std::string> &shorthand() {
     static const std::map<std::string, std::string> table = {
@@ -54,10 +57,13 @@ std::vector<QueryGroup> queryGroups(std::string_view query) {
     return groups;
 }
 
-// The prepared signature of an entry is kSigWords 64-bit words: the first four hold one bit
-// per byte value present in its hay string (exact), the rest a Bloom filter of its byte pairs.
-// A word can occur in hay only if all its bytes and pairs are present, so most entries are
-// ruled out by two or three word tests, and only the rest are searched byte by byte.
+// What a query needs, prepared once per load. Per entry a signature of kSigWords 64-bit
+// words: the first four hold one bit per byte value present in its hay string (exact), the
+// rest a Bloom filter of its byte pairs. A word can occur in hay only if all its pairs are
+// present, so a few word tests rule out most entries, and only the rest are searched byte by
+// byte. The signatures are stored word by word across entries, so that testing one word of
+// many entries reads memory in order, and the hay strings are copied end to end for the same
+// reason.
 namespace {
 
 constexpr size_t kByteWords = 4;
@@ -68,6 +74,19 @@ inline unsigned pairBit(unsigned char a, unsigned char b) {
     return ((static_cast<uint32_t>(a) << 8 | b) * 0x9E3779B1u) >> (32 - 9); // 0..511
 }
 
+} // namespace
+
+struct SearchPrep {
+    size_t n = 0;
+    std::vector<uint64_t> sig;   // word w of entry i at w * n + i
+    std::string text;            // all hay strings, end to end
+    std::vector<uint32_t> start; // entry i's hay is text[start[i], start[i + 1])
+
+    std::string_view hay(size_t i) const { return std::string_view(text).substr(start[i], start[i + 1] - start[i]); }
+};
+
+namespace {
+
 struct Check {
     size_t word;
     uint64_t mask;
@@ -75,31 +94,55 @@ struct Check {
 
 struct Needle {
     std::string_view text;
-    std::vector<Check> checks; // pair checks first: they rule out more
-    bool exact = false;        // the checks alone decide (one-byte words)
+    std::vector<Check> checks;
+    bool exact = false; // the checks alone decide (words of one byte)
 };
 
 Needle prepareNeedle(std::string_view text) {
     Needle nd{text, {}, text.size() <= 1};
-    uint64_t pairs[kPairWords] = {}, bytes[kByteWords] = {};
-    for (size_t k = 0; k < text.size(); ++k) {
-        auto b = static_cast<unsigned char>(text[k]);
-        bytes[b >> 6] |= uint64_t{1} << (b & 63);
-        if (k + 1 < text.size()) {
-            unsigned bit = pairBit(b, static_cast<unsigned char>(text[k + 1]));
-            pairs[bit >> 6] |= uint64_t{1} << (bit & 63);
-        }
+    if (text.size() == 1) {
+        auto b = static_cast<unsigned char>(text[0]);
+        nd.checks.push_back({static_cast<size_t>(b >> 6), uint64_t{1} << (b & 63)});
+        return nd;
+    }
+    // The pairs say more than the bytes, whose bits are set in nearly every entry.
+    uint64_t pairs[kPairWords] = {};
+    for (size_t k = 0; k + 1 < text.size(); ++k) {
+        unsigned bit = pairBit(static_cast<unsigned char>(text[k]), static_cast<unsigned char>(text[k + 1]));
+        pairs[bit >> 6] |= uint64_t{1} << (bit & 63);
     }
     for (size_t w = 0; w < kPairWords; ++w)
         if (pairs[w]) nd.checks.push_back({kByteWords + w, pairs[w]});
-    for (size_t w = 0; w < kByteWords; ++w)
-        if (bytes[w]) nd.checks.push_back({w, bytes[w]});
     return nd;
 }
 
-bool contains(const std::string &hay, std::string_view needle) {
-    if (needle.empty()) return true;
-    return memmem(hay.data(), hay.size(), needle.data(), needle.size()) != nullptr;
+// Hay strings are short (about a hundred bytes), so call overhead decides: memmem sets up
+// tables on every call, and memchr plus memcmp stops at every occurrence of the first byte.
+// This tests sixteen positions at a time for the first and the last byte of the word and
+// compares the middle only where both agree.
+bool contains(std::string_view hay, std::string_view needle) {
+    const size_t m = needle.size(), n = hay.size();
+    if (m == 0) return true;
+    if (m > n) return false;
+    const char *h = hay.data(), *nd = needle.data();
+    if (m == 1) return std::memchr(h, nd[0], n) != nullptr;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(nd[0]), last = _mm_set1_epi8(nd[m - 1]);
+    for (; i + m - 1 + 16 <= n; i += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + m - 1));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        while (mask) {
+            unsigned bit = static_cast<unsigned>(std::countr_zero(mask));
+            if (std::memcmp(h + i + bit + 1, nd + 1, m - 2) == 0) return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i + m <= n; ++i)
+        if (h[i] == nd[0] && h[i + m - 1] == nd[m - 1] && std::memcmp(h + i + 1, nd + 1, m - 2) == 0) return true;
+    return false;
 }
 
 // The definition itself, for an Index without prepared signatures.
@@ -130,27 +173,39 @@ std::vector<int> plainFilter(const Index &idx, const std::vector<QueryGroup> &gr
 } // namespace
 
 void Index::prepareSearch() {
+    auto prep = std::make_shared<SearchPrep>();
     const size_t n = hay.size();
-    searchSig.assign(n * kSigWords, 0);
-    uint64_t *sig = searchSig.data();
+    prep->n = n;
+    prep->sig.assign(n * kSigWords, 0);
+    prep->start.reserve(n + 1);
+    size_t total = 0;
+    for (const std::string &h : hay) total += h.size();
+    prep->text.reserve(total);
+    uint64_t *sig = prep->sig.data();
     for (size_t i = 0; i < n; ++i) {
+        prep->start.push_back(static_cast<uint32_t>(prep->text.size()));
+        prep->text += hay[i];
+        uint64_t local[kSigWords] = {};
         const auto *p = reinterpret_cast<const unsigned char *>(hay[i].data());
-        size_t len = hay[i].size();
+        const size_t len = hay[i].size();
         for (size_t k = 0; k < len; ++k) {
-            unsigned char b = p[k];
-            sig[(b >> 6) * n + i] |= uint64_t{1} << (b & 63);
+            local[p[k] >> 6] |= uint64_t{1} << (p[k] & 63);
             if (k + 1 < len) {
-                unsigned bit = pairBit(b, p[k + 1]);
-                sig[(kByteWords + (bit >> 6)) * n + i] |= uint64_t{1} << (bit & 63);
+                unsigned bit = pairBit(p[k], p[k + 1]);
+                local[kByteWords + (bit >> 6)] |= uint64_t{1} << (bit & 63);
             }
         }
+        for (size_t w = 0; w < kSigWords; ++w) sig[w * n + i] = local[w];
     }
+    prep->start.push_back(static_cast<uint32_t>(prep->text.size()));
+    search = std::move(prep);
 }
 
 std::vector<int> Index::Filter(std::string_view query, std::string_view category) const {
     std::vector<QueryGroup> groups = queryGroups(query);
     const size_t n = Entries.size();
-    if (hay.size() != n || searchSig.size() != n * kSigWords) return plainFilter(*this, groups, category);
+    if (!search || search->n != n || hay.size() != n) return plainFilter(*this, groups, category);
+    const SearchPrep &prep = *search;
 
     // Sets of entries as bitmaps: alive starts as the category and each group keeps the
     // entries one of its alternatives occurs in. Set operations do not care about order, so
@@ -165,24 +220,30 @@ std::vector<int> Index::Filter(std::string_view query, std::string_view category
             if (Entries[i].C == category) alive[i >> 6] |= uint64_t{1} << (i & 63);
     }
 
-    const uint64_t *sig = searchSig.data();
+    const uint64_t *sig = prep.sig.data();
     for (const QueryGroup &group : groups) {
         std::fill(next.begin(), next.end(), 0);
         for (const std::string &alt : group) {
             Needle nd = prepareNeedle(alt);
             for (size_t w = 0; w < nw; ++w) {
-                uint64_t rest = alive[w] & ~next[w];
-                while (rest) {
-                    size_t i = w * 64 + static_cast<size_t>(std::countr_zero(rest));
-                    rest &= rest - 1;
-                    bool maybe = true;
-                    for (const Check &c : nd.checks)
-                        if ((sig[c.word * n + i] & c.mask) != c.mask) {
-                            maybe = false;
-                            break;
-                        }
-                    if (maybe && (nd.exact || contains(hay[i], nd.text))) next[w] |= uint64_t{1} << (i & 63);
+                uint64_t cand = alive[w] & ~next[w];
+                if (!cand) continue;
+                // Test the block's 64 entries against each check without branching on each
+                // entry; a mispredicted branch per entry costs more than the test itself.
+                const size_t base = w * 64, count = std::min<size_t>(64, n - base);
+                for (const Check &c : nd.checks) {
+                    const uint64_t *col = sig + c.word * n + base;
+                    uint64_t pass = 0;
+                    for (size_t j = 0; j < count; ++j) pass |= uint64_t((col[j] & c.mask) == c.mask) << j;
+                    cand &= pass;
+                    if (!cand) break;
                 }
+                if (!nd.exact)
+                    for (uint64_t bits = cand; bits; bits &= bits - 1) {
+                        size_t i = base + static_cast<size_t>(std::countr_zero(bits));
+                        if (!contains(prep.hay(i), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
+                    }
+                next[w] |= cand;
             }
         }
         alive.swap(next);

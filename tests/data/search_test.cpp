@@ -194,7 +194,7 @@ TEST(Filter, AgreesWithThePlainDefinitionOnAGeneratedCatalogue) {
     std::vector<Entry> entries = generated(3000);
     IndexPtr idx = loadEntries(entries);
     ASSERT_TRUE(idx);
-    ASSERT_FALSE(idx->searchSig.empty());
+    ASSERT_TRUE(idx->search);
     // The same catalogue put together by hand, without prepared filters.
     Index plain;
     plain.Entries = idx->Entries;
@@ -213,6 +213,29 @@ TEST(Filter, AgreesWithThePlainDefinitionOnTheBuiltInCatalogue) {
     const Index &idx = *r.value;
     for (const char *q : kQueries) EXPECT_EQ(idx.Filter(q, ""), reference(idx, q, "")) << q;
     for (const Category &c : idx.Cats) EXPECT_EQ(idx.Filter("a", c.Name), reference(idx, "a", c.Name)) << c.Name;
+}
+
+TEST(Filter, FindsWordsAtEveryOffsetAndLength) {
+    // The word at each offset of face texts of many lengths, so that it falls inside, across
+    // and after any block a substring search may test at once.
+    const std::string word = "abcdefghijklmnopqrstu";
+    std::vector<Entry> entries;
+    for (size_t before = 0; before < 40; ++before)
+        for (size_t len : {2u, 3u, 5u, 15u, 16u, 17u, 21u}) {
+            entries.push_back({std::string(before, '.') + word.substr(0, len) + std::string(before % 7, ','), "", {}, {}});
+            // A label comes last in the hay string: the word then ends it.
+            entries.push_back({"x", "", {}, {std::string(before, '.') + word.substr(0, len)}});
+        }
+    IndexPtr idx = loadEntries(entries);
+    ASSERT_TRUE(idx);
+    for (size_t len = 1; len <= word.size(); ++len)
+        for (size_t from : {0u, 1u, 3u}) {
+            if (from + len > word.size()) continue;
+            std::string q = word.substr(from, len);
+            EXPECT_EQ(idx->Filter(q, ""), reference(*idx, q, "")) << q;
+            EXPECT_EQ(idx->Filter(q + ",", ""), reference(*idx, q + ",", "")) << q << ",";
+        }
+    EXPECT_EQ(idx->Filter(word + "v", ""), std::vector<int>{});
 }
 
 TEST(Filter, ANarrowerQueryNeverFindsMore) {

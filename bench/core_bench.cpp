@@ -1,0 +1,146 @@
+// Loading and searching the catalogue: the built-in one, and generated ones of the built-in
+// catalogue's size and of 100,000 entries made deterministically from its faces.
+#include "base/json_write.h"
+#include "data/catalogue.h"
+#include "data/favorites.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const kQueries[] = {"", "e", "cat", "sad", "shrug", "gf", "creepy smile", "table flip", "xyzzy",
+                                "happy cat"};
+constexpr int kQueryCount = static_cast<int>(sizeof kQueries / sizeof kQueries[0]);
+
+// Everyday words of the kind the catalogue's tags and categories hold.
+const char *const kWords[] = {
+    "happy", "sad", "angry", "confused", "surprised", "shocked", "crying", "tears", "laugh", "laughing", "joy",
+    "smile", "smirk", "creepy", "shrug", "whatever", "meh", "bored", "tired", "sleeping", "wave", "bye", "hello",
+    "hug", "hugging", "cuddle", "love", "heart", "kiss", "kissing", "blush", "cute", "shy", "nervous", "scared",
+    "cat", "kitty", "neko", "dog", "puppy", "bear", "bird", "fish", "bunny", "rabbit", "pig", "monkey", "mouse",
+    "table", "flip", "flipping", "rage", "music", "dance", "dancing", "singing", "food", "eating", "drink",
+    "coffee", "tea", "running", "fight", "punch", "gun", "sword", "magic", "star", "sparkle", "flower", "sun",
+    "rain", "snow", "night", "party", "celebrate", "win", "triumph", "thanks", "grateful", "please", "begging",
+    "sorry", "apologize", "thinking", "wondering", "curious", "looking", "staring", "wink", "tongue", "evil",
+    "devil", "angel", "dead", "sick", "hurt", "pain", "sweat", "worried", "embarrassed", "proud", "cool",
+    "sunglasses", "writing", "reading", "sleepy", "yawn", "friend", "friends", "girlfriend", "boyfriend",
+    "dating", "lonely", "excited", "yay", "cheer", "point", "pointing", "hide", "hiding", "peek", "run", "fly",
+    "fox", "wolf", "owl", "frog", "cow", "sheep", "horse", "panda", "koala", "lenny", "disapproval", "stare",
+    "lewd", "smug", "sassy", "salute", "bow", "kneel", "sleep", "hungry", "catch", "throw", "ball", "sport",
+};
+constexpr size_t kWordCount = sizeof kWords / sizeof kWords[0];
+
+// Characters that decorate a face, to make the generated faces distinct.
+const char *const kMarks[] = {"", "✧", "♪", "☆", "ﾉ", "ゞ", "*", "~", "♡", "°", "ω", "･"};
+
+std::vector<std::string> builtinFaces() {
+    std::vector<std::string> faces;
+    Result<IndexPtr> r = loadIndex(builtinData());
+    if (!r.err)
+        for (const Entry &e : r.value->Entries) faces.push_back(e.T);
+    if (faces.empty()) faces.push_back("(・_・)");
+    return faces;
+}
+
+// A catalogue of n entries: the built-in faces again and again with marks, 105 categories,
+// mostly four to eight tags with the category first, one label. About 130 bytes of JSON each.
+std::string generatedCatalogue(size_t n) {
+    static const std::vector<std::string> faces = builtinFaces();
+    std::mt19937 rng(20261216);
+    std::vector<Entry> entries;
+    entries.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        Entry e;
+        e.T = std::string(kMarks[(i / faces.size()) % 12]) + faces[i % faces.size()] +
+              kMarks[(i / faces.size() / 12) % 12];
+        if (i >= faces.size() * 144) e.T += std::to_string(i);
+        e.C = kWords[rng() % 105];
+        e.G.push_back(e.C);
+        for (size_t k = 3 + rng() % 5; k > 0; --k) e.G.push_back(kWords[rng() % kWordCount]);
+        std::string label = kWords[rng() % kWordCount];
+        label[0] = static_cast<char>(label[0] - 32);
+        e.L.push_back(label + " " + kWords[rng() % kWordCount]);
+        entries.push_back(std::move(e));
+    }
+    std::string out = "[";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry &e = entries[i];
+        if (i) out += ',';
+        out += "{\"t\":" + jsonQuote(e.T) + ",\"c\":" + jsonQuote(e.C) + ",\"g\":" + jsonStringArray(e.G) +
+               ",\"l\":" + jsonStringArray(e.L) + "}";
+    }
+    return out + "]";
+}
+
+const std::string &catalogueOf(int which) {
+    static const std::string medium = generatedCatalogue(6582);
+    static const std::string large = generatedCatalogue(100000);
+    static const std::string builtin(builtinData());
+    return which == 0 ? builtin : which == 1 ? medium : large;
+}
+
+const char *nameOf(int which) { return which == 0 ? "builtin" : which == 1 ? "generated6582" : "generated100k"; }
+
+IndexPtr indexOf(int which) {
+    static IndexPtr cache[3];
+    if (!cache[which]) {
+        Result<IndexPtr> r = loadIndex(catalogueOf(which));
+        if (r.err) {
+            std::fprintf(stderr, "catalogue %s does not load: %s\n", nameOf(which), r.err.text().c_str());
+            std::exit(1);
+        }
+        cache[which] = r.value;
+    }
+    return cache[which];
+}
+
+void BM_LoadIndex(benchmark::State &state) {
+    const int which = static_cast<int>(state.range(0));
+    const std::string &bytes = catalogueOf(which);
+    for (auto _ : state) {
+        Result<IndexPtr> r = loadIndex(bytes);
+        benchmark::DoNotOptimize(r.value);
+    }
+    state.SetLabel(std::string(nameOf(which)) + ", " + std::to_string(indexOf(which)->Entries.size()) + " entries, " +
+                   std::to_string(bytes.size()) + " bytes");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LoadIndex)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_Filter(benchmark::State &state) {
+    const int which = static_cast<int>(state.range(0));
+    const char *query = kQueries[state.range(1)];
+    IndexPtr idx = indexOf(which);
+    size_t matches = 0;
+    for (auto _ : state) {
+        std::vector<int> r = idx->Filter(query, "");
+        matches = r.size();
+        benchmark::DoNotOptimize(r.data());
+    }
+    state.SetLabel(std::string(nameOf(which)) + " \"" + query + "\" -> " + std::to_string(matches));
+}
+
+void filterArgs(benchmark::internal::Benchmark *b) {
+    for (int which = 0; which < 3; ++which)
+        for (int q = 0; q < kQueryCount; ++q) b->Args({which, q});
+}
+BENCHMARK(BM_Filter)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
+
+// What the controller runs on every keystroke: the filter with two favourites pinned.
+void BM_FilterFav(benchmark::State &state) {
+    IndexPtr idx = indexOf(static_cast<int>(state.range(0)));
+    const std::vector<std::string> favs = {idx->Entries.back().T, idx->Entries.front().T};
+    for (auto _ : state) {
+        std::vector<int> r = idx->FilterFav("cat", "", favs, false);
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+BENCHMARK(BM_FilterFav)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+} // namespace
