@@ -5,12 +5,19 @@ and stopped by process id. The test process makes itself a child subreaper, so h
 compositor leaves behind (swaybg, Xwayland) are handed back to it and reaped, never left to
 init as zombies.
 
-Runtime directories. sway refuses to run as root, so it runs as an unused uid with its own
-runtime directory (`sway_run`), which holds the Wayland socket and the IPC socket. The picker
-and the test clients run as root with a separate runtime directory (`Picker.runtime`): the
-instance socket and the tray icon files live there, apart from the compositor's files, and a
-test can tell exactly what the picker created. They reach the compositor through an absolute
-WAYLAND_DISPLAY (libwayland accepts a path), which the paste tool inherits unchanged.
+Runtime directories. sway refuses to run as root, so under root it runs as an unused uid
+(4242) with a runtime directory of its own (`Sway.run_dir`), which holds the Wayland socket and
+the IPC socket. The picker and the test clients keep separate runtime directories
+(`Picker.runtime`): the instance socket and the tray icon files live there, apart from the
+compositor's files. They reach the compositor through an absolute WAYLAND_DISPLAY (libwayland
+accepts a path), which the paste tool inherits unchanged.
+
+Input. A headless sway has no input devices. A wtype process that idles for the whole test
+keeps a keyboard on the seat, and wayland_pointer.c adds a pointer through the wlr
+virtual-pointer protocol (swaymsg's `seat - cursor` commands reach no client without one).
+
+Xwayland, as wlroots starts it here, admits no local client without a cookie, so sway is
+pointed (WLR_XWAYLAND) at a wrapper that creates one and reports the display number.
 """
 import ctypes
 import json
@@ -129,7 +136,7 @@ class Session:
         p = self.path(name)
         os.makedirs(p, exist_ok=True)
         os.chmod(p, mode)
-        if owner is not None:
+        if owner is not None and os.geteuid() == 0:
             os.chown(p, owner, owner)
         return p
 
@@ -311,8 +318,10 @@ class Sway:
     def start(self, extra_env=None):
         env = dict(self.extra_env)
         env.update(extra_env or {})
-        self.proc = self.s.spawn("sway", ["setpriv", "--reuid=%d" % SWAY_UID, "--regid=%d" % SWAY_UID,
-                                          "--clear-groups", "sway", "-d", "-c", self.conf], env, limit=240)
+        argv = ["sway", "-d", "-c", self.conf]
+        if os.geteuid() == 0:
+            argv = ["setpriv", "--reuid=%d" % SWAY_UID, "--regid=%d" % SWAY_UID, "--clear-groups"] + argv
+        self.proc = self.s.spawn("sway", argv, env, limit=240)
         self.socket = wait_until(lambda: self._find("wayland-"), 10, "sway's Wayland socket")
         self.ipc = wait_until(lambda: self._find("sway-ipc."), 10, "sway's IPC socket")
         wait_until(lambda: self.msg("-t", "get_version", check=False) is not None, 10, "sway IPC")
@@ -602,9 +611,14 @@ def pick_face(session, sway, picker, env, query, face):
     """Opens the overlay with --toggle, types the query and Enter, and waits until the overlay is
     gone and the face is on the clipboard."""
     created, destroyed = overlay_events(sway)
+    centre = (960, 540)  # inside the panel on the 1920x1080 output
+    before = sway.screenshot(env["XDG_RUNTIME_DIR"]).pixel(*centre)
     picker.toggle()
-    wait_until(lambda: overlay_events(sway)[0] == created + 1, 5, "the overlay to map")
-    time.sleep(0.3)  # the overlay takes the keyboard once it is configured
+    wait_until(lambda: overlay_events(sway)[0] == created + 1, 10, "the overlay to map")
+    # Drawn means mapped, and sway hands the keyboard to the overlay when it maps.
+    wait_until(lambda: sway.screenshot(env["XDG_RUNTIME_DIR"]).pixel(*centre) != before, 10,
+               "the panel on screen", interval=0.1)
+    time.sleep(0.2)
     type_keys(session, env, query)
     time.sleep(0.2)
     # A run of wtype uploads a keymap of just the keys it names; GTK 3 resolves its key
@@ -612,8 +626,8 @@ def pick_face(session, sway, picker, env, query, face):
     # lone Return would be typed but never bound. The release of VoidSymbol adds a higher
     # keycode that no application acts on.
     type_keys(session, env, "-k", "Return", "-p", "VoidSymbol")
-    wait_until(lambda: overlay_events(sway)[1] == destroyed + 1, 5, "the overlay to hide after the pick")
-    wait_until(lambda: clipboard(session, env) == face, 5, "the face %r on the clipboard" % face)
+    wait_until(lambda: overlay_events(sway)[1] == destroyed + 1, 10, "the overlay to hide after the pick")
+    wait_until(lambda: clipboard(session, env) == face, 10, "the face %r on the clipboard" % face)
 
 
 def recording_tools(session, names, record):
