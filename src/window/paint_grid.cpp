@@ -60,8 +60,9 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_text(layout, ws.ui_font, "No matches", 16);
         draw_text(cr, layout, Align::centre, g);
     }
-    // The first tile of the first row that reaches into view.
-    for (int i = l.cols * int(ws.scroll_y / l.tile_h); i < n; i++) {
+    // The first tile of the first row that reaches into view (never before the first tile, should
+    // a paint come before the scroll offset was clamped).
+    for (int i = std::max(0, l.cols * int(ws.scroll_y / l.tile_h)); i < n; i++) {
         Rect cell = tile_cell(l, i, ws.scroll_y);
         if (cell.y >= g.y + g.h) break;
         paint_tile(cr, layout, tile_at(i), i == ws.selected_tile, i == ws.hover_tile, cell);

@@ -419,3 +419,33 @@ TEST(Stylesheet, SecondTextReplacesTheFirst) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaintPanel, UnclampedNegativeScrollStartsAtTheFirstTile) {
+    zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0xffa0ca);
+    zv_reset_tiles();
+    for (int i = 0; i < 30; i++)
+        zv_add_tile("(^_^)", "happy", 0);
+    ws.layer_mode = 0;
+    ws.settings_open = 0;
+    ws.scroll_y = -300; // as if a paint came between a change and its clamp
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1100, 700);
+    cairo_t *cr = cairo_create(s);
+    paint_panel(cr, 1100, 700);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    // Rows are shifted down by 300: the first one starts at 412, and the left edge of its tile
+    // (inset by 2) is stroked in a colour that is not the plain panel fill below it.
+    auto argb = [&](int x, int y) {
+        const unsigned char *row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+        return reinterpret_cast<const uint32_t *>(row)[x];
+    };
+    EXPECT_NE(argb(14, 450), argb(14, 405));
+    EXPECT_EQ(argb(30, 405), argb(14, 405)); // above the first row: panel fill only
+    cairo_surface_destroy(s);
+    ws.scroll_y = 0;
+    zv_reset_tiles();
+}
+
+} // namespace
