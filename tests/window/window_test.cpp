@@ -6,6 +6,7 @@
 #include "window/bridge.h"
 #include "window/placement.h"
 #include "window/state.h"
+#include "window/window.h"
 
 namespace {
 
@@ -86,6 +87,32 @@ TEST(AutoHide, ExpiryHidesOnlyWhenNobodyCameBack)
     };
     for (auto &c : cases)
         EXPECT_EQ(hide_timer_hides(c.was_focused, c.settings_open, c.pointer_inside, c.active), c.want) << c.name;
+}
+
+TEST(AutoHide, PointerCrossings)
+{
+    struct {
+        GdkEventType type;
+        GdkNotifyType detail;
+        int before, want;
+    } cases[] = {
+        {GDK_ENTER_NOTIFY, GDK_NOTIFY_NONLINEAR, 0, 1},
+        {GDK_ENTER_NOTIFY, GDK_NOTIFY_VIRTUAL, 0, 1},
+        {GDK_ENTER_NOTIFY, GDK_NOTIFY_ANCESTOR, 0, 1},
+        {GDK_LEAVE_NOTIFY, GDK_NOTIFY_NONLINEAR, 1, 0},
+        {GDK_LEAVE_NOTIFY, GDK_NOTIFY_ANCESTOR, 1, 0},
+        {GDK_LEAVE_NOTIFY, GDK_NOTIFY_INFERIOR, 1, 1}, // into one of the window's own children
+        {GDK_ENTER_NOTIFY, GDK_NOTIFY_INFERIOR, 0, 0}, // back out of a child
+    };
+    for (auto &c : cases) {
+        ws.pointer_inside = c.before;
+        GdkEventCrossing e{};
+        e.type = c.type;
+        e.detail = c.detail;
+        EXPECT_FALSE(on_crossing(nullptr, &e, nullptr));
+        EXPECT_EQ(ws.pointer_inside, c.want) << c.type << " " << c.detail;
+    }
+    ws.pointer_inside = 0;
 }
 
 TEST(Tray, SetIconBeforeTheIndicatorExistsIsHarmless)

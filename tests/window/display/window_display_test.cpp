@@ -1,0 +1,579 @@
+// The picker window on a real (virtual) X display: widget tree, placement, focus and
+// auto-hide, entry placement, clipboard, the search debounce, posted commands and the settings
+// pane's widgets. One private Xvfb per process; the controller behind the callbacks is the
+// real one with a generated catalogue, and every file it writes goes to a temporary directory.
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <glib/gstdio.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include "data/catalogue.h"
+#include "ui/results.h"
+#include "ui/state.h"
+#include "window/bridge.h"
+#include "window/input.h"
+#include "window/layout.h"
+#include "window/settings_pane.h"
+#include "window/state.h"
+#include "window/view_fixture.h"
+
+namespace {
+
+// Runs the main loop until cond holds or ms milliseconds have passed; returns cond.
+bool run_until(const std::function<bool()> &cond, int ms = 3000)
+{
+    gint64 end = g_get_monotonic_time() + gint64(ms) * 1000;
+    while (!cond()) {
+        if (g_get_monotonic_time() > end)
+            return false;
+        while (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        g_usleep(2000);
+    }
+    return true;
+}
+
+// Runs the main loop for ms milliseconds, for checks that something does NOT happen.
+void run_for(int ms)
+{
+    run_until([] { return false; }, ms);
+}
+
+class Desktop : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        tmp_ = g_dir_make_tmp("zv-display-XXXXXX", nullptr);
+        ASSERT_NE(tmp_, nullptr);
+        g_autofree char *config = g_build_filename(tmp_, "config", nullptr);
+        g_autofree char *runtime = g_build_filename(tmp_, "run", nullptr);
+        g_mkdir(config, 0755);
+        g_mkdir(runtime, 0700);
+        g_setenv("XDG_CONFIG_HOME", config, TRUE);
+        g_setenv("XDG_RUNTIME_DIR", runtime, TRUE);
+        start_xvfb();
+        ASSERT_GT(xvfb_pid_, 0);
+        g_unsetenv("WAYLAND_DISPLAY");
+        g_setenv("GDK_BACKEND", "x11", TRUE);
+        g_setenv("NO_AT_BRIDGE", "1", TRUE);
+        ASSERT_EQ(zv_init(), 1);
+        zv_build();
+
+        Result<IndexPtr> r = loadIndex(catalogue_json(100));
+        ASSERT_FALSE(r.err) << r.err.text();
+        Settings s;
+        s.PasteAfterPick = false; // no paste tool runs from a test
+        s.AlwaysOnTop = false;
+        installState(r.value, s, {});
+        rebuildChips();
+        goSearch("");
+    }
+
+    void TearDown() override
+    {
+        if (xvfb_pid_ > 0) {
+            kill(xvfb_pid_, SIGTERM);
+            waitpid(xvfb_pid_, nullptr, 0);
+        }
+        if (tmp_) {
+            g_autofree char *cmd = g_strdup_printf("rm -rf '%s'", tmp_);
+            (void)!system(cmd);
+            g_free(tmp_);
+        }
+    }
+
+  private:
+    void start_xvfb()
+    {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Never outlive the test process, and never run unbounded.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            g_autofree char *fd = g_strdup_printf("%d", fds[1]);
+            execlp("timeout", "timeout", "300", "Xvfb", "-displayfd", fd, "-screen", "0", "1920x1080x24",
+                   "-nolisten", "tcp", (char *)nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        xvfb_pid_ = pid;
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (poll(&p, 1, 10000) > 0) {
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n')
+                break;
+            number += c;
+        }
+        close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not report a display";
+        g_setenv("DISPLAY", (":" + number).c_str(), TRUE);
+    }
+
+    char *tmp_ = nullptr;
+    pid_t xvfb_pid_ = -1;
+};
+
+GtkWindow *picker() { return GTK_WINDOW(ws.picker_window); }
+
+GdkDevice *pointer_device()
+{
+    return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+}
+
+void warp_pointer(int x, int y)
+{
+    GdkDevice *dev = pointer_device();
+    gdk_device_warp(dev, gdk_screen_get_default(), x, y);
+    run_until([&] {
+        int px, py;
+        gdk_device_get_position(dev, nullptr, &px, &py);
+        return px == x && py == y;
+    });
+}
+
+// The search field emptied and its search run, the pane closed and the window hidden.
+void settle()
+{
+    if (ws.settings_open)
+        close_settings();
+    zv_hide();
+    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "");
+    run_until([] { return ws.search_timer == 0; });
+    goSearch("");
+    run_until([] { return !gtk_widget_get_mapped(ws.picker_window); });
+}
+
+// Shows the picker with the pointer at (x, y) and waits until it is mapped where it belongs.
+void show_at(int x, int y)
+{
+    warp_pointer(x, y);
+    zv_show(0);
+    ASSERT_TRUE(run_until([] { return gtk_widget_get_mapped(ws.picker_window) && ws.panel_w > 1; }));
+}
+
+std::string clipboard_text()
+{
+    g_autofree char *t = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    return t ? t : "";
+}
+
+class Display : public ::testing::Test {
+  protected:
+    void SetUp() override { settle(); }
+    void TearDown() override
+    {
+        if (other_) {
+            gtk_widget_destroy(other_);
+            other_ = nullptr;
+        }
+        settle();
+    }
+    // Another toplevel that takes the keyboard focus away from the picker.
+    void focus_elsewhere()
+    {
+        if (!other_) {
+            other_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+            gtk_window_set_default_size(GTK_WINDOW(other_), 200, 200);
+            gtk_window_move(GTK_WINDOW(other_), 1700, 0);
+        }
+        gtk_widget_show(other_);
+        gtk_window_present(GTK_WINDOW(other_));
+    }
+    GtkWidget *other_ = nullptr;
+};
+
+TEST_F(Display, WidgetTree)
+{
+    EXPECT_STREQ(gtk_widget_get_name(ws.picker_window), "zv-root");
+    EXPECT_STREQ(gtk_window_get_title(picker()), "Zelvorn Picker");
+    EXPECT_FALSE(gtk_window_get_decorated(picker()));
+    EXPECT_TRUE(gtk_window_get_skip_taskbar_hint(picker()));
+    EXPECT_TRUE(gtk_window_get_skip_pager_hint(picker()));
+    EXPECT_EQ(gtk_window_get_type_hint(picker()), GDK_WINDOW_TYPE_HINT_UTILITY);
+    EXPECT_EQ(ws.layer_mode, 0); // Xvfb has no layer shell
+    EXPECT_TRUE(gtk_widget_get_app_paintable(ws.picker_window));
+
+    GtkWidget *overlay = gtk_bin_get_child(GTK_BIN(ws.picker_window));
+    ASSERT_TRUE(GTK_IS_OVERLAY(overlay));
+    EXPECT_EQ(gtk_bin_get_child(GTK_BIN(overlay)), ws.canvas);
+    EXPECT_TRUE(GTK_IS_DRAWING_AREA(ws.canvas));
+    EXPECT_EQ(gtk_widget_get_parent(ws.search_entry), overlay);
+    EXPECT_EQ(gtk_widget_get_parent(ws.hex_entry), overlay);
+
+    EXPECT_STREQ(gtk_widget_get_name(ws.search_entry), "zv-search");
+    EXPECT_FALSE(gtk_entry_get_has_frame(GTK_ENTRY(ws.search_entry)));
+    EXPECT_TRUE(gtk_widget_get_visible(ws.search_entry));
+    EXPECT_STREQ(gtk_widget_get_name(ws.hex_entry), "zv-hex");
+    EXPECT_FALSE(gtk_entry_get_has_frame(GTK_ENTRY(ws.hex_entry)));
+    EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(ws.hex_entry)), 16);
+    EXPECT_FALSE(gtk_widget_get_visible(ws.hex_entry));
+
+    GdkEventMask canvas_events = GdkEventMask(gtk_widget_get_events(ws.canvas));
+    for (GdkEventMask m : {GDK_POINTER_MOTION_MASK, GDK_BUTTON_PRESS_MASK, GDK_LEAVE_NOTIFY_MASK, GDK_SCROLL_MASK,
+                           GDK_SMOOTH_SCROLL_MASK})
+        EXPECT_TRUE(canvas_events & m) << m;
+    EXPECT_FALSE(zv_visible()); // built hidden
+}
+
+TEST_F(Display, ShowCentresOnThePointerInsideTheScreen)
+{
+    struct {
+        int px, py, x, y;
+    } cases[] = {{10, 10, 0, 0}, {1910, 1070, 820, 380}, {960, 540, 410, 190}, {700, 1000, 150, 380}};
+    for (auto &c : cases) {
+        zv_hide();
+        show_at(c.px, c.py);
+        GdkWindow *w = gtk_widget_get_window(ws.picker_window);
+        int x = -1, y = -1;
+        bool placed = run_until([&] {
+            gdk_window_get_origin(w, &x, &y);
+            return x == c.x && y == c.y;
+        });
+        EXPECT_TRUE(placed) << "pointer (" << c.px << ", " << c.py << ") gave (" << x << ", " << y << ")";
+        EXPECT_TRUE(run_until([] { return gtk_widget_get_allocated_width(ws.canvas) == 1100; }));
+        EXPECT_EQ(gtk_widget_get_allocated_height(ws.canvas), 700);
+        // Normal mode: the panel is the whole canvas.
+        EXPECT_EQ(ws.panel_w, 1100);
+        EXPECT_EQ(ws.panel_h, 700);
+        EXPECT_DOUBLE_EQ(ws.panel_x, 0);
+        EXPECT_DOUBLE_EQ(ws.panel_y, 0);
+        EXPECT_EQ(zv_visible(), 1);
+    }
+}
+
+TEST_F(Display, ShowResetsPerShowStateAndSelectsTheQuery)
+{
+    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f1");
+    run_until([] { return ws.search_timer == 0; });
+    ws.kbd_active = 1;
+    ws.was_focused = 1;
+    gint64 before = g_get_monotonic_time();
+    warp_pointer(500, 500);
+    zv_show(0);
+    EXPECT_EQ(ws.kbd_active, 0);
+    EXPECT_GE(ws.shown_at, before);
+    EXPECT_TRUE(gtk_widget_is_focus(ws.search_entry));
+    int start = -1, end = -1;
+    EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.search_entry), &start, &end));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+}
+
+TEST_F(Display, EntriesSitOverTheirBoxes)
+{
+    show_at(960, 540);
+    auto expect_over = [](GtkWidget *entry, const Rect &box) {
+        ASSERT_TRUE(run_until([&] { return gtk_widget_get_allocated_width(entry) == int(box.w - 16); }));
+        int natural = 0;
+        gtk_widget_get_preferred_height(entry, nullptr, &natural);
+        // The overlay gives each entry a surface of its own: ask where it lies on the canvas.
+        int x = -1, y = -1;
+        ASSERT_TRUE(gtk_widget_translate_coordinates(entry, ws.canvas, 0, 0, &x, &y));
+        EXPECT_EQ(x, int(box.x + 8));
+        EXPECT_EQ(gtk_widget_get_allocated_width(entry), int(box.w - 16));
+        EXPECT_EQ(gtk_widget_get_allocated_height(entry), natural);
+        EXPECT_EQ(y, int((box.h - natural) * 0.5 + box.y));
+    };
+    expect_over(ws.search_entry, picker_layout(1100, 700).search_box);
+    zv_settings("#3fa9f5", 0, 0, 0);
+    expect_over(ws.hex_entry, settings_layout(1100, 700).hex_box);
+}
+
+TEST_F(Display, CopyPutsTheTextOnTheClipboard)
+{
+    for (const char *text : {"plain", "\u00af\\_(\u30c4)_/\u00af", "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b", " "}) {
+        zv_copy(text);
+        EXPECT_EQ(clipboard_text(), text);
+    }
+}
+
+TEST_F(Display, TypingSearchesOncePerPause)
+{
+    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f");
+    guint first = ws.search_timer;
+    ASSERT_NE(first, 0u);
+    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f7");
+    // The second keystroke restarted the debounce: the first timer is gone.
+    EXPECT_NE(ws.search_timer, 0u);
+    EXPECT_EQ(g_main_context_find_source_by_id(nullptr, first), nullptr);
+    EXPECT_EQ(ctl.query, "") << "searched before the pause";
+    ASSERT_TRUE(run_until([] { return ws.search_timer == 0; }));
+    EXPECT_EQ(ctl.query, "f7");
+    ASSERT_GE(tile_count(), 1);
+    EXPECT_STREQ(tile_at(0).face, "f7");
+}
+
+TEST_F(Display, EnterRightAfterTypingSearchesThenPicks)
+{
+    show_at(960, 540);
+    zv_copy("before");
+    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f42");
+    ASSERT_NE(ws.search_timer, 0u);
+    gtk_widget_activate(ws.search_entry); // Enter
+    EXPECT_EQ(ws.search_timer, 0u);
+    EXPECT_EQ(ctl.query, "f42");
+    EXPECT_EQ(clipboard_text(), "f42");
+    EXPECT_EQ(zv_visible(), 0); // picking hides
+}
+
+TEST_F(Display, EnterWithNoResultsPicksNothing)
+{
+    show_at(960, 540);
+    zv_copy("before");
+    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "nothing matches this");
+    gtk_widget_activate(ws.search_entry);
+    EXPECT_EQ(tile_count(), 0);
+    EXPECT_EQ(clipboard_text(), "before");
+    EXPECT_EQ(zv_visible(), 1);
+}
+
+TEST_F(Display, ClicksPickOnThePlainPressOnly)
+{
+    show_at(960, 540);
+    zv_copy("before");
+    GdkEventButton e{};
+    e.button = 1;
+    e.x = 12 + 153 + 5; // tile 1: "f1"
+    e.y = 112 + 5;
+    e.type = GDK_2BUTTON_PRESS;
+    EXPECT_FALSE(on_button_press(ws.canvas, &e, nullptr));
+    e.type = GDK_3BUTTON_PRESS;
+    EXPECT_FALSE(on_button_press(ws.canvas, &e, nullptr));
+    EXPECT_EQ(clipboard_text(), "before");
+    EXPECT_EQ(zv_visible(), 1);
+    e.type = GDK_BUTTON_PRESS;
+    EXPECT_TRUE(on_button_press(ws.canvas, &e, nullptr));
+    EXPECT_EQ(clipboard_text(), "f1");
+    EXPECT_EQ(zv_visible(), 0);
+}
+
+TEST_F(Display, EscapeAndTheCloseButtonHideWithoutDestroying)
+{
+    show_at(960, 540);
+    GdkEventKey k{};
+    k.type = GDK_KEY_PRESS;
+    k.keyval = GDK_KEY_Escape;
+    EXPECT_TRUE(on_key_press(ws.picker_window, &k, nullptr));
+    EXPECT_EQ(zv_visible(), 0);
+
+    show_at(960, 540);
+    GtkWidget *before = ws.picker_window;
+    gtk_window_close(picker()); // what the window manager's close button asks for
+    ASSERT_TRUE(run_until([] { return !zv_visible(); }));
+    EXPECT_EQ(ws.picker_window, before);
+    EXPECT_TRUE(GTK_IS_WINDOW(ws.picker_window));
+    show_at(960, 540);
+    EXPECT_EQ(zv_visible(), 1);
+}
+
+TEST_F(Display, PostedCommandsRunOnTheToolkitThread)
+{
+    std::thread([] { zv_post(2); }).join(); // show
+    ASSERT_TRUE(run_until([] { return zv_visible() == 1; }));
+    std::thread([] { zv_post(1); }).join(); // toggle: hides
+    ASSERT_TRUE(run_until([] { return zv_visible() == 0; }));
+    std::thread([] { zv_post(1); }).join(); // toggle: shows
+    EXPECT_TRUE(run_until([] { return zv_visible() == 1; }));
+}
+
+// ---- auto-hide with real focus changes ------------------------------------------------------
+
+class AutoHide : public Display {
+  protected:
+    void SetUp() override
+    {
+        Display::SetUp();
+        show_at(960, 540); // the window covers (410, 190) to (1510, 890)
+        ASSERT_TRUE(run_until([] { return ws.was_focused == 1; })) << "the picker never got the focus";
+        warp_pointer(5, 5); // and the pointer leaves it
+        ASSERT_TRUE(run_until([] { return ws.pointer_inside == 0; }));
+    }
+    static void backdate_show(gint64 us) { ws.shown_at = g_get_monotonic_time() - us; }
+};
+
+TEST_F(AutoHide, FocusLostLateHidesAfterTheDelay)
+{
+    backdate_show(1000000);
+    focus_elsewhere();
+    ASSERT_TRUE(run_until([] { return ws.hide_timer != 0; })) << "no timer armed";
+    EXPECT_EQ(zv_visible(), 1); // not at once
+    EXPECT_TRUE(run_until([] { return zv_visible() == 0; }));
+    EXPECT_EQ(ws.hide_timer, 0u);
+}
+
+TEST_F(AutoHide, FocusLostRightAfterTheShowKeepsTheWindow)
+{
+    ws.shown_at = g_get_monotonic_time() + 60 * G_USEC_PER_SEC; // "just shown", however slow the run
+    focus_elsewhere();
+    ASSERT_TRUE(run_until([] { return !gtk_window_is_active(picker()); }));
+    run_for(500);
+    EXPECT_EQ(ws.hide_timer, 0u);
+    EXPECT_EQ(zv_visible(), 1);
+}
+
+// Focus goes elsewhere late enough to hide; returns whether the window stayed.
+bool stays_after_late_focus_loss(GtkWidget *&other)
+{
+    ws.shown_at = g_get_monotonic_time() - G_USEC_PER_SEC;
+    if (!other) {
+        other = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_default_size(GTK_WINDOW(other), 200, 200);
+        gtk_window_move(GTK_WINDOW(other), 1700, 0);
+    }
+    gtk_widget_show(other);
+    gtk_window_present(GTK_WINDOW(other));
+    if (!run_until([] { return !gtk_window_is_active(picker()); }))
+        return false;
+    run_for(400);
+    return ws.hide_timer == 0 && zv_visible() == 1;
+}
+
+TEST_F(AutoHide, NoHideWhileThePaneIsOpen)
+{
+    zv_settings("#3fa9f5", 0, 0, 0);
+    EXPECT_TRUE(stays_after_late_focus_loss(other_));
+}
+
+TEST_F(AutoHide, NoHideWhileThePointerIsIn)
+{
+    warp_pointer(960, 540);
+    ASSERT_TRUE(run_until([] { return ws.pointer_inside == 1; }));
+    EXPECT_TRUE(stays_after_late_focus_loss(other_));
+}
+
+TEST_F(AutoHide, FocusBackBeforeExpiryCancels)
+{
+    backdate_show(1000000);
+    focus_elsewhere();
+    ASSERT_TRUE(run_until([] { return ws.hide_timer != 0; }));
+    gtk_window_present(picker());
+    ASSERT_TRUE(run_until([] { return ws.hide_timer == 0; }));
+    run_for(400);
+    EXPECT_EQ(zv_visible(), 1);
+}
+
+TEST_F(AutoHide, PointerCrossingsTrackTheWindow)
+{
+    warp_pointer(960, 540); // into the panel
+    EXPECT_TRUE(run_until([] { return ws.pointer_inside == 1; }));
+    warp_pointer(960, 245); // over the search entry: a child surface, still inside
+    run_for(100);
+    EXPECT_EQ(ws.pointer_inside, 1);
+    warp_pointer(5, 5);
+    EXPECT_TRUE(run_until([] { return ws.pointer_inside == 0; }));
+}
+
+// ---- the settings pane's widgets ------------------------------------------------------------
+
+TEST_F(Display, SettingsPaneSwapsTheEntries)
+{
+    show_at(960, 540);
+    zv_settings("#3fa9f5", 1, 0, 1);
+    EXPECT_TRUE(gtk_widget_get_visible(ws.hex_entry));
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#3fa9f5");
+    EXPECT_TRUE(gtk_widget_is_focus(ws.hex_entry));
+    EXPECT_FALSE(gtk_widget_get_visible(ws.search_entry));
+    EXPECT_FALSE(gtk_widget_get_can_focus(ws.search_entry));
+
+    // A show while the pane is open focuses the accent field, its text selected.
+    zv_hide(); // closes the pane too
+    EXPECT_EQ(ws.settings_open, 0);
+    zv_settings("#3fa9f5", 1, 0, 1);
+    zv_show(0);
+    EXPECT_TRUE(gtk_widget_is_focus(ws.hex_entry));
+    int s = -1, e = -1;
+    EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.hex_entry), &s, &e));
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 7);
+
+    GdkEventKey k{};
+    k.type = GDK_KEY_PRESS;
+    k.keyval = GDK_KEY_Escape;
+    EXPECT_TRUE(on_key_press(ws.picker_window, &k, nullptr));
+    EXPECT_EQ(ws.settings_open, 0);
+    EXPECT_FALSE(gtk_widget_get_visible(ws.hex_entry));
+    EXPECT_TRUE(gtk_widget_get_visible(ws.search_entry));
+    EXPECT_TRUE(gtk_widget_get_can_focus(ws.search_entry));
+    EXPECT_TRUE(gtk_widget_is_focus(ws.search_entry));
+    EXPECT_EQ(zv_visible(), 1); // Escape in the pane closes the pane, not the window
+}
+
+TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage)
+{
+    show_at(960, 540);
+    zv_settings("#3fa9f5", 0, 0, 0);
+    ws.settings_error = g_strdup("accent \"x\" is not #rrggbb");
+    GdkEventButton e{};
+    e.type = GDK_BUTTON_PRESS;
+    e.button = 1;
+    e.x = 12 + 52 * 4 + 10; // swatch 4
+    e.y = 140;
+    EXPECT_TRUE(on_button_press(ws.canvas, &e, nullptr));
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#b48ead");
+    EXPECT_EQ(ws.settings_error, nullptr);
+    EXPECT_EQ(ws.settings_open, 1);
+}
+
+TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent)
+{
+    show_at(960, 540);
+    zv_settings("#3fa9f5", 0, 0, 0);
+    gtk_editable_set_position(GTK_EDITABLE(ws.hex_entry), -1); // cursor at the end, nothing selected
+    gtk_window_set_focus(picker(), nullptr);
+    ASSERT_FALSE(gtk_widget_has_focus(ws.hex_entry));
+    GdkEvent *ev = gdk_event_new(GDK_KEY_PRESS);
+    ev->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(ws.picker_window)));
+    ev->key.keyval = GDK_KEY_0;
+    ev->key.send_event = TRUE;
+    ev->key.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(ev, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    EXPECT_TRUE(on_key_press(ws.picker_window, &ev->key, nullptr));
+    gdk_event_free(ev);
+    EXPECT_TRUE(gtk_widget_has_focus(ws.hex_entry));
+    // The key lands at the cursor; taking the focus did not select the text for replacement.
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#3fa9f50");
+}
+
+TEST_F(Display, AcceptedSaveClosesThePane)
+{
+    show_at(960, 540);
+    zv_settings("#3fa9f5", 0, 1, 1);
+    gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), "  #7BD88F ");
+    GdkEventButton e{};
+    e.type = GDK_BUTTON_PRESS;
+    e.button = 1;
+    e.x = 20; // switch row 0: paste after picking, on
+    e.y = 180;
+    on_button_press(ws.canvas, &e, nullptr);
+    EXPECT_EQ(ws.set_paste, 1);
+    gtk_widget_activate(ws.hex_entry); // Enter saves
+    EXPECT_EQ(ws.settings_open, 0);
+    EXPECT_EQ(ws.settings_error, nullptr);
+    EXPECT_EQ(ctl.settings.Accent, "#7bd88f");
+    EXPECT_TRUE(ctl.settings.PasteAfterPick);
+    ctl.settings.PasteAfterPick = false; // keep later picks from starting a paste tool
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new Desktop);
+    return RUN_ALL_TESTS();
+}
