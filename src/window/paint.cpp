@@ -22,6 +22,10 @@ namespace {
 struct MeasureCache {
     bool enabled = true;
     const PangoFontDescription *ui = nullptr, *face = nullptr; // fonts the entries were taken with
+    // Hinting and the device scale change widths too: the target surface's font options and
+    // scale the entries were taken with.
+    unsigned long options_hash = 0;
+    double scale_x = 0, scale_y = 0;
     std::unordered_map<std::string, int> widths;
 } measure_cache;
 
@@ -32,6 +36,24 @@ constexpr size_t cache_limit = 50000;
 void drop_measure_cache() {
     measure_cache.widths.clear();
     measure_cache.ui = measure_cache.face = nullptr;
+}
+
+// Keeps the cache only while paints go to targets that shape text alike.
+static void check_measure_target(cairo_t *cr) {
+    MeasureCache &c = measure_cache;
+    cairo_surface_t *target = cairo_get_target(cr);
+    cairo_font_options_t *options = cairo_font_options_create();
+    cairo_surface_get_font_options(target, options);
+    unsigned long hash = cairo_font_options_hash(options);
+    cairo_font_options_destroy(options);
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (hash != c.options_hash || sx != c.scale_x || sy != c.scale_y) {
+        c.widths.clear();
+        c.options_hash = hash;
+        c.scale_x = sx;
+        c.scale_y = sy;
+    }
 }
 
 void set_measure_cache(bool on) {
@@ -131,6 +153,7 @@ void paint_panel(cairo_t *cr, int width, int height) {
     Rect panel = panel_rect(width, height);
     int pw = int(panel.w), ph = int(panel.h);
 
+    check_measure_target(cr);
     PangoLayout *layout = pango_cairo_create_layout(cr);
     cairo_set_line_width(cr, 1);
 
