@@ -17,6 +17,7 @@
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <libayatana-appindicator/app-indicator.h>
 
 #include "data/catalogue.h"
 #include "ui/results.h"
@@ -67,6 +68,8 @@ class Desktop : public ::testing::Environment {
         g_unsetenv("WAYLAND_DISPLAY");
         g_setenv("GDK_BACKEND", "x11", TRUE);
         g_setenv("NO_AT_BRIDGE", "1", TRUE);
+        // No session bus: the tray indicator must not reach the machine's own desktop.
+        g_setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zv-test-bus", TRUE);
         ASSERT_EQ(zv_init(), 1);
         zv_build();
 
@@ -567,6 +570,56 @@ TEST_F(Display, AcceptedSaveClosesThePane)
     EXPECT_EQ(ctl.settings.Accent, "#7bd88f");
     EXPECT_TRUE(ctl.settings.PasteAfterPick);
     ctl.settings.PasteAfterPick = false; // keep later picks from starting a paste tool
+}
+
+// ---- the tray indicator -----------------------------------------------------------------------
+
+TEST_F(Display, TrayIndicatorAndMenu)
+{
+    ASSERT_EQ(ws.indicator, nullptr);
+    zv_tray("face-smile");
+    ASSERT_NE(ws.indicator, nullptr);
+    AppIndicator *ind = static_cast<AppIndicator *>(ws.indicator);
+    EXPECT_STREQ(app_indicator_get_id(ind), "zelvorn-picker");
+    EXPECT_STREQ(app_indicator_get_icon(ind), "face-smile");
+    EXPECT_STREQ(app_indicator_get_title(ind), "Zelvorn Picker");
+    EXPECT_EQ(app_indicator_get_category(ind), APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
+    EXPECT_EQ(app_indicator_get_status(ind), APP_INDICATOR_STATUS_ACTIVE);
+
+    GtkMenu *menu = app_indicator_get_menu(ind);
+    ASSERT_NE(menu, nullptr);
+    GList *items = gtk_container_get_children(GTK_CONTAINER(menu));
+    const char *want[] = {"Open picker", "Settings\u2026", "Reload data", nullptr, "Exit"};
+    ASSERT_EQ(g_list_length(items), 5u);
+    int i = 0;
+    for (GList *l = items; l; l = l->next, i++) {
+        GtkWidget *item = GTK_WIDGET(l->data);
+        EXPECT_TRUE(gtk_widget_get_visible(item)) << i;
+        if (!want[i]) {
+            EXPECT_TRUE(GTK_IS_SEPARATOR_MENU_ITEM(item)) << i;
+            continue;
+        }
+        EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(item)), want[i]) << i;
+    }
+    GtkWidget *open_item = GTK_WIDGET(items->data);
+    GtkWidget *settings_item = GTK_WIDGET(items->next->data);
+    GtkWidget *separator = GTK_WIDGET(g_list_nth_data(items, 3));
+    g_list_free(items);
+    EXPECT_EQ(app_indicator_get_secondary_activate_target(ind), open_item); // middle click
+
+    // Each row hands its own code to the controller: Open picker shows, Settings… opens the pane.
+    gtk_menu_item_activate(GTK_MENU_ITEM(separator)); // no handler, no code: nothing happens
+    EXPECT_EQ(zv_visible(), 0);
+    EXPECT_EQ(ws.settings_open, 0);
+    gtk_menu_item_activate(GTK_MENU_ITEM(open_item));
+    EXPECT_EQ(zv_visible(), 1);
+    EXPECT_EQ(ws.settings_open, 0);
+    gtk_menu_item_activate(GTK_MENU_ITEM(settings_item));
+    EXPECT_EQ(ws.settings_open, 1);
+
+    zv_set_icon("/tmp/zv-some-icon.png");
+    EXPECT_STREQ(app_indicator_get_icon(ind), "/tmp/zv-some-icon.png");
+    EXPECT_STREQ(app_indicator_get_icon_desc(ind), "Zelvorn Picker");
 }
 
 } // namespace
