@@ -18,13 +18,14 @@ endif()
 # name and time limit in seconds
 set(ZV_WAYLAND_TESTS
   diag 60
+  diag_panel 60
   layer 90
   paste 90
   tools 90
   weston 90
 )
 # Tests that wait for parts of the program still being written.
-set(ZV_WAYLAND_PENDING diag layer paste tools weston)
+set(ZV_WAYLAND_PENDING diag_panel)
 
 list(LENGTH ZV_WAYLAND_TESTS zv_wl_n)
 math(EXPR zv_wl_last "${zv_wl_n} - 1")
@@ -32,8 +33,15 @@ foreach(i RANGE 0 ${zv_wl_last} 2)
   math(EXPR j "${i} + 1")
   list(GET ZV_WAYLAND_TESTS ${i} name)
   list(GET ZV_WAYLAND_TESTS ${j} limit)
-  add_test(NAME e2e.wayland_${name}
-           COMMAND ${ZV_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/wayland_${name}_test.py)
+  if(name STREQUAL "diag")
+    set(zv_wl_command wayland_diag_test.py DisplayReport.test_layer_shell_is_reported)
+  elseif(name STREQUAL "diag_panel")
+    set(zv_wl_command wayland_diag_test.py DisplayReport.test_panel_is_centred_on_the_output)
+  else()
+    set(zv_wl_command wayland_${name}_test.py)
+  endif()
+  list(TRANSFORM zv_wl_command PREPEND ${CMAKE_CURRENT_LIST_DIR}/ AT 0)
+  add_test(NAME e2e.wayland_${name} COMMAND ${ZV_PYTHON3} ${zv_wl_command})
   set_tests_properties(e2e.wayland_${name} PROPERTIES
     LABELS e2e
     TIMEOUT ${limit}
