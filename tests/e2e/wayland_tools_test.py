@@ -9,6 +9,7 @@ PATH log every call and then run the real tool.
   default socket name), a pick copies and nothing is run or printed.
 - With paste after pick off, a pick copies and no tool is run."""
 import os
+import shutil
 import sys
 import time
 import unittest
@@ -28,11 +29,12 @@ def own_messages(picker):
 class PasteToolChoice(WaylandCase):
     @classmethod
     def setUpClass(cls):
-        require_tools("sway", "swaymsg", "wtype", "wl-paste", "xdotool", "xauth", "Xwayland")
+        require_tools("sway", "swaymsg", "wtype", "wl-paste")
+        cls.xwayland = all(shutil.which(t) for t in ("Xwayland", "xauth", "xdotool"))
         cls.session = s = Session("wayland-tools")
         try:
-            cls.sway = Sway(s, xwayland=True).start()
-            cls.x_display = cls.sway.x_display()
+            cls.sway = Sway(s, xwayland=cls.xwayland).start()
+            cls.x_display = cls.sway.x_display() if cls.xwayland else None
             cls.client_run = s.mkdir("clients-run")
             cls.env = cls.sway.client_env(cls.client_run)
             cls.sway.keep_keyboard(cls.client_run)
@@ -58,6 +60,8 @@ class PasteToolChoice(WaylandCase):
         return picker, record
 
     def test_xdotool_under_xwayland_when_wtype_is_missing(self):
+        if not self.xwayland:
+            self.skipTest("Xwayland, xauth or xdotool is not installed")
         x_env = base_env(DISPLAY=self.x_display, XAUTHORITY=self.sway.xauthority, GDK_BACKEND="x11")
         self.target("gtk3-entry", "x11-target", x_env)
         picker, record = self.run_picker(
