@@ -3,11 +3,9 @@
 #include "window/layout.h"
 #include "window/state.h"
 
-int tile_hit(double x, double y)
-{
+int tile_hit(double x, double y) {
     PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
-    if (!l.grid.contains(x, y))
-        return -1;
+    if (!l.grid.contains(x, y)) return -1;
     int col = int(x - l.grid.x) / l.tile_w;
     if (col >= l.cols) // the strip right of the last full column
         return -1;
@@ -16,16 +14,13 @@ int tile_hit(double x, double y)
     return index < tile_count() ? index : -1;
 }
 
-int chip_hit(double x, double y)
-{
+int chip_hit(double x, double y) {
     PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
-    if (!l.chip_row.contains(x, y))
-        return -1;
+    if (!l.chip_row.contains(x, y)) return -1;
     for (int i = 0; i < chip_count(); i++) {
         const Chip &c = chip_at(i);
         double left = c.x + l.chip_row.x - ws.chip_scroll;
-        if (left <= x && x < left + c.w)
-            return i;
+        if (left <= x && x < left + c.w) return i;
     }
     return -1;
 }

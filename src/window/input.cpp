@@ -7,24 +7,22 @@
 #include "window/settings_pane.h"
 #include "window/state.h"
 
-static PickerLayout current_layout() { return picker_layout(ws.panel_w, ws.panel_h); }
+static PickerLayout current_layout() {
+    return picker_layout(ws.panel_w, ws.panel_h);
+}
 
-void check_load_more()
-{
+void check_load_more() {
     PickerLayout l = current_layout();
     double content = double(grid_rows(tile_count(), l.cols)) * l.tile_h;
     // Keeps asking while the view stays near the end; the controller adds nothing once all
     // results are shown.
-    if (ws.scroll_y + l.grid.h >= content - 2.0 * l.tile_h)
-        goMore();
+    if (ws.scroll_y + l.grid.h >= content - 2.0 * l.tile_h) goMore();
     clamp_scroll(); // with the count goMore may just have changed
 }
 
-void move_selection(int step)
-{
+void move_selection(int step) {
     int n = tile_count();
-    if (n == 0)
-        return;
+    if (n == 0) return;
     int target = ws.selected_tile + step;
     while (target >= n) {
         goMore(); // appends through zv_add_tile before it returns, or nothing at the end
@@ -35,8 +33,7 @@ void move_selection(int step)
         }
         n = grown;
     }
-    if (target < 0)
-        target = 0;
+    if (target < 0) target = 0;
     ws.selected_tile = target;
 
     PickerLayout l = current_layout();
@@ -49,36 +46,28 @@ void move_selection(int step)
     queue_redraw();
 }
 
-gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer)
-{
-    if (ws.settings_open)
-        return settings_key_press(event);
-    KeyAction a = picker_key_action(event->keyval, event->state, ws.kbd_active, ws.selected_tile,
-                                    current_layout());
+gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
+    if (ws.settings_open) return settings_key_press(event);
+    KeyAction a =
+        picker_key_action(event->keyval, event->state, ws.kbd_active, ws.selected_tile, current_layout());
     ws.kbd_active = a.kbd_active;
-    if (a.hide)
-        zv_hide();
-    if (a.moves)
-        move_selection(a.step);
+    if (a.hide) zv_hide();
+    if (a.moves) move_selection(a.step);
     return a.handled;
 }
 
-bool pointer_moved(double x, double y)
-{
+bool pointer_moved(double x, double y) {
     int tile = tile_hit(x, y);
     int chip = chip_hit(x, y);
-    if (tile == ws.hover_tile && chip == ws.hover_chip)
-        return false;
+    if (tile == ws.hover_tile && chip == ws.hover_chip) return false;
     ws.hover_tile = tile;
     ws.hover_chip = chip;
-    if (tile >= 0)
-        ws.selected_tile = tile; // the pointer drives the selection too
+    if (tile >= 0) ws.selected_tile = tile; // the pointer drives the selection too
     queue_redraw();
     return true;
 }
 
-gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer)
-{
+gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer) {
     double x = event->x - ws.panel_x, y = event->y - ws.panel_y;
     if (ws.settings_open)
         settings_motion(x, y);
@@ -87,8 +76,7 @@ gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer)
     return TRUE;
 }
 
-void pointer_pressed(unsigned button, double x, double y)
-{
+void pointer_pressed(unsigned button, double x, double y) {
     int chip = chip_hit(x, y);
     int tile = tile_hit(x, y);
     if (chip >= 0 && button == 1)
@@ -99,12 +87,10 @@ void pointer_pressed(unsigned button, double x, double y)
         goFav(tile);
 }
 
-gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer)
-{
+gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer) {
     // The extra double- and triple-press events are not clicks of their own: the single
     // press before them already acted.
-    if (event->type != GDK_BUTTON_PRESS)
-        return FALSE;
+    if (event->type != GDK_BUTTON_PRESS) return FALSE;
     double x = event->x - ws.panel_x, y = event->y - ws.panel_y;
     if (ws.settings_open)
         settings_press(event->button, x, y);
@@ -113,8 +99,7 @@ gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer)
     return TRUE;
 }
 
-gboolean on_canvas_leave(GtkWidget *, GdkEventCrossing *, gpointer)
-{
+gboolean on_canvas_leave(GtkWidget *, GdkEventCrossing *, gpointer) {
     ws.settings_hover = -1;
     ws.hover_chip = -1;
     ws.hover_tile = -1;
@@ -122,8 +107,7 @@ gboolean on_canvas_leave(GtkWidget *, GdkEventCrossing *, gpointer)
     return FALSE;
 }
 
-void scroll_steps(const GdkEventScroll *event, double *v, double *dx)
-{
+void scroll_steps(const GdkEventScroll *event, double *v, double *dx) {
     *v = 0;
     *dx = 0;
     switch (event->direction) {
@@ -148,8 +132,7 @@ void scroll_steps(const GdkEventScroll *event, double *v, double *dx)
     }
 }
 
-void scroll_by(double x, double y, double v, double dx)
-{
+void scroll_by(double x, double y, double v, double dx) {
     PickerLayout l = current_layout();
     if (l.chip_row.contains(x, y))
         ws.chip_scroll += (v + dx) * 80; // either wheel pans the chip row
@@ -159,42 +142,37 @@ void scroll_by(double x, double y, double v, double dx)
     queue_redraw();
 }
 
-gboolean on_scroll(GtkWidget *, GdkEventScroll *event, gpointer)
-{
-    if (ws.settings_open)
-        return TRUE;
+gboolean on_scroll(GtkWidget *, GdkEventScroll *event, gpointer) {
+    if (ws.settings_open) return TRUE;
     double v, dx;
     scroll_steps(event, &v, &dx);
     scroll_by(event->x - ws.panel_x, event->y - ws.panel_y, v, dx);
     return TRUE;
 }
 
-static gboolean on_search_timer(gpointer)
-{
+static gboolean on_search_timer(gpointer) {
     ws.search_timer = 0;
     goSearch(gtk_entry_get_text(GTK_ENTRY(ws.search_entry)));
     return G_SOURCE_REMOVE;
 }
 
-void on_search_changed(GtkEditable *, gpointer)
-{
+void on_search_changed(GtkEditable *, gpointer) {
     // One search per pause in typing, not one per keystroke.
-    if (ws.search_timer)
-        g_source_remove(ws.search_timer);
+    if (ws.search_timer) g_source_remove(ws.search_timer);
     ws.search_timer = g_timeout_add(60, on_search_timer, nullptr);
     queue_redraw(); // the canvas paints the placeholder of an empty field
 }
 
-void search_activated()
-{
+void search_activated() {
     if (ws.search_timer) {
         // Pick from the results of what was typed, not of the last finished search.
         g_source_remove(ws.search_timer);
         ws.search_timer = 0;
         goSearch(ws.search_entry ? gtk_entry_get_text(GTK_ENTRY(ws.search_entry)) : "");
     }
-    if (ws.selected_tile >= 0 && ws.selected_tile < tile_count())
-        goPick(ws.selected_tile);
+    if (ws.selected_tile >= 0 && ws.selected_tile < tile_count()) goPick(ws.selected_tile);
 }
 
-void on_search_activate(GtkEntry *, gpointer) { search_activated(); }
+void on_search_activate(GtkEntry *, gpointer) {
+    search_activated();
+}

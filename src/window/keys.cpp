@@ -4,11 +4,12 @@
 
 #include <gdk/gdk.h>
 
-int page_tiles(const PickerLayout &l) { return std::max(1, int(l.grid.h) / l.tile_h) * l.cols; }
+int page_tiles(const PickerLayout &l) {
+    return std::max(1, int(l.grid.h) / l.tile_h) * l.cols;
+}
 
 KeyAction picker_key_action(unsigned keyval, unsigned state, int kbd_active, int selected_tile,
-                            const PickerLayout &l)
-{
+                            const PickerLayout &l) {
     KeyAction a;
     a.kbd_active = kbd_active;
     auto move = [&](int step) {
@@ -35,8 +36,7 @@ KeyAction picker_key_action(unsigned keyval, unsigned state, int kbd_active, int
     case GDK_KEY_Right:
     case GDK_KEY_Up:
     case GDK_KEY_Page_Up:
-        if (!kbd_active)
-            return a; // the search field's own cursor keys
+        if (!kbd_active) return a; // the search field's own cursor keys
         if (keyval == GDK_KEY_Left)
             move(-1);
         else if (keyval == GDK_KEY_Right)

@@ -8,26 +8,21 @@ static constexpr WorkArea fallback_area{0, 0, 1280, 800};
 // One side of the window: 80 pixels less than the area, capped at 1100 (width) or 700 (height).
 // An area of 80 pixels or less leaves nothing after the margin; the window then takes the whole
 // area (and at least one pixel), which still fits and stays usable as far as the area allows.
-static int side(int area, int cap)
-{
-    if (area <= 80)
-        return std::max(area, 1);
+static int side(int area, int cap) {
+    if (area <= 80) return std::max(area, 1);
     return std::min(area, cap + 80) - 80;
 }
 
 // Centred on the pointer, then pushed inside [lo, lo + len); the far edge wins when the window
 // is wider than the area.
-static int position(int pointer, int size, int lo, int len)
-{
+static int position(int pointer, int size, int lo, int len) {
     int p = pointer - size / 2;
     int far = lo + len - size;
-    if (p > far)
-        return far;
+    if (p > far) return far;
     return std::max(p, lo);
 }
 
-Placement place_window(int px, int py, std::optional<WorkArea> work)
-{
+Placement place_window(int px, int py, std::optional<WorkArea> work) {
     WorkArea a = work.value_or(fallback_area);
     Placement p;
     p.w = side(a.w, 1100);
@@ -38,15 +33,12 @@ Placement place_window(int px, int py, std::optional<WorkArea> work)
 }
 
 bool focus_out_arms_hide(int was_focused, int settings_open, int pointer_inside, bool timer_pending,
-                         int64_t now_us, int64_t shown_at_us)
-{
-    if (!was_focused || settings_open || pointer_inside || timer_pending)
-        return false;
+                         int64_t now_us, int64_t shown_at_us) {
+    if (!was_focused || settings_open || pointer_inside || timer_pending) return false;
     // Focus often bounces while a freshly shown window is mapped and raised.
     return now_us - shown_at_us > 399999;
 }
 
-bool hide_timer_hides(int was_focused, int settings_open, int pointer_inside, bool window_active)
-{
+bool hide_timer_hides(int was_focused, int settings_open, int pointer_inside, bool window_active) {
     return was_focused && !settings_open && !pointer_inside && !window_active;
 }

@@ -7,16 +7,14 @@
 #include "window/state.h"
 #include "window/window.h"
 
-static void cancel_hide_timer()
-{
+static void cancel_hide_timer() {
     if (ws.hide_timer) {
         g_source_remove(ws.hide_timer);
         ws.hide_timer = 0;
     }
 }
 
-void zv_show(int keep_above)
-{
+void zv_show(int keep_above) {
     GtkWindow *win = GTK_WINDOW(ws.picker_window);
     GdkDisplay *display = gtk_widget_get_display(ws.picker_window);
     int px = 0, py = 0;
@@ -57,26 +55,22 @@ void zv_show(int keep_above)
     gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
 }
 
-void zv_hide()
-{
+void zv_hide() {
     cancel_hide_timer();
-    if (ws.settings_open)
-        close_settings();
-    if (ws.picker_window)
-        gtk_widget_hide(ws.picker_window);
+    if (ws.settings_open) close_settings();
+    if (ws.picker_window) gtk_widget_hide(ws.picker_window);
 }
 
-int zv_visible() { return ws.picker_window && gtk_widget_get_visible(ws.picker_window) ? 1 : 0; }
+int zv_visible() {
+    return ws.picker_window && gtk_widget_get_visible(ws.picker_window) ? 1 : 0;
+}
 
-void zv_set_keep_above(int on)
-{
-    if (ws.layer_mode || !ws.picker_window)
-        return;
+void zv_set_keep_above(int on) {
+    if (ws.layer_mode || !ws.picker_window) return;
     gtk_window_set_keep_above(GTK_WINDOW(ws.picker_window), on);
 }
 
-static gboolean on_hide_timer(gpointer)
-{
+static gboolean on_hide_timer(gpointer) {
     ws.hide_timer = 0;
     if (hide_timer_hides(ws.was_focused, ws.settings_open, ws.pointer_inside,
                          gtk_window_is_active(GTK_WINDOW(ws.picker_window))))
@@ -84,31 +78,26 @@ static gboolean on_hide_timer(gpointer)
     return G_SOURCE_REMOVE;
 }
 
-gboolean on_focus_in(GtkWidget *, GdkEventFocus *, gpointer)
-{
+gboolean on_focus_in(GtkWidget *, GdkEventFocus *, gpointer) {
     ws.was_focused = 1;
     cancel_hide_timer();
     return FALSE;
 }
 
-gboolean on_focus_out(GtkWidget *, GdkEventFocus *, gpointer)
-{
+gboolean on_focus_out(GtkWidget *, GdkEventFocus *, gpointer) {
     if (focus_out_arms_hide(ws.was_focused, ws.settings_open, ws.pointer_inside, ws.hide_timer != 0,
                             g_get_monotonic_time(), ws.shown_at))
         ws.hide_timer = g_timeout_add(200, on_hide_timer, nullptr);
     return FALSE;
 }
 
-gboolean on_crossing(GtkWidget *, GdkEventCrossing *event, gpointer)
-{
+gboolean on_crossing(GtkWidget *, GdkEventCrossing *event, gpointer) {
     // Crossings into and out of the window's own child surfaces are not the pointer leaving.
-    if (event->detail != GDK_NOTIFY_INFERIOR)
-        ws.pointer_inside = event->type == GDK_ENTER_NOTIFY ? 1 : 0;
+    if (event->detail != GDK_NOTIFY_INFERIOR) ws.pointer_inside = event->type == GDK_ENTER_NOTIFY ? 1 : 0;
     return FALSE;
 }
 
-gboolean on_delete(GtkWidget *, GdkEvent *, gpointer)
-{
+gboolean on_delete(GtkWidget *, GdkEvent *, gpointer) {
     zv_hide(); // the close button hides; the window lives as long as the process
     return TRUE;
 }

@@ -6,21 +6,17 @@
 #include "window/layout.h"
 #include "window/state.h"
 
-const char *settings_accent_text()
-{
-    if (ws.hex_entry)
-        return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
+const char *settings_accent_text() {
+    if (ws.hex_entry) return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
     return ws.settings_accent ? ws.settings_accent : "";
 }
 
-static void clear_error()
-{
+static void clear_error() {
     g_free(ws.settings_error);
     ws.settings_error = nullptr;
 }
 
-void zv_settings(const char *accent, int paste, int on_top, int show_tags)
-{
+void zv_settings(const char *accent, int paste, int on_top, int show_tags) {
     g_free(ws.settings_accent);
     ws.settings_accent = g_strdup(accent);
     ws.set_paste = paste;
@@ -41,8 +37,7 @@ void zv_settings(const char *accent, int paste, int on_top, int show_tags)
     queue_redraw();
 }
 
-void close_settings()
-{
+void close_settings() {
     ws.settings_open = 0;
     ws.settings_hover = -1;
     clear_error();
@@ -55,8 +50,7 @@ void close_settings()
     queue_redraw();
 }
 
-void submit_settings()
-{
+void submit_settings() {
     // The controller judges the text itself; the pane's red box is only a hint. The copy keeps
     // the text valid whatever the controller does to the widgets while it decides.
     g_autofree char *accent = g_strdup(settings_accent_text());
@@ -71,17 +65,17 @@ void submit_settings()
     queue_redraw();
 }
 
-void on_hex_changed(GtkEditable *, gpointer)
-{
+void on_hex_changed(GtkEditable *, gpointer) {
     // An edit retires the controller's last message; the live check takes over.
     clear_error();
     queue_redraw();
 }
 
-void on_hex_activate(GtkEntry *, gpointer) { submit_settings(); }
+void on_hex_activate(GtkEntry *, gpointer) {
+    submit_settings();
+}
 
-gboolean settings_key_press(GdkEventKey *event)
-{
+gboolean settings_key_press(GdkEventKey *event) {
     if (event->keyval == GDK_KEY_Escape) {
         close_settings();
         return TRUE;
@@ -96,17 +90,14 @@ gboolean settings_key_press(GdkEventKey *event)
     return FALSE;
 }
 
-void settings_motion(double x, double y)
-{
+void settings_motion(double x, double y) {
     int code = settings_hit(x, y);
-    if (code == ws.settings_hover)
-        return;
+    if (code == ws.settings_hover) return;
     ws.settings_hover = code;
     queue_redraw();
 }
 
-static int *switch_flag(int row)
-{
+static int *switch_flag(int row) {
     switch (row) {
     case 0:
         return &ws.set_paste;
@@ -117,10 +108,8 @@ static int *switch_flag(int row)
     }
 }
 
-void settings_press(unsigned button, double x, double y)
-{
-    if (button != 1)
-        return;
+void settings_press(unsigned button, double x, double y) {
+    if (button != 1) return;
     int code = settings_hit(x, y);
     if (code >= hit_swatch0 && code < hit_swatch0 + 6) {
         if (ws.hex_entry) // runs on_hex_changed

@@ -13,10 +13,11 @@ static const MenuRow menu_rows[] = {
     {"Open picker", 1}, {"Settings\u2026", 2}, {"Reload data", 3}, {nullptr, 0}, {"Exit", 4},
 };
 
-static void on_menu_item(GtkMenuItem *, gpointer data) { goMenu(GPOINTER_TO_INT(data)); }
+static void on_menu_item(GtkMenuItem *, gpointer data) {
+    goMenu(GPOINTER_TO_INT(data));
+}
 
-void zv_tray(const char *icon)
-{
+void zv_tray(const char *icon) {
     GtkWidget *menu = gtk_menu_new();
     GtkWidget *open_item = nullptr;
     for (const MenuRow &row : menu_rows) {
@@ -24,8 +25,7 @@ void zv_tray(const char *icon)
         if (row.label) {
             item = gtk_menu_item_new_with_label(row.label);
             g_signal_connect(item, "activate", G_CALLBACK(on_menu_item), GINT_TO_POINTER(row.code));
-            if (row.code == 1)
-                open_item = item;
+            if (row.code == 1) open_item = item;
         } else {
             item = gtk_separator_menu_item_new();
         }
@@ -42,9 +42,7 @@ void zv_tray(const char *icon)
     app_indicator_set_status(ind, APP_INDICATOR_STATUS_ACTIVE);
 }
 
-void zv_set_icon(const char *icon)
-{
-    if (!ws.indicator)
-        return;
+void zv_set_icon(const char *icon) {
+    if (!ws.indicator) return;
     app_indicator_set_icon_full(static_cast<AppIndicator *>(ws.indicator), icon, "Zelvorn Picker");
 }

@@ -11,84 +11,74 @@
 #include "window/settings_pane.h"
 #include "window/state.h"
 
-int zv_init()
-{
+int zv_init() {
     g_set_prgname("zelvorn-picker");
-    if (!gtk_init_check(nullptr, nullptr))
-        return 0;
+    if (!gtk_init_check(nullptr, nullptr)) return 0;
     g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     return 1;
 }
 
-void zv_main() { gtk_main(); }
+void zv_main() {
+    gtk_main();
+}
 
-void zv_quit() { gtk_main_quit(); }
+void zv_quit() {
+    gtk_main_quit();
+}
 
 // Runs goCommand on the toolkit thread for a code posted from another thread.
-static gboolean on_idle_command(gpointer data)
-{
+static gboolean on_idle_command(gpointer data) {
     goCommand(GPOINTER_TO_INT(data));
     return G_SOURCE_REMOVE;
 }
 
 // runs on any thread: the default main context's idle queue is thread-safe.
-void zv_post(int code)
-{
+void zv_post(int code) {
     g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, on_idle_command, GINT_TO_POINTER(code), nullptr);
 }
 
-void zv_copy(const char *text)
-{
+void zv_copy(const char *text) {
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text, -1);
 }
 
-void clear_opaque_region()
-{
-    if (!ws.picker_window)
-        return;
-    if (GdkWindow *w = gtk_widget_get_window(ws.picker_window))
-        gdk_window_set_opaque_region(w, nullptr);
+void clear_opaque_region() {
+    if (!ws.picker_window) return;
+    if (GdkWindow *w = gtk_widget_get_window(ws.picker_window)) gdk_window_set_opaque_region(w, nullptr);
 }
 
 // Layer mode: the overlay covers the whole output; clicks beside the panel belong to the
 // windows beneath, so only the panel takes input.
-static void limit_input_to_panel(GdkWindow *w)
-{
+static void limit_input_to_panel(GdkWindow *w) {
     cairo_rectangle_int_t r{int(ws.panel_x), int(ws.panel_y), ws.panel_w, ws.panel_h};
     cairo_region_t *region = cairo_region_create_rectangle(&r);
     gdk_window_input_shape_combine_region(w, region, 0, 0);
     cairo_region_destroy(region);
 }
 
-gboolean on_map(GtkWidget *, GdkEvent *, gpointer)
-{
+gboolean on_map(GtkWidget *, GdkEvent *, gpointer) {
     // The panel has rounded corners and a translucent fill: no part of the surface is opaque.
     clear_opaque_region();
     // Hiding destroys the layer surface and the next show makes a new one, which starts taking
     // input everywhere; the canvas keeps its size, so no size-allocate comes to set it again.
     if (ws.layer_mode && ws.picker_window)
-        if (GdkWindow *w = gtk_widget_get_window(ws.picker_window))
-            limit_input_to_panel(w);
+        if (GdkWindow *w = gtk_widget_get_window(ws.picker_window)) limit_input_to_panel(w);
     return FALSE;
 }
 
-void on_canvas_size_allocate(GtkWidget *, GdkRectangle *allocation, gpointer)
-{
+void on_canvas_size_allocate(GtkWidget *, GdkRectangle *allocation, gpointer) {
     Rect panel = panel_rect(allocation->width, allocation->height);
     ws.panel_x = panel.x;
     ws.panel_y = panel.y;
     ws.panel_w = int(panel.w);
     ws.panel_h = int(panel.h);
     if (GdkWindow *w = ws.picker_window ? gtk_widget_get_window(ws.picker_window) : nullptr) {
-        if (ws.layer_mode)
-            limit_input_to_panel(w);
+        if (ws.layer_mode) limit_input_to_panel(w);
         gdk_window_set_opaque_region(w, nullptr);
     }
     check_load_more(); // a taller grid may show the end of what is loaded
 }
 
-gboolean place_entry(GtkOverlay *overlay, GtkWidget *child, GdkRectangle *allocation, gpointer)
-{
+gboolean place_entry(GtkOverlay *overlay, GtkWidget *child, GdkRectangle *allocation, gpointer) {
     Rect panel = panel_rect(gtk_widget_get_allocated_width(GTK_WIDGET(overlay)),
                             gtk_widget_get_allocated_height(GTK_WIDGET(overlay)));
     int pw = int(panel.w), ph = int(panel.h);
@@ -102,16 +92,14 @@ gboolean place_entry(GtkOverlay *overlay, GtkWidget *child, GdkRectangle *alloca
     return TRUE;
 }
 
-static GtkWidget *new_entry(const char *name)
-{
+static GtkWidget *new_entry(const char *name) {
     GtkWidget *e = gtk_entry_new();
     gtk_widget_set_name(e, name);
     gtk_entry_set_has_frame(GTK_ENTRY(e), FALSE);
     return e;
 }
 
-static void make_layer_surface(GtkWindow *win)
-{
+static void make_layer_surface(GtkWindow *win) {
     gtk_layer_init_for_window(win);
     gtk_layer_set_layer(win, GTK_LAYER_SHELL_LAYER_OVERLAY);
     gtk_layer_set_anchor(win, GTK_LAYER_SHELL_EDGE_LEFT, TRUE);
@@ -124,8 +112,7 @@ static void make_layer_surface(GtkWindow *win)
     gtk_layer_set_namespace(win, "zelvorn-picker");
 }
 
-void zv_build()
-{
+void zv_build() {
     ensure_arrays();
 
     GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -137,8 +124,7 @@ void zv_build()
     gtk_window_set_skip_taskbar_hint(win, TRUE);
     gtk_window_set_skip_pager_hint(win, TRUE);
     GdkDisplay *display = gdk_display_get_default();
-    if (display && GDK_IS_X11_DISPLAY(display))
-        gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
+    if (display && GDK_IS_X11_DISPLAY(display)) gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
     gtk_window_set_position(win, GTK_WIN_POS_MOUSE);
     gtk_window_set_default_size(win, 1100, 700);
 
@@ -148,8 +134,7 @@ void zv_build()
     }
 
     ws.rgba_visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window));
-    if (ws.rgba_visual)
-        gtk_widget_set_visual(window, ws.rgba_visual);
+    if (ws.rgba_visual) gtk_widget_set_visual(window, ws.rgba_visual);
     gtk_widget_set_app_paintable(window, TRUE);
     gtk_widget_add_events(window, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
 
@@ -163,15 +148,13 @@ void zv_build()
 
     GtkWidget *overlay = gtk_overlay_new();
     gtk_widget_set_app_paintable(overlay, TRUE);
-    if (ws.rgba_visual)
-        gtk_widget_set_visual(overlay, ws.rgba_visual);
+    if (ws.rgba_visual) gtk_widget_set_visual(overlay, ws.rgba_visual);
     gtk_container_add(GTK_CONTAINER(window), overlay);
 
     GtkWidget *canvas = gtk_drawing_area_new();
     ws.canvas = canvas;
     gtk_widget_set_app_paintable(canvas, TRUE);
-    if (ws.rgba_visual)
-        gtk_widget_set_visual(canvas, ws.rgba_visual);
+    if (ws.rgba_visual) gtk_widget_set_visual(canvas, ws.rgba_visual);
     gtk_widget_add_events(canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK |
                                       GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     g_signal_connect(canvas, "draw", G_CALLBACK(on_draw), nullptr);

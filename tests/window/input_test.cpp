@@ -26,25 +26,24 @@ struct TileHitCase {
     int want;
 };
 
-TEST(TileHit, CellsStripAndEdges)
-{
+TEST(TileHit, CellsStripAndEdges) {
     // 1100 x 700: grid (12, 112, 1076, 576), 7 columns of 153, rows of 107; 20 tiles.
     const TileHitCase cases[] = {
-        {12, 112, 0, 0},              // top left corner of the grid
-        {11.9, 150, 0, -1},           // left of the grid
-        {12 + 153, 112, 0, 1},        // first pixel of the second column
-        {12 + 152.9, 112, 0, 0},      // last pixel of the first column
-        {12 + 153 * 6 + 152, 120, 0, 6}, // last column
-        {12 + 153 * 7, 120, 0, -1},   // right strip beyond the last full column (1083..1087)
-        {1087.9, 120, 0, -1},         // still the strip, still inside the grid
-        {20, 112 + 107, 0, 7},        // second row
-        {20, 111.9, 0, -1},           // above the grid (the chip row's side)
-        {20, 688, 0, -1},             // grid bottom edge is exclusive
+        {12, 112, 0, 0},                              // top left corner of the grid
+        {11.9, 150, 0, -1},                           // left of the grid
+        {12 + 153, 112, 0, 1},                        // first pixel of the second column
+        {12 + 152.9, 112, 0, 0},                      // last pixel of the first column
+        {12 + 153 * 6 + 152, 120, 0, 6},              // last column
+        {12 + 153 * 7, 120, 0, -1},                   // right strip beyond the last full column (1083..1087)
+        {1087.9, 120, 0, -1},                         // still the strip, still inside the grid
+        {20, 112 + 107, 0, 7},                        // second row
+        {20, 111.9, 0, -1},                           // above the grid (the chip row's side)
+        {20, 688, 0, -1},                             // grid bottom edge is exclusive
         {12 + 153 * 5 + 1, 112 + 2 * 107 + 5, 0, 19}, // last tile
         {12 + 153 * 6 + 1, 112 + 2 * 107 + 5, 0, -1}, // cell after the last tile
-        {20, 112, 50, 0},             // scrolled half a row: still row 0
-        {20, 112 + 60, 50, 7},        // 50 + 60 = 110 reaches row 1
-        {20, 112 + 56, 50, 0},        // 106: still row 0
+        {20, 112, 50, 0},                             // scrolled half a row: still row 0
+        {20, 112 + 60, 50, 7},                        // 50 + 60 = 110 reaches row 1
+        {20, 112 + 56, 50, 0},                        // 106: still row 0
     };
     for (const TileHitCase &c : cases) {
         reset_view();
@@ -54,8 +53,7 @@ TEST(TileHit, CellsStripAndEdges)
     }
 }
 
-TEST(TileHit, NoTilesHitsNothing)
-{
+TEST(TileHit, NoTilesHitsNothing) {
     reset_view();
     EXPECT_EQ(tile_hit(20, 120), -1);
 }
@@ -67,22 +65,21 @@ struct ChipHitCase {
     int want;
 };
 
-TEST(ChipHit, StoredGeometryAndScroll)
-{
+TEST(ChipHit, StoredGeometryAndScroll) {
     // chip_row is (12, 82, 1076, 22); chips at content x 0 (w 50), 56 (w 70), 132 (w 40).
     const ChipHitCase cases[] = {
-        {12, 82, 0, 0},      // left edge of the first chip
-        {61.9, 90, 0, 0},    // its last pixel
-        {62, 90, 0, -1},     // the gap between chips
-        {68, 90, 0, 1},      // second chip
-        {144, 90, 0, 2},     // third chip starts at 12 + 132
-        {184, 90, 0, -1},    // right of the last chip
-        {20, 81.9, 0, -1},   // above the row
-        {20, 104, 0, -1},    // row bottom is exclusive
-        {12, 90, 56, 1},     // scrolled: the second chip now starts at the row's left edge
-        {11, 90, 56, -1},    // left of the row, where the first chip now lies
-        {81.9, 90, 56, 1},   // the second chip spans 12..82
-        {85, 90, 56, -1},    // gap before the third chip, now at 88
+        {12, 82, 0, 0},    // left edge of the first chip
+        {61.9, 90, 0, 0},  // its last pixel
+        {62, 90, 0, -1},   // the gap between chips
+        {68, 90, 0, 1},    // second chip
+        {144, 90, 0, 2},   // third chip starts at 12 + 132
+        {184, 90, 0, -1},  // right of the last chip
+        {20, 81.9, 0, -1}, // above the row
+        {20, 104, 0, -1},  // row bottom is exclusive
+        {12, 90, 56, 1},   // scrolled: the second chip now starts at the row's left edge
+        {11, 90, 56, -1},  // left of the row, where the first chip now lies
+        {81.9, 90, 56, 1}, // the second chip spans 12..82
+        {85, 90, 56, -1},  // gap before the third chip, now at 88
         {88, 90, 56, 2},
     };
     for (const ChipHitCase &c : cases) {
@@ -95,8 +92,7 @@ TEST(ChipHit, StoredGeometryAndScroll)
     }
 }
 
-TEST(ChipHit, UnpaintedChipCannotBeHit)
-{
+TEST(ChipHit, UnpaintedChipCannotBeHit) {
     reset_view();
     zv_add_chip("never painted", 0);
     EXPECT_EQ(chip_hit(12, 90), -1);
@@ -112,8 +108,7 @@ struct KeyCase {
     int step, kbd_after;
 };
 
-TEST(PickerKeys, Table)
-{
+TEST(PickerKeys, Table) {
     PickerLayout l = picker_layout(1100, 700); // 7 columns, 5 whole rows: a page is 35 tiles
     ASSERT_EQ(l.cols, 7);
     ASSERT_EQ(page_tiles(l), 35);
@@ -159,8 +154,7 @@ TEST(PickerKeys, Table)
     }
 }
 
-TEST(PickerKeys, PageIsAtLeastOneRow)
-{
+TEST(PickerKeys, PageIsAtLeastOneRow) {
     struct {
         int pw, ph, want;
     } cases[] = {
@@ -178,8 +172,7 @@ TEST(PickerKeys, PageIsAtLeastOneRow)
 class ControllerView : public ::testing::Test {
   protected:
     // n faces in the catalogue; the first page (600) is handed over by the first search.
-    void load(int n)
-    {
+    void load(int n) {
         reset_view();
         Result<IndexPtr> r = loadIndex(catalogue_json(n));
         ASSERT_FALSE(r.err) << r.err.text();
@@ -191,8 +184,7 @@ class ControllerView : public ::testing::Test {
     }
 };
 
-TEST_F(ControllerView, MoveSelection)
-{
+TEST_F(ControllerView, MoveSelection) {
     struct {
         const char *name;
         int catalogue, start, step;
@@ -216,8 +208,7 @@ TEST_F(ControllerView, MoveSelection)
     }
 }
 
-TEST_F(ControllerView, MoveSelectionScrollsTargetRowIntoView)
-{
+TEST_F(ControllerView, MoveSelectionScrollsTargetRowIntoView) {
     load(1500);
     // Tile 35 is on row 5 (top 535); its bottom 642 lies below the 576-high view.
     move_selection(35);
@@ -232,8 +223,7 @@ TEST_F(ControllerView, MoveSelectionScrollsTargetRowIntoView)
     EXPECT_DOUBLE_EQ(ws.scroll_y, 0);
 }
 
-TEST_F(ControllerView, MoveSelectionWithoutTilesDoesNothing)
-{
+TEST_F(ControllerView, MoveSelectionWithoutTilesDoesNothing) {
     load(10);
     zv_reset_tiles();
     ws.selected_tile = 4;
@@ -242,8 +232,7 @@ TEST_F(ControllerView, MoveSelectionWithoutTilesDoesNothing)
     EXPECT_EQ(tile_count(), 0);
 }
 
-TEST_F(ControllerView, CheckLoadMoreWithinTwoRowsOfTheEnd)
-{
+TEST_F(ControllerView, CheckLoadMoreWithinTwoRowsOfTheEnd) {
     // 600 tiles in 7 columns: 86 rows, 9202 high. More is asked for once
     // scroll_y + 576 >= 9202 - 214, that is from scroll_y 8412 on.
     struct {
@@ -258,8 +247,7 @@ TEST_F(ControllerView, CheckLoadMoreWithinTwoRowsOfTheEnd)
     }
 }
 
-TEST_F(ControllerView, CheckLoadMoreClampsWithTheNewCount)
-{
+TEST_F(ControllerView, CheckLoadMoreClampsWithTheNewCount) {
     load(1500);
     ws.scroll_y = 1e9;
     check_load_more();
@@ -277,8 +265,7 @@ TEST_F(ControllerView, CheckLoadMoreClampsWithTheNewCount)
     EXPECT_DOUBLE_EQ(ws.scroll_y, 215 * 107 - 576);
 }
 
-TEST_F(ControllerView, ScrollChipRowAndGrid)
-{
+TEST_F(ControllerView, ScrollChipRowAndGrid) {
     struct {
         const char *name;
         double x, y, v, dx;
@@ -302,23 +289,23 @@ TEST_F(ControllerView, ScrollChipRowAndGrid)
     }
 }
 
-TEST_F(ControllerView, ChipScrollStopsAtTheRowsEnd)
-{
+TEST_F(ControllerView, ChipScrollStopsAtTheRowsEnd) {
     load(1500);
     ws.chips_extent = 1100; // 24 wider than the 1076 row
     scroll_by(100, 90, 1, 0);
     EXPECT_DOUBLE_EQ(ws.chip_scroll, 24);
 }
 
-TEST(ScrollSteps, Directions)
-{
+TEST(ScrollSteps, Directions) {
     struct {
         GdkScrollDirection dir;
         double dx_in, dy_in;
         double want_v, want_dx;
     } cases[] = {
-        {GDK_SCROLL_UP, 0, 0, -1, 0},       {GDK_SCROLL_DOWN, 0, 0, 1, 0},
-        {GDK_SCROLL_LEFT, 0, 0, 0, -1},     {GDK_SCROLL_RIGHT, 0, 0, 0, 1},
+        {GDK_SCROLL_UP, 0, 0, -1, 0},
+        {GDK_SCROLL_DOWN, 0, 0, 1, 0},
+        {GDK_SCROLL_LEFT, 0, 0, 0, -1},
+        {GDK_SCROLL_RIGHT, 0, 0, 0, 1},
         {GDK_SCROLL_SMOOTH, 0.25, -1.5, -1.5, 0.25},
     };
     for (auto &c : cases) {
@@ -334,8 +321,7 @@ TEST(ScrollSteps, Directions)
     }
 }
 
-TEST_F(ControllerView, HoverSelectsTilesAndRedrawsOnlyOnChange)
-{
+TEST_F(ControllerView, HoverSelectsTilesAndRedrawsOnlyOnChange) {
     load(20);
     add_painted_chip("extra", 0, 50); // beside the controller's own, unpainted chips
     int chip = chip_count() - 1;
@@ -343,10 +329,10 @@ TEST_F(ControllerView, HoverSelectsTilesAndRedrawsOnlyOnChange)
     EXPECT_EQ(ws.hover_tile, 8);
     EXPECT_EQ(ws.selected_tile, 8);
     EXPECT_FALSE(pointer_moved(12 + 153 + 6, 112 + 107 + 6)); // same tile
-    EXPECT_TRUE(pointer_moved(20, 90));                         // the painted chip
+    EXPECT_TRUE(pointer_moved(20, 90));                       // the painted chip
     EXPECT_EQ(ws.hover_chip, chip);
     EXPECT_EQ(ws.hover_tile, -1);
-    EXPECT_EQ(ws.selected_tile, 8); // leaving the grid keeps the selection
+    EXPECT_EQ(ws.selected_tile, 8);     // leaving the grid keeps the selection
     EXPECT_TRUE(pointer_moved(20, 20)); // the header
     EXPECT_EQ(ws.hover_chip, -1);
     EXPECT_EQ(ws.hover_tile, -1);
@@ -355,8 +341,7 @@ TEST_F(ControllerView, HoverSelectsTilesAndRedrawsOnlyOnChange)
     EXPECT_EQ(ws.selected_tile, 0);
 }
 
-TEST_F(ControllerView, KeysDriveTheGrid)
-{
+TEST_F(ControllerView, KeysDriveTheGrid) {
     load(1500);
     auto press = [](unsigned keyval, unsigned state = 0) {
         GdkEventKey e{};
@@ -383,8 +368,7 @@ TEST_F(ControllerView, KeysDriveTheGrid)
 // Favourites are written to disk: keep them in a private configuration directory.
 class ClickView : public ControllerView {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir_ = g_dir_make_tmp("zv-input-XXXXXX", nullptr);
         ASSERT_NE(dir_, nullptr);
         g_setenv("XDG_CONFIG_HOME", dir_, TRUE);
@@ -396,8 +380,7 @@ class ClickView : public ControllerView {
         chip_at(1).x = 106;
         chip_at(1).w = 60;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         g_autofree char *favs = g_build_filename(dir_, "zelvorn-picker", "favorites.json", nullptr);
         g_autofree char *sub = g_build_filename(dir_, "zelvorn-picker", nullptr);
         g_remove(favs);
@@ -408,23 +391,20 @@ class ClickView : public ControllerView {
     char *dir_ = nullptr;
 };
 
-TEST_F(ClickView, LeftClickOnChipSelectsIt)
-{
+TEST_F(ClickView, LeftClickOnChipSelectsIt) {
     pointer_pressed(1, 12 + 106 + 5, 90);
     EXPECT_EQ(chip_at(1).on, 1);
     EXPECT_EQ(ctl.activeCat, 0);
 }
 
-TEST_F(ClickView, OtherButtonsOnChipDoNothing)
-{
+TEST_F(ClickView, OtherButtonsOnChipDoNothing) {
     pointer_pressed(3, 12 + 106 + 5, 90);
     pointer_pressed(2, 12 + 106 + 5, 90);
     EXPECT_EQ(chip_at(1).on, 0);
     EXPECT_EQ(ctl.activeCat, -1);
 }
 
-TEST_F(ClickView, RightClickOnTileTogglesFavourite)
-{
+TEST_F(ClickView, RightClickOnTileTogglesFavourite) {
     pointer_pressed(3, 12 + 153 * 2 + 5, 120); // tile 2, "f2"
     ASSERT_EQ(ctl.favs.size(), 1u);
     EXPECT_EQ(ctl.favs[0], "f2");
@@ -432,11 +412,10 @@ TEST_F(ClickView, RightClickOnTileTogglesFavourite)
     EXPECT_STREQ(tile_at(0).face, "f2");
 }
 
-TEST_F(ClickView, MiddleClickAndEmptySpotsDoNothing)
-{
+TEST_F(ClickView, MiddleClickAndEmptySpotsDoNothing) {
     pointer_pressed(2, 12 + 153 * 2 + 5, 120); // middle click on a tile
-    pointer_pressed(3, 20, 20);                 // right click on the header
-    pointer_pressed(1, 1085, 120);              // right strip of the grid
+    pointer_pressed(3, 20, 20);                // right click on the header
+    pointer_pressed(1, 1085, 120);             // right strip of the grid
     EXPECT_TRUE(ctl.favs.empty());
     EXPECT_EQ(ctl.activeCat, -1);
     EXPECT_FALSE(ctl.favOnly);

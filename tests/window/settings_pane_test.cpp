@@ -14,16 +14,14 @@ namespace {
 
 class Pane : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         reset_view();
         zv_settings("#3fa9f5", 1, 0, 1);
     }
     void TearDown() override { close_settings(); }
 };
 
-TEST_F(Pane, OpeningTakesTheValuesAndDropsAnOldMessage)
-{
+TEST_F(Pane, OpeningTakesTheValuesAndDropsAnOldMessage) {
     ws.settings_error = g_strdup("old message");
     ws.settings_hover = 12;
     zv_settings("#7bd88f", 0, 1, 0);
@@ -37,19 +35,18 @@ TEST_F(Pane, OpeningTakesTheValuesAndDropsAnOldMessage)
     EXPECT_EQ(ws.settings_hover, -1);
 }
 
-TEST_F(Pane, SwitchRowsFlipAnywhereInTheRow)
-{
+TEST_F(Pane, SwitchRowsFlipAnywhereInTheRow) {
     // Rows at y 176, 206, 236, 320 x 24 from x 12.
     struct {
         double x, y;
         int paste, on_top, show_tags;
     } cases[] = {
-        {12, 176, 0, 0, 1},   // on the box of row 0
+        {12, 176, 0, 0, 1},      // on the box of row 0
         {331.9, 199.9, 0, 0, 1}, // far corner of row 0
-        {200, 210, 1, 1, 1},  // middle of row 1's label
-        {20, 240, 1, 0, 0},   // row 2
-        {20, 201, 1, 0, 1},   // the gap between rows 0 and 1: nothing
-        {332, 180, 1, 0, 1},  // right of the row: nothing
+        {200, 210, 1, 1, 1},     // middle of row 1's label
+        {20, 240, 1, 0, 0},      // row 2
+        {20, 201, 1, 0, 1},      // the gap between rows 0 and 1: nothing
+        {332, 180, 1, 0, 1},     // right of the row: nothing
     };
     for (auto &c : cases) {
         zv_settings("#3fa9f5", 1, 0, 1);
@@ -61,8 +58,7 @@ TEST_F(Pane, SwitchRowsFlipAnywhereInTheRow)
     }
 }
 
-TEST_F(Pane, OnlyThePrimaryButtonActs)
-{
+TEST_F(Pane, OnlyThePrimaryButtonActs) {
     settings_press(3, 20, 180);
     settings_press(2, 20, 180);
     EXPECT_EQ(ws.set_paste, 1);
@@ -70,8 +66,7 @@ TEST_F(Pane, OnlyThePrimaryButtonActs)
     EXPECT_EQ(ws.settings_open, 1);
 }
 
-TEST_F(Pane, CancelCloses)
-{
+TEST_F(Pane, CancelCloses) {
     ws.settings_error = g_strdup("message");
     settings_press(1, 1100 - 200 + 5, 700 - 40 + 5);
     EXPECT_EQ(ws.settings_open, 0);
@@ -81,21 +76,26 @@ TEST_F(Pane, CancelCloses)
     EXPECT_EQ(ws.set_paste, 1);
 }
 
-TEST_F(Pane, SwatchWithoutAnEntryChangesNothing)
-{
+TEST_F(Pane, SwatchWithoutAnEntryChangesNothing) {
     settings_press(1, 12 + 52 * 2 + 1, 140);
     EXPECT_STREQ(settings_accent_text(), "#3fa9f5");
     EXPECT_EQ(ws.settings_open, 1);
 }
 
-TEST_F(Pane, MotionTracksTheControlUnderThePointer)
-{
+TEST_F(Pane, MotionTracksTheControlUnderThePointer) {
     struct {
         double x, y;
         int want;
     } cases[] = {
-        {12, 134, 0}, {55.9, 150, 0}, {56, 150, -1}, {64, 140, 1}, {12, 199, 10},
-        {12, 206, 11}, {1100 - 200, 700 - 40, 20}, {1100 - 102, 700 - 40, 21}, {500, 20, -1},
+        {12, 134, 0},
+        {55.9, 150, 0},
+        {56, 150, -1},
+        {64, 140, 1},
+        {12, 199, 10},
+        {12, 206, 11},
+        {1100 - 200, 700 - 40, 20},
+        {1100 - 102, 700 - 40, 21},
+        {500, 20, -1},
     };
     for (auto &c : cases) {
         settings_motion(c.x, c.y);
@@ -103,8 +103,7 @@ TEST_F(Pane, MotionTracksTheControlUnderThePointer)
     }
 }
 
-TEST_F(Pane, EscapeClosesAndOtherKeysPassWithoutAnEntry)
-{
+TEST_F(Pane, EscapeClosesAndOtherKeysPassWithoutAnEntry) {
     GdkEventKey e{};
     e.type = GDK_KEY_PRESS;
     e.keyval = GDK_KEY_a;
@@ -115,8 +114,7 @@ TEST_F(Pane, EscapeClosesAndOtherKeysPassWithoutAnEntry)
     EXPECT_EQ(ws.settings_open, 0);
 }
 
-TEST_F(Pane, EditingDropsTheMessage)
-{
+TEST_F(Pane, EditingDropsTheMessage) {
     ws.settings_error = g_strdup("accent \"x\" is not #rrggbb");
     on_hex_changed(nullptr, nullptr);
     EXPECT_EQ(ws.settings_error, nullptr);
@@ -124,24 +122,23 @@ TEST_F(Pane, EditingDropsTheMessage)
     EXPECT_EQ(ws.settings_error, nullptr);
 }
 
-TEST_F(Pane, RejectedAccentKeepsThePaneOpenWithTheControllersMessage)
-{
+TEST_F(Pane, RejectedAccentKeepsThePaneOpenWithTheControllersMessage) {
     struct {
         const char *accent;
     } cases[] = {{"#ff6fa"}, {"pink"}, {""}};
     for (auto &c : cases) {
         zv_settings(c.accent, 0, 1, 0);
-        ws.set_paste = 1; // an edited switch survives the failed save
+        ws.set_paste = 1;                                // an edited switch survives the failed save
         settings_press(1, 1100 - 102 + 5, 700 - 40 + 5); // Save
         EXPECT_EQ(ws.settings_open, 1) << c.accent;
         ASSERT_NE(ws.settings_error, nullptr) << c.accent;
-        EXPECT_NE(std::string(ws.settings_error).find("is not #rrggbb"), std::string::npos) << ws.settings_error;
+        EXPECT_NE(std::string(ws.settings_error).find("is not #rrggbb"), std::string::npos)
+            << ws.settings_error;
         EXPECT_EQ(ws.set_paste, 1);
     }
 }
 
-TEST_F(Pane, FailedWriteShowsCouldNotSave)
-{
+TEST_F(Pane, FailedWriteShowsCouldNotSave) {
     // A configuration "directory" that is a plain file: the settings cannot be written.
     g_autofree char *dir = g_dir_make_tmp("zv-pane-XXXXXX", nullptr);
     ASSERT_NE(dir, nullptr);

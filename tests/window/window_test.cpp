@@ -17,8 +17,7 @@ struct PlaceCase {
     Placement want;
 };
 
-TEST(Placement, CentredOnPointerInsideWorkArea)
-{
+TEST(Placement, CentredOnPointerInsideWorkArea) {
     const WorkArea hd{0, 0, 1920, 1080};
     const PlaceCase cases[] = {
         {"top left corner", 10, 10, hd, {0, 0, 1100, 700}},
@@ -52,8 +51,7 @@ struct ArmCase {
     bool want;
 };
 
-TEST(AutoHide, FocusOutArmsTheTimer)
-{
+TEST(AutoHide, FocusOutArmsTheTimer) {
     const ArmCase cases[] = {
         {"focus lost half a second after the show", 1, 0, 0, false, 500000, true},
         {"focus lost 100 ms after the show", 1, 0, 0, false, 100000, false},
@@ -72,8 +70,7 @@ TEST(AutoHide, FocusOutArmsTheTimer)
             << c.name;
 }
 
-TEST(AutoHide, ExpiryHidesOnlyWhenNobodyCameBack)
-{
+TEST(AutoHide, ExpiryHidesOnlyWhenNobodyCameBack) {
     struct {
         const char *name;
         int was_focused, settings_open, pointer_inside;
@@ -86,11 +83,11 @@ TEST(AutoHide, ExpiryHidesOnlyWhenNobodyCameBack)
         {"a show reset the focus flag", 0, 0, 0, false, false},
     };
     for (auto &c : cases)
-        EXPECT_EQ(hide_timer_hides(c.was_focused, c.settings_open, c.pointer_inside, c.active), c.want) << c.name;
+        EXPECT_EQ(hide_timer_hides(c.was_focused, c.settings_open, c.pointer_inside, c.active), c.want)
+            << c.name;
 }
 
-TEST(AutoHide, PointerCrossings)
-{
+TEST(AutoHide, PointerCrossings) {
     struct {
         GdkEventType type;
         GdkNotifyType detail;
@@ -115,16 +112,14 @@ TEST(AutoHide, PointerCrossings)
     ws.pointer_inside = 0;
 }
 
-TEST(Tray, SetIconBeforeTheIndicatorExistsIsHarmless)
-{
+TEST(Tray, SetIconBeforeTheIndicatorExistsIsHarmless) {
     ASSERT_EQ(ws.indicator, nullptr);
     zv_set_icon("/nonexistent/icon.png");
     zv_set_icon("face-smile");
     EXPECT_EQ(ws.indicator, nullptr);
 }
 
-TEST(Window, NothingBuiltMeansNotVisible)
-{
+TEST(Window, NothingBuiltMeansNotVisible) {
     ASSERT_EQ(ws.picker_window, nullptr);
     EXPECT_EQ(zv_visible(), 0);
     zv_set_keep_above(1); // no window yet: nothing to do, nothing to crash

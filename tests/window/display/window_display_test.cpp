@@ -32,12 +32,10 @@
 namespace {
 
 // Runs the main loop until cond holds or ms milliseconds have passed; returns cond.
-bool run_until(const std::function<bool()> &cond, int ms = 3000)
-{
+bool run_until(const std::function<bool()> &cond, int ms = 3000) {
     gint64 end = g_get_monotonic_time() + gint64(ms) * 1000;
     while (!cond()) {
-        if (g_get_monotonic_time() > end)
-            return false;
+        if (g_get_monotonic_time() > end) return false;
         while (gtk_events_pending())
             gtk_main_iteration_do(FALSE);
         g_usleep(2000);
@@ -46,15 +44,13 @@ bool run_until(const std::function<bool()> &cond, int ms = 3000)
 }
 
 // Runs the main loop for ms milliseconds, for checks that something does NOT happen.
-void run_for(int ms)
-{
+void run_for(int ms) {
     run_until([] { return false; }, ms);
 }
 
 class Desktop : public ::testing::Environment {
   public:
-    void SetUp() override
-    {
+    void SetUp() override {
         tmp_ = g_dir_make_tmp("zv-display-XXXXXX", nullptr);
         ASSERT_NE(tmp_, nullptr);
         g_autofree char *config = g_build_filename(tmp_, "config", nullptr);
@@ -83,8 +79,7 @@ class Desktop : public ::testing::Environment {
         goSearch("");
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (xvfb_pid_ > 0) {
             kill(xvfb_pid_, SIGTERM);
             waitpid(xvfb_pid_, nullptr, 0);
@@ -97,8 +92,7 @@ class Desktop : public ::testing::Environment {
     }
 
   private:
-    void start_xvfb()
-    {
+    void start_xvfb() {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t pid = fork();
@@ -118,8 +112,7 @@ class Desktop : public ::testing::Environment {
         pollfd p{fds[0], POLLIN, 0};
         while (poll(&p, 1, 10000) > 0) {
             char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n')
-                break;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
             number += c;
         }
         close(fds[0]);
@@ -131,15 +124,15 @@ class Desktop : public ::testing::Environment {
     pid_t xvfb_pid_ = -1;
 };
 
-GtkWindow *picker() { return GTK_WINDOW(ws.picker_window); }
+GtkWindow *picker() {
+    return GTK_WINDOW(ws.picker_window);
+}
 
-GdkDevice *pointer_device()
-{
+GdkDevice *pointer_device() {
     return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
 }
 
-void warp_pointer(int x, int y)
-{
+void warp_pointer(int x, int y) {
     GdkDevice *dev = pointer_device();
     gdk_device_warp(dev, gdk_screen_get_default(), x, y);
     run_until([&] {
@@ -150,10 +143,8 @@ void warp_pointer(int x, int y)
 }
 
 // The search field emptied and its search run, the pane closed and the window hidden.
-void settle()
-{
-    if (ws.settings_open)
-        close_settings();
+void settle() {
+    if (ws.settings_open) close_settings();
     zv_hide();
     gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "");
     run_until([] { return ws.search_timer == 0; });
@@ -162,15 +153,13 @@ void settle()
 }
 
 // Shows the picker with the pointer at (x, y) and waits until it is mapped where it belongs.
-void show_at(int x, int y)
-{
+void show_at(int x, int y) {
     warp_pointer(x, y);
     zv_show(0);
     ASSERT_TRUE(run_until([] { return gtk_widget_get_mapped(ws.picker_window) && ws.panel_w > 1; }));
 }
 
-std::string clipboard_text()
-{
+std::string clipboard_text() {
     g_autofree char *t = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
     return t ? t : "";
 }
@@ -178,8 +167,7 @@ std::string clipboard_text()
 class Display : public ::testing::Test {
   protected:
     void SetUp() override { settle(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (other_) {
             gtk_widget_destroy(other_);
             other_ = nullptr;
@@ -187,8 +175,7 @@ class Display : public ::testing::Test {
         settle();
     }
     // Another toplevel that takes the keyboard focus away from the picker.
-    void focus_elsewhere()
-    {
+    void focus_elsewhere() {
         if (!other_) {
             other_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
             gtk_window_set_default_size(GTK_WINDOW(other_), 200, 200);
@@ -200,8 +187,7 @@ class Display : public ::testing::Test {
     GtkWidget *other_ = nullptr;
 };
 
-TEST_F(Display, WidgetTree)
-{
+TEST_F(Display, WidgetTree) {
     EXPECT_STREQ(gtk_widget_get_name(ws.picker_window), "zv-root");
     EXPECT_STREQ(gtk_window_get_title(picker()), "Zelvorn Picker");
     EXPECT_FALSE(gtk_window_get_decorated(picker()));
@@ -227,14 +213,13 @@ TEST_F(Display, WidgetTree)
     EXPECT_FALSE(gtk_widget_get_visible(ws.hex_entry));
 
     GdkEventMask canvas_events = GdkEventMask(gtk_widget_get_events(ws.canvas));
-    for (GdkEventMask m : {GDK_POINTER_MOTION_MASK, GDK_BUTTON_PRESS_MASK, GDK_LEAVE_NOTIFY_MASK, GDK_SCROLL_MASK,
-                           GDK_SMOOTH_SCROLL_MASK})
+    for (GdkEventMask m : {GDK_POINTER_MOTION_MASK, GDK_BUTTON_PRESS_MASK, GDK_LEAVE_NOTIFY_MASK,
+                           GDK_SCROLL_MASK, GDK_SMOOTH_SCROLL_MASK})
         EXPECT_TRUE(canvas_events & m) << m;
     EXPECT_FALSE(zv_visible()); // built hidden
 }
 
-TEST_F(Display, ShowCentresOnThePointerInsideTheScreen)
-{
+TEST_F(Display, ShowCentresOnThePointerInsideTheScreen) {
     struct {
         int px, py, x, y;
     } cases[] = {{10, 10, 0, 0}, {1910, 1070, 820, 380}, {960, 540, 410, 190}, {700, 1000, 150, 380}};
@@ -259,8 +244,7 @@ TEST_F(Display, ShowCentresOnThePointerInsideTheScreen)
     }
 }
 
-TEST_F(Display, ShowResetsPerShowStateAndSelectsTheQuery)
-{
+TEST_F(Display, ShowResetsPerShowStateAndSelectsTheQuery) {
     gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f1");
     run_until([] { return ws.search_timer == 0; });
     ws.kbd_active = 1;
@@ -277,8 +261,7 @@ TEST_F(Display, ShowResetsPerShowStateAndSelectsTheQuery)
     EXPECT_EQ(end, 2);
 }
 
-TEST_F(Display, EntriesSitOverTheirBoxes)
-{
+TEST_F(Display, EntriesSitOverTheirBoxes) {
     show_at(960, 540);
     auto expect_over = [](GtkWidget *entry, const Rect &box) {
         ASSERT_TRUE(run_until([&] { return gtk_widget_get_allocated_width(entry) == int(box.w - 16); }));
@@ -297,16 +280,15 @@ TEST_F(Display, EntriesSitOverTheirBoxes)
     expect_over(ws.hex_entry, settings_layout(1100, 700).hex_box);
 }
 
-TEST_F(Display, CopyPutsTheTextOnTheClipboard)
-{
-    for (const char *text : {"plain", "\u00af\\_(\u30c4)_/\u00af", "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b", " "}) {
+TEST_F(Display, CopyPutsTheTextOnTheClipboard) {
+    for (const char *text : {"plain", "\u00af\\_(\u30c4)_/\u00af",
+                             "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b", " "}) {
         zv_copy(text);
         EXPECT_EQ(clipboard_text(), text);
     }
 }
 
-TEST_F(Display, TypingSearchesOncePerPause)
-{
+TEST_F(Display, TypingSearchesOncePerPause) {
     gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f");
     guint first = ws.search_timer;
     ASSERT_NE(first, 0u);
@@ -321,8 +303,7 @@ TEST_F(Display, TypingSearchesOncePerPause)
     EXPECT_STREQ(tile_at(0).face, "f7");
 }
 
-TEST_F(Display, EnterRightAfterTypingSearchesThenPicks)
-{
+TEST_F(Display, EnterRightAfterTypingSearchesThenPicks) {
     show_at(960, 540);
     zv_copy("before");
     gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f42");
@@ -334,8 +315,7 @@ TEST_F(Display, EnterRightAfterTypingSearchesThenPicks)
     EXPECT_EQ(zv_visible(), 0); // picking hides
 }
 
-TEST_F(Display, EnterWithNoResultsPicksNothing)
-{
+TEST_F(Display, EnterWithNoResultsPicksNothing) {
     show_at(960, 540);
     zv_copy("before");
     gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "nothing matches this");
@@ -345,8 +325,7 @@ TEST_F(Display, EnterWithNoResultsPicksNothing)
     EXPECT_EQ(zv_visible(), 1);
 }
 
-TEST_F(Display, ClicksPickOnThePlainPressOnly)
-{
+TEST_F(Display, ClicksPickOnThePlainPressOnly) {
     show_at(960, 540);
     zv_copy("before");
     GdkEventButton e{};
@@ -365,8 +344,7 @@ TEST_F(Display, ClicksPickOnThePlainPressOnly)
     EXPECT_EQ(zv_visible(), 0);
 }
 
-TEST_F(Display, EscapeAndTheCloseButtonHideWithoutDestroying)
-{
+TEST_F(Display, EscapeAndTheCloseButtonHideWithoutDestroying) {
     show_at(960, 540);
     GdkEventKey k{};
     k.type = GDK_KEY_PRESS;
@@ -384,8 +362,7 @@ TEST_F(Display, EscapeAndTheCloseButtonHideWithoutDestroying)
     EXPECT_EQ(zv_visible(), 1);
 }
 
-TEST_F(Display, PostedCommandsRunOnTheToolkitThread)
-{
+TEST_F(Display, PostedCommandsRunOnTheToolkitThread) {
     std::thread([] { zv_post(2); }).join(); // show
     ASSERT_TRUE(run_until([] { return zv_visible() == 1; }));
     std::thread([] { zv_post(1); }).join(); // toggle: hides
@@ -398,8 +375,7 @@ TEST_F(Display, PostedCommandsRunOnTheToolkitThread)
 
 class AutoHide : public Display {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Display::SetUp();
         show_at(960, 540); // the window covers (410, 190) to (1510, 890)
         ASSERT_TRUE(run_until([] { return ws.was_focused == 1; })) << "the picker never got the focus";
@@ -409,8 +385,7 @@ class AutoHide : public Display {
     static void backdate_show(gint64 us) { ws.shown_at = g_get_monotonic_time() - us; }
 };
 
-TEST_F(AutoHide, FocusLostLateHidesAfterTheDelay)
-{
+TEST_F(AutoHide, FocusLostLateHidesAfterTheDelay) {
     backdate_show(1000000);
     focus_elsewhere();
     ASSERT_TRUE(run_until([] { return ws.hide_timer != 0; })) << "no timer armed";
@@ -419,8 +394,7 @@ TEST_F(AutoHide, FocusLostLateHidesAfterTheDelay)
     EXPECT_EQ(ws.hide_timer, 0u);
 }
 
-TEST_F(AutoHide, FocusLostRightAfterTheShowKeepsTheWindow)
-{
+TEST_F(AutoHide, FocusLostRightAfterTheShowKeepsTheWindow) {
     ws.shown_at = g_get_monotonic_time() + 60 * G_USEC_PER_SEC; // "just shown", however slow the run
     focus_elsewhere();
     ASSERT_TRUE(run_until([] { return !gtk_window_is_active(picker()); }));
@@ -430,8 +404,7 @@ TEST_F(AutoHide, FocusLostRightAfterTheShowKeepsTheWindow)
 }
 
 // Focus goes elsewhere late enough to hide; returns whether the window stayed.
-bool stays_after_late_focus_loss(GtkWidget *&other)
-{
+bool stays_after_late_focus_loss(GtkWidget *&other) {
     ws.shown_at = g_get_monotonic_time() - G_USEC_PER_SEC;
     if (!other) {
         other = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -440,27 +413,23 @@ bool stays_after_late_focus_loss(GtkWidget *&other)
     }
     gtk_widget_show(other);
     gtk_window_present(GTK_WINDOW(other));
-    if (!run_until([] { return !gtk_window_is_active(picker()); }))
-        return false;
+    if (!run_until([] { return !gtk_window_is_active(picker()); })) return false;
     run_for(400);
     return ws.hide_timer == 0 && zv_visible() == 1;
 }
 
-TEST_F(AutoHide, NoHideWhileThePaneIsOpen)
-{
+TEST_F(AutoHide, NoHideWhileThePaneIsOpen) {
     zv_settings("#3fa9f5", 0, 0, 0);
     EXPECT_TRUE(stays_after_late_focus_loss(other_));
 }
 
-TEST_F(AutoHide, NoHideWhileThePointerIsIn)
-{
+TEST_F(AutoHide, NoHideWhileThePointerIsIn) {
     warp_pointer(960, 540);
     ASSERT_TRUE(run_until([] { return ws.pointer_inside == 1; }));
     EXPECT_TRUE(stays_after_late_focus_loss(other_));
 }
 
-TEST_F(AutoHide, FocusBackBeforeExpiryCancels)
-{
+TEST_F(AutoHide, FocusBackBeforeExpiryCancels) {
     backdate_show(1000000);
     focus_elsewhere();
     ASSERT_TRUE(run_until([] { return ws.hide_timer != 0; }));
@@ -470,8 +439,7 @@ TEST_F(AutoHide, FocusBackBeforeExpiryCancels)
     EXPECT_EQ(zv_visible(), 1);
 }
 
-TEST_F(AutoHide, PointerCrossingsTrackTheWindow)
-{
+TEST_F(AutoHide, PointerCrossingsTrackTheWindow) {
     warp_pointer(960, 540); // into the panel
     EXPECT_TRUE(run_until([] { return ws.pointer_inside == 1; }));
     warp_pointer(960, 245); // over the search entry: a child surface, still inside
@@ -483,8 +451,7 @@ TEST_F(AutoHide, PointerCrossingsTrackTheWindow)
 
 // ---- the settings pane's widgets ------------------------------------------------------------
 
-TEST_F(Display, SettingsPaneSwapsTheEntries)
-{
+TEST_F(Display, SettingsPaneSwapsTheEntries) {
     show_at(960, 540);
     zv_settings("#3fa9f5", 1, 0, 1);
     EXPECT_TRUE(gtk_widget_get_visible(ws.hex_entry));
@@ -516,8 +483,7 @@ TEST_F(Display, SettingsPaneSwapsTheEntries)
     EXPECT_EQ(zv_visible(), 1); // Escape in the pane closes the pane, not the window
 }
 
-TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage)
-{
+TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage) {
     show_at(960, 540);
     zv_settings("#3fa9f5", 0, 0, 0);
     ws.settings_error = g_strdup("accent \"x\" is not #rrggbb");
@@ -532,8 +498,7 @@ TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage)
     EXPECT_EQ(ws.settings_open, 1);
 }
 
-TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent)
-{
+TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent) {
     show_at(960, 540);
     zv_settings("#3fa9f5", 0, 0, 0);
     gtk_editable_set_position(GTK_EDITABLE(ws.hex_entry), -1); // cursor at the end, nothing selected
@@ -552,8 +517,7 @@ TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent)
     EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#3fa9f50");
 }
 
-TEST_F(Display, AcceptedSaveClosesThePane)
-{
+TEST_F(Display, AcceptedSaveClosesThePane) {
     show_at(960, 540);
     zv_settings("#3fa9f5", 0, 1, 1);
     gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), "  #7BD88F ");
@@ -574,8 +538,7 @@ TEST_F(Display, AcceptedSaveClosesThePane)
 
 // ---- the tray indicator -----------------------------------------------------------------------
 
-TEST_F(Display, TrayIndicatorAndMenu)
-{
+TEST_F(Display, TrayIndicatorAndMenu) {
     ASSERT_EQ(ws.indicator, nullptr);
     zv_tray("face-smile");
     ASSERT_NE(ws.indicator, nullptr);
@@ -624,8 +587,7 @@ TEST_F(Display, TrayIndicatorAndMenu)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new Desktop);
     return RUN_ALL_TESTS();
