@@ -9,7 +9,7 @@ endif()
 
 set(ZV_E2E_TESTS instance toggle picking paste window tray)
 # Tests that wait for parts of the program still being written.
-set(ZV_E2E_PENDING instance toggle picking paste window tray)
+set(ZV_E2E_PENDING)
 foreach(name ${ZV_E2E_TESTS})
   add_test(NAME e2e.${name}
            COMMAND ${ZV_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/${name}_test.py)

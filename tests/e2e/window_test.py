@@ -43,15 +43,17 @@ class WindowTest(DesktopTest):
                     d.pointer(1800, 1000)
                 # Focus changes in the first 400 ms after a show never hide the panel.
                 time.sleep(max(0.0, 0.6 - (time.monotonic() - shown)))
+                before_focus = time.monotonic()
                 d.focus(target)
                 if pointer_inside:
                     self.assertTrue(holds_for(d.panel_visible, 1.0), "the panel hid with the pointer inside it")
                     d.send("toggle\n")
                     d.wait_hidden()
                 else:
-                    left = time.monotonic()
                     d.wait_hidden(5)
-                    self.assertGreaterEqual(time.monotonic() - left, 0.15, "the panel hid before its 200 ms timer")
+                    # The focus can only have left the panel after before_focus.
+                    self.assertGreaterEqual(time.monotonic() - before_focus, 0.2,
+                                            "the panel hid before its 200 ms timer")
 
 
 if __name__ == "__main__":
