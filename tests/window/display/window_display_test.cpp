@@ -500,6 +500,7 @@ TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage) {
 
 TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent) {
     show_at(960, 540);
+    ASSERT_TRUE(run_until([] { return gtk_window_is_active(picker()); }));
     zv_settings("#3fa9f5", 0, 0, 0);
     gtk_editable_set_position(GTK_EDITABLE(ws.hex_entry), -1); // cursor at the end, nothing selected
     gtk_window_set_focus(picker(), nullptr);
