@@ -106,6 +106,10 @@ void BM_LoadIndex(benchmark::State &state) {
     for (auto _ : state) {
         Result<IndexPtr> r = loadIndex(bytes);
         benchmark::DoNotOptimize(r.value);
+        // Freeing the catalogue is not part of loading it.
+        state.PauseTiming();
+        r.value.reset();
+        state.ResumeTiming();
     }
     state.SetLabel(std::string(nameOf(which)) + ", " + std::to_string(indexOf(which)->Entries.size()) + " entries, " +
                    std::to_string(bytes.size()) + " bytes");

@@ -12,11 +12,24 @@ struct Decoded {
 };
 
 Decoded decode(const char *p, size_t n) {
-    auto b = static_cast<unsigned char>(*p);
+    constexpr Decoded bad{static_cast<gunichar>(-1), 1};
+    auto b = static_cast<unsigned char>(p[0]);
     if (b < 0x80) return {b, 1};
-    gunichar c = g_utf8_get_char_validated(p, static_cast<gssize>(n));
-    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) return {static_cast<gunichar>(-1), 1};
-    return {c, static_cast<size_t>(g_utf8_skip[b])};
+    size_t len;
+    gunichar c, min;
+    if (b >= 0xc2 && b <= 0xdf) len = 2, c = b & 0x1f, min = 0x80;
+    else if (b >= 0xe0 && b <= 0xef) len = 3, c = b & 0x0f, min = 0x800;
+    else if (b >= 0xf0 && b <= 0xf4) len = 4, c = b & 0x07, min = 0x10000;
+    else return bad;
+    if (n < len) return bad;
+    for (size_t k = 1; k < len; ++k) {
+        auto cb = static_cast<unsigned char>(p[k]);
+        if ((cb & 0xc0) != 0x80) return bad;
+        c = (c << 6) | (cb & 0x3f);
+    }
+    // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not characters.
+    if (c < min || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff) return bad;
+    return {c, len};
 }
 
 constexpr gunichar kInvalid = static_cast<gunichar>(-1);
@@ -58,32 +71,51 @@ bool isSpaceRune(unsigned int rune) {
     }
 }
 
-std::string lowerText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void appendLower(std::string &out, std::string_view text) {
+    // Written through a raw pointer into room made beforehand: this runs over every byte of
+    // the catalogue at each load. Lowering may lengthen a character (U+023A has two bytes, its
+    // lower case three), so room is checked again before each non-ASCII character.
+    // Most tags and names are already lower-case ASCII: that part is copied as it is.
+    size_t plain = 0;
+    while (plain < text.size()) {
+        auto b = static_cast<unsigned char>(text[plain]);
+        if (b >= 0x80 || (b >= 'A' && b <= 'Z')) break;
+        ++plain;
+    }
+    out.append(text.data(), plain);
+    text.remove_prefix(plain);
+    if (text.empty()) return;
+    size_t used = out.size();
+    out.resize(used + text.size() + 8);
+    char *o = out.data();
     const char *p = text.data();
-    size_t n = text.size();
-    while (n > 0) {
+    const char *end = p + text.size();
+    while (p < end) {
         auto b = static_cast<unsigned char>(*p);
         if (b < 0x80) {
-            out += (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b);
-            ++p, --n;
+            o[used++] = static_cast<char>((b >= 'A' && b <= 'Z') ? b + 32 : b);
+            ++p;
             continue;
         }
-        Decoded d = decode(p, n);
-        if (d.rune == kInvalid) {
-            out += *p;
-        } else {
-            gunichar lower = g_unichar_tolower(d.rune);
-            if (lower == d.rune) {
-                out.append(p, d.len);
-            } else {
-                char buf[6];
-                out.append(buf, static_cast<size_t>(g_unichar_to_utf8(lower, buf)));
-            }
+        if (used + 6 + static_cast<size_t>(end - p) > out.size()) {
+            out.resize(out.size() + static_cast<size_t>(end - p) + 16);
+            o = out.data();
         }
-        p += d.len, n -= d.len;
+        Decoded d = decode(p, static_cast<size_t>(end - p));
+        gunichar lower = d.rune == kInvalid ? d.rune : g_unichar_tolower(d.rune);
+        if (lower == d.rune) {
+            for (size_t k = 0; k < d.len; ++k) o[used++] = p[k];
+        } else {
+            used += static_cast<size_t>(g_unichar_to_utf8(lower, o + used));
+        }
+        p += d.len;
     }
+    out.resize(used);
+}
+
+std::string lowerText(std::string_view text) {
+    std::string out;
+    appendLower(out, text);
     return out;
 }
 

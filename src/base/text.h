@@ -12,6 +12,8 @@ bool isSpaceRune(unsigned int rune);
 // Lower-cases character by character with the simple (one-to-one) Unicode mapping.
 // Bytes that are not valid UTF-8 pass through unchanged.
 std::string lowerText(std::string_view text);
+// The same, appended to out.
+void appendLower(std::string &out, std::string_view text);
 
 // The words of text separated by runs of white space; no empty words.
 std::vector<std::string_view> splitFields(std::string_view text);

@@ -62,10 +62,10 @@ Error decodeEntry(simdjson::dom::element v, Entry &e) {
     return {};
 }
 
-void appendJoined(std::string &out, const std::vector<std::string> &parts) {
+void appendJoinedLower(std::string &out, const std::vector<std::string> &parts) {
     for (size_t k = 0; k < parts.size(); ++k) {
         if (k) out += ' ';
-        out += parts[k];
+        appendLower(out, parts[k]);
     }
 }
 
@@ -107,17 +107,20 @@ Result<IndexPtr> loadIndex(std::string_view bytes) {
     idx->hay.reserve(n);
     idx->byText.reserve(n);
     std::unordered_map<std::string_view, int> counts;
-    std::string raw;
     for (size_t i = 0; i < n; ++i) {
         const Entry &e = idx->Entries[i];
-        raw.assign(e.T);
-        raw += ' ';
-        raw += e.C;
-        raw += ' ';
-        appendJoined(raw, e.G);
-        raw += ' ';
-        appendJoined(raw, e.L);
-        idx->hay.push_back(lowerText(raw));
+        size_t total = e.T.size() + e.C.size() + e.G.size() + e.L.size() + 3;
+        for (const std::string &g : e.G) total += g.size();
+        for (const std::string &l : e.L) total += l.size();
+        std::string &h = idx->hay.emplace_back();
+        h.reserve(total + 8);
+        appendLower(h, e.T);
+        h += ' ';
+        appendLower(h, e.C);
+        h += ' ';
+        appendJoinedLower(h, e.G);
+        h += ' ';
+        appendJoinedLower(h, e.L);
         ++counts[e.C];
         idx->byText[e.T].push_back(static_cast<int>(i));
     }

@@ -58,17 +58,14 @@ std::vector<QueryGroup> queryGroups(std::string_view query) {
 }
 
 // What a query needs, prepared once per load. Per entry a signature of kSigWords 64-bit
-// words: the first four hold one bit per byte value present in its hay string (exact), the
-// rest a Bloom filter of its byte pairs. A word can occur in hay only if all its pairs are
-// present, so a few word tests rule out most entries, and only the rest are searched byte by
-// byte. The signatures are stored word by word across entries, so that testing one word of
+// words, a Bloom filter of the byte pairs in its hay string. A word can occur in hay only if
+// all its pairs are present, so a few word tests rule out most entries, and only the rest are
+// searched byte by byte (a one-byte word, which has no pairs, is searched in every entry). The signatures are stored word by word across entries, so that testing one word of
 // many entries reads memory in order, and the hay strings are copied end to end for the same
 // reason.
 namespace {
 
-constexpr size_t kByteWords = 4;
-constexpr size_t kPairWords = 8;
-constexpr size_t kSigWords = kByteWords + kPairWords;
+constexpr size_t kSigWords = 8;
 
 inline unsigned pairBit(unsigned char a, unsigned char b) {
     return ((static_cast<uint32_t>(a) << 8 | b) * 0x9E3779B1u) >> (32 - 9); // 0..511
@@ -95,24 +92,17 @@ struct Check {
 struct Needle {
     std::string_view text;
     std::vector<Check> checks;
-    bool exact = false; // the checks alone decide (words of one byte)
 };
 
 Needle prepareNeedle(std::string_view text) {
-    Needle nd{text, {}, text.size() <= 1};
-    if (text.size() == 1) {
-        auto b = static_cast<unsigned char>(text[0]);
-        nd.checks.push_back({static_cast<size_t>(b >> 6), uint64_t{1} << (b & 63)});
-        return nd;
-    }
-    // The pairs say more than the bytes, whose bits are set in nearly every entry.
-    uint64_t pairs[kPairWords] = {};
+    Needle nd{text, {}};
+    uint64_t pairs[kSigWords] = {};
     for (size_t k = 0; k + 1 < text.size(); ++k) {
         unsigned bit = pairBit(static_cast<unsigned char>(text[k]), static_cast<unsigned char>(text[k + 1]));
         pairs[bit >> 6] |= uint64_t{1} << (bit & 63);
     }
-    for (size_t w = 0; w < kPairWords; ++w)
-        if (pairs[w]) nd.checks.push_back({kByteWords + w, pairs[w]});
+    for (size_t w = 0; w < kSigWords; ++w)
+        if (pairs[w]) nd.checks.push_back({w, pairs[w]});
     return nd;
 }
 
@@ -188,12 +178,9 @@ void Index::prepareSearch() {
         uint64_t local[kSigWords] = {};
         const auto *p = reinterpret_cast<const unsigned char *>(hay[i].data());
         const size_t len = hay[i].size();
-        for (size_t k = 0; k < len; ++k) {
-            local[p[k] >> 6] |= uint64_t{1} << (p[k] & 63);
-            if (k + 1 < len) {
-                unsigned bit = pairBit(p[k], p[k + 1]);
-                local[kByteWords + (bit >> 6)] |= uint64_t{1} << (bit & 63);
-            }
+        for (size_t k = 0; k + 1 < len; ++k) {
+            unsigned bit = pairBit(p[k], p[k + 1]);
+            local[bit >> 6] |= uint64_t{1} << (bit & 63);
         }
         for (size_t w = 0; w < kSigWords; ++w) sig[w * n + i] = local[w];
     }
@@ -238,7 +225,7 @@ std::vector<int> Index::Filter(std::string_view query, std::string_view category
                     cand &= pass;
                     if (!cand) break;
                 }
-                if (!nd.exact)
+                if (!nd.text.empty())
                     for (uint64_t bits = cand; bits; bits &= bits - 1) {
                         size_t i = base + static_cast<size_t>(std::countr_zero(bits));
                         if (!contains(prep.hay(i), nd.text)) cand &= ~(uint64_t{1} << (i & 63));

@@ -18,9 +18,21 @@ TEST(LowerText, MapsEveryCharacterAndKeepsInvalidBytes) {
         {"ＡＢＣ", "ａｂｃ"},                   // full-width letters
         {"𐐀", "𐐨"},                             // outside the BMP (Deseret)
         {"A\xff" "B\xc3", "a\xff" "b\xc3"},     // stray and truncated bytes stay
+        {"\u212a", "k"},                         // Kelvin sign: three bytes become one
+        {"ȺȾȺȾȺȾȺȾȺȾȺȾ", "ⱥⱦⱥⱦⱥⱦⱥⱦⱥⱦⱥⱦ"},           // two bytes become three, again and again
+        {"abc ȺX\u212aY", "abc ⱥxky"},
+        {"\xc0\xaf\xf4\x90\x80\x80Z", "\xc0\xaf\xf4\x90\x80\x80z"}, // overlong, past U+10FFFF
         {"\xed\xa0\x80Q", "\xed\xa0\x80q"},     // an encoded surrogate is not a character
     };
     for (const Case &c : cases) EXPECT_EQ(lowerText(c.in), c.want) << c.in;
+}
+
+TEST(AppendLower, KeepsWhatIsAlreadyThere) {
+    std::string out = "Keep ";
+    appendLower(out, "ÄB");
+    appendLower(out, "");
+    appendLower(out, " ȺȺ");
+    EXPECT_EQ(out, "Keep äb ⱥⱥ");
 }
 
 TEST(SplitFields, SplitsAtRunsOfUnicodeWhiteSpace) {
