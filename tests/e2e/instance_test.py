@@ -103,10 +103,11 @@ class InstanceTest(DesktopTest):
     def test_socket_left_by_a_killed_instance_does_not_stop_the_next(self):
         d = self.d
         d.write_config("settings.json", QUIET)
-        d.start_instance()
+        first = d.start_instance()
         [pid] = d.picker_pids()
         os.kill(pid, signal.SIGKILL)
-        wait_for(lambda: not d.picker_pids(), 10, "the killed instance to end")
+        # Its `timeout` wrapper ends once the instance is reaped, after its files are closed.
+        first.wait(10)
         self.assertTrue(os.path.exists(d.socket_path), "the killed instance should have left its socket file")
         self.assertFalse(d.socket_answers())
         second = d.start_instance()
