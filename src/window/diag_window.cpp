@@ -8,6 +8,21 @@ const char *zv_diag_window() {
     if (!ws.picker_window) zv_build();
     int widget_depth = -1, surface_depth = -1;
     if (ws.picker_window) {
+        // A layer surface covers its whole output, but nothing maps it here, so it would be laid
+        // out at the normal window's default size; give it the output's size so the panel
+        // reported is the one the user would see.
+        if (ws.layer_mode && !gtk_widget_get_realized(ws.picker_window)) {
+            GdkDisplay *display = gdk_display_get_default();
+            GdkMonitor *monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+            if (!monitor && display && gdk_display_get_n_monitors(display) > 0)
+                monitor = gdk_display_get_monitor(display, 0);
+            if (monitor) {
+                GdkRectangle geometry;
+                gdk_monitor_get_geometry(monitor, &geometry);
+                if (geometry.width > 0 && geometry.height > 0)
+                    gtk_window_set_default_size(GTK_WINDOW(ws.picker_window), geometry.width, geometry.height);
+            }
+        }
         gtk_widget_realize(ws.picker_window);
         if (GdkVisual *v = gtk_widget_get_visual(ws.picker_window)) widget_depth = gdk_visual_get_depth(v);
         if (GdkWindow *win = gtk_widget_get_window(ws.picker_window))

@@ -25,7 +25,7 @@ set(ZV_WAYLAND_TESTS
   weston 90
 )
 # Tests that wait for parts of the program still being written.
-set(ZV_WAYLAND_PENDING diag_panel)
+set(ZV_WAYLAND_PENDING)
 
 list(LENGTH ZV_WAYLAND_TESTS zv_wl_n)
 math(EXPR zv_wl_last "${zv_wl_n} - 1")
