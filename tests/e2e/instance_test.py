@@ -38,9 +38,9 @@ class InstanceTest(DesktopTest):
         d = self.d
         d.start_instance(settings=QUIET)
         d.send("show\n")
-        d.wait_visible()
+        wid = d.wait_visible()
         d.send("show\n")
-        self.assertTrue(holds_for(d.panel_visible, 0.4), "a second show must keep the panel visible")
+        self.assertTrue(holds_for(lambda: d.viewable(wid), 0.4), "a second show must keep the panel visible")
         d.send("toggle\n")
         d.wait_hidden()
         d.send("toggle\n")
@@ -69,15 +69,15 @@ class InstanceTest(DesktopTest):
             with self.subTest(data=data):
                 if data == b"toggle\ntoggle\n":
                     d.send(data)
-                    d.wait_visible()
-                    self.assertTrue(holds_for(d.panel_visible, 0.4), "the second line must be ignored")
+                    wid = d.wait_visible()
+                    self.assertTrue(holds_for(lambda: d.viewable(wid), 0.4), "the second line must be ignored")
                     d.send("toggle\n")
                     d.wait_hidden()
                     continue
                 d.send(data)
                 d.send("toggle\n")
-                d.wait_visible()
-                self.assertTrue(holds_for(d.panel_visible, 0.4), f"{data!r} must be ignored")
+                wid = d.wait_visible()
+                self.assertTrue(holds_for(lambda: d.viewable(wid), 0.4), f"{data!r} must be ignored")
                 d.send("toggle\n")
                 d.wait_hidden()
 

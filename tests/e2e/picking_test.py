@@ -148,7 +148,7 @@ class PickingTest(DesktopTest):
         self.click_chip(0)
         d.focus(wid)
         d.key("Return")
-        self.assertTrue(holds_for(d.panel_visible, 0.5), "Enter with no tiles must not pick or hide")
+        self.assertTrue(holds_for(lambda: d.viewable(wid), 0.5), "Enter with no tiles must not pick or hide")
         self.assertEqual(d.clipboard(), before)
 
     def test_escape_hides_and_the_next_show_keeps_the_query(self):

@@ -41,11 +41,11 @@ class ToggleTest(DesktopTest):
             t = d.start_picker("--toggle", name="picker-toggle")
             self.assertEqual(t.wait(10), 0, t.stderr())
             if expect_visible:
-                d.wait_visible()
+                wid = d.wait_visible()
             else:
                 d.wait_hidden()
             self.assertEqual(d.picker_pids(), before, "--toggle must not start another instance")
-        self.assertTrue(holds_for(d.panel_visible, 0.3))
+        self.assertTrue(holds_for(lambda: d.viewable(wid), 0.3))
 
 
 if __name__ == "__main__":

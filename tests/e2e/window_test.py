@@ -37,7 +37,7 @@ class WindowTest(DesktopTest):
         for pointer_inside in (True, False):
             with self.subTest(pointer_inside=pointer_inside):
                 d.pointer(960, 300)
-                d.show()
+                wid = d.show()[0]
                 shown = time.monotonic()
                 if not pointer_inside:
                     d.pointer(1800, 1000)
@@ -46,7 +46,7 @@ class WindowTest(DesktopTest):
                 before_focus = time.monotonic()
                 d.focus(target)
                 if pointer_inside:
-                    self.assertTrue(holds_for(d.panel_visible, 1.0), "the panel hid with the pointer inside it")
+                    self.assertTrue(holds_for(lambda: d.viewable(wid), 1.0), "the panel hid with the pointer inside it")
                     d.send("toggle\n")
                     d.wait_hidden()
                 else:

@@ -301,6 +301,11 @@ class Desktop:
     def panel_visible(self):
         return len(self.visible_panels()) > 0
 
+    def viewable(self, wid):
+        """True when the window wid is mapped and all its ancestors are (it can be seen)."""
+        out = self.x("xwininfo", "-id", str(wid), check=False)
+        return "Map State: IsViewable" in out
+
     def wait_visible(self, timeout=10):
         return wait_for(lambda: self.visible_panels(), timeout, "the panel to be visible")[0]
 
@@ -446,13 +451,15 @@ class DesktopTest(unittest.TestCase):
         bad = []
         for p in pickers:
             bad += [f"{p.name}[{p.pid}]: {line}" for line in d.bad_lines(p)]
+        outcome = getattr(self, "_outcome", None)
+        if outcome is not None and not getattr(outcome, "success", True):
+            # What the picker said helps more than the assertion alone.
+            for p in pickers:
+                tail = p.stderr().splitlines()[-40:]
+                print(f"--- {p.name}[{p.pid}] stderr (last {len(tail)} lines)", *tail, sep="\n", file=sys.stderr)
         d.remove()
         self.assertEqual(bad, [], "the picker reported critical or sanitizer errors")
 
-    def dump_on_failure(self):
-        for p in self.d.procs:
-            if p.name.startswith("picker"):
-                print(f"--- {p.name} stderr\n{p.stderr()}", file=sys.stderr)
 
 
 def main():

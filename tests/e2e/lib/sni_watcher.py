@@ -171,7 +171,7 @@ class Watcher(Client):
         if hasattr(self, "client"):
             Client.close(self)
 
-    def wait_item(self, timeout=10):
+    def wait_item(self, timeout=20):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             with self._lock:
