@@ -14,25 +14,31 @@
 
 namespace {
 
-const char *const kQueries[] = {"", "e", "cat", "sad", "shrug", "gf", "creepy smile", "table flip", "xyzzy",
-                                "happy cat"};
+const char *const kQueries[] = {"",           "e",     "cat",      "sad", "shrug", "gf", "creepy smile",
+                                "table flip", "xyzzy", "happy cat"};
 constexpr int kQueryCount = static_cast<int>(sizeof kQueries / sizeof kQueries[0]);
 
 // Everyday words of the kind the catalogue's tags and categories hold.
 const char *const kWords[] = {
-    "happy", "sad", "angry", "confused", "surprised", "shocked", "crying", "tears", "laugh", "laughing", "joy",
-    "smile", "smirk", "creepy", "shrug", "whatever", "meh", "bored", "tired", "sleeping", "wave", "bye", "hello",
-    "hug", "hugging", "cuddle", "love", "heart", "kiss", "kissing", "blush", "cute", "shy", "nervous", "scared",
-    "cat", "kitty", "neko", "dog", "puppy", "bear", "bird", "fish", "bunny", "rabbit", "pig", "monkey", "mouse",
-    "table", "flip", "flipping", "rage", "music", "dance", "dancing", "singing", "food", "eating", "drink",
-    "coffee", "tea", "running", "fight", "punch", "gun", "sword", "magic", "star", "sparkle", "flower", "sun",
-    "rain", "snow", "night", "party", "celebrate", "win", "triumph", "thanks", "grateful", "please", "begging",
-    "sorry", "apologize", "thinking", "wondering", "curious", "looking", "staring", "wink", "tongue", "evil",
-    "devil", "angel", "dead", "sick", "hurt", "pain", "sweat", "worried", "embarrassed", "proud", "cool",
-    "sunglasses", "writing", "reading", "sleepy", "yawn", "friend", "friends", "girlfriend", "boyfriend",
-    "dating", "lonely", "excited", "yay", "cheer", "point", "pointing", "hide", "hiding", "peek", "run", "fly",
-    "fox", "wolf", "owl", "frog", "cow", "sheep", "horse", "panda", "koala", "lenny", "disapproval", "stare",
-    "lewd", "smug", "sassy", "salute", "bow", "kneel", "sleep", "hungry", "catch", "throw", "ball", "sport",
+    "happy",   "sad",      "angry",    "confused",  "surprised",   "shocked",   "crying",      "tears",
+    "laugh",   "laughing", "joy",      "smile",     "smirk",       "creepy",    "shrug",       "whatever",
+    "meh",     "bored",    "tired",    "sleeping",  "wave",        "bye",       "hello",       "hug",
+    "hugging", "cuddle",   "love",     "heart",     "kiss",        "kissing",   "blush",       "cute",
+    "shy",     "nervous",  "scared",   "cat",       "kitty",       "neko",      "dog",         "puppy",
+    "bear",    "bird",     "fish",     "bunny",     "rabbit",      "pig",       "monkey",      "mouse",
+    "table",   "flip",     "flipping", "rage",      "music",       "dance",     "dancing",     "singing",
+    "food",    "eating",   "drink",    "coffee",    "tea",         "running",   "fight",       "punch",
+    "gun",     "sword",    "magic",    "star",      "sparkle",     "flower",    "sun",         "rain",
+    "snow",    "night",    "party",    "celebrate", "win",         "triumph",   "thanks",      "grateful",
+    "please",  "begging",  "sorry",    "apologize", "thinking",    "wondering", "curious",     "looking",
+    "staring", "wink",     "tongue",   "evil",      "devil",       "angel",     "dead",        "sick",
+    "hurt",    "pain",     "sweat",    "worried",   "embarrassed", "proud",     "cool",        "sunglasses",
+    "writing", "reading",  "sleepy",   "yawn",      "friend",      "friends",   "girlfriend",  "boyfriend",
+    "dating",  "lonely",   "excited",  "yay",       "cheer",       "point",     "pointing",    "hide",
+    "hiding",  "peek",     "run",      "fly",       "fox",         "wolf",      "owl",         "frog",
+    "cow",     "sheep",    "horse",    "panda",     "koala",       "lenny",     "disapproval", "stare",
+    "lewd",    "smug",     "sassy",    "salute",    "bow",         "kneel",     "sleep",       "hungry",
+    "catch",   "throw",    "ball",     "sport",
 };
 constexpr size_t kWordCount = sizeof kWords / sizeof kWords[0];
 
@@ -43,7 +49,8 @@ std::vector<std::string> builtinFaces() {
     std::vector<std::string> faces;
     Result<IndexPtr> r = loadIndex(builtinData());
     if (!r.err)
-        for (const Entry &e : r.value->Entries) faces.push_back(e.T);
+        for (const Entry &e : r.value->Entries)
+            faces.push_back(e.T);
     if (faces.empty()) faces.push_back("(・_・)");
     return faces;
 }
@@ -62,7 +69,8 @@ std::string generatedCatalogue(size_t n) {
         if (i >= faces.size() * 144) e.T += std::to_string(i);
         e.C = kWords[rng() % 105];
         e.G.push_back(e.C);
-        for (size_t k = 3 + rng() % 5; k > 0; --k) e.G.push_back(kWords[rng() % kWordCount]);
+        for (size_t k = 3 + rng() % 5; k > 0; --k)
+            e.G.push_back(kWords[rng() % kWordCount]);
         std::string label = kWords[rng() % kWordCount];
         label[0] = static_cast<char>(label[0] - 32);
         e.L.push_back(label + " " + kWords[rng() % kWordCount]);
@@ -85,7 +93,9 @@ const std::string &catalogueOf(int which) {
     return which == 0 ? builtin : which == 1 ? medium : large;
 }
 
-const char *nameOf(int which) { return which == 0 ? "builtin" : which == 1 ? "generated6582" : "generated100k"; }
+const char *nameOf(int which) {
+    return which == 0 ? "builtin" : which == 1 ? "generated6582" : "generated100k";
+}
 
 IndexPtr indexOf(int which) {
     static IndexPtr cache[3];
@@ -111,8 +121,8 @@ void BM_LoadIndex(benchmark::State &state) {
         r.value.reset();
         state.ResumeTiming();
     }
-    state.SetLabel(std::string(nameOf(which)) + ", " + std::to_string(indexOf(which)->Entries.size()) + " entries, " +
-                   std::to_string(bytes.size()) + " bytes");
+    state.SetLabel(std::string(nameOf(which)) + ", " + std::to_string(indexOf(which)->Entries.size()) +
+                   " entries, " + std::to_string(bytes.size()) + " bytes");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_LoadIndex)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -132,7 +142,8 @@ void BM_Filter(benchmark::State &state) {
 
 void filterArgs(benchmark::internal::Benchmark *b) {
     for (int which = 0; which < 3; ++which)
-        for (int q = 0; q < kQueryCount; ++q) b->Args({which, q});
+        for (int q = 0; q < kQueryCount; ++q)
+            b->Args({which, q});
 }
 BENCHMARK(BM_Filter)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 

@@ -20,12 +20,18 @@ Error JsonDoc::parse(std::string_view bytes) {
 
 const char *jsonKind(element v) {
     switch (v.type()) {
-    case element_type::ARRAY: return "array";
-    case element_type::OBJECT: return "object";
-    case element_type::STRING: return "string";
-    case element_type::BOOL: return "bool";
-    case element_type::NULL_VALUE: return "null";
-    default: return "number";
+    case element_type::ARRAY:
+        return "array";
+    case element_type::OBJECT:
+        return "object";
+    case element_type::STRING:
+        return "string";
+    case element_type::BOOL:
+        return "bool";
+    case element_type::NULL_VALUE:
+        return "null";
+    default:
+        return "number";
     }
 }
 

@@ -14,11 +14,21 @@ std::string jsonQuote(std::string_view s) {
         auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
             switch (b) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (b < 0x20 || b == '<' || b == '>' || b == '&') {
                     out += "\\u00";
@@ -38,9 +48,12 @@ std::string jsonQuote(std::string_view s) {
             continue;
         }
         size_t len = static_cast<size_t>(g_utf8_skip[b]);
-        if (c == 0x2028) out += "\\u2028";
-        else if (c == 0x2029) out += "\\u2029";
-        else out.append(s.data() + i, len);
+        if (c == 0x2028)
+            out += "\\u2028";
+        else if (c == 0x2029)
+            out += "\\u2029";
+        else
+            out.append(s.data() + i, len);
         i += len;
     }
     out += '"';
@@ -52,7 +65,8 @@ std::string jsonNumber(double v) {
     char buf[64];
     double a = std::fabs(v);
     bool exp = a != 0 && (a < 1e-6 || a >= 1e21);
-    auto res = std::to_chars(buf, buf + sizeof buf, v, exp ? std::chars_format::scientific : std::chars_format::fixed);
+    auto res = std::to_chars(buf, buf + sizeof buf, v,
+                             exp ? std::chars_format::scientific : std::chars_format::fixed);
     std::string out(buf, res.ptr);
     if (exp) {
         // Small numbers drop the padding zero of a two-digit exponent: 1e-07 -> 1e-7.

@@ -17,10 +17,14 @@ Decoded decode(const char *p, size_t n) {
     if (b < 0x80) return {b, 1};
     size_t len;
     gunichar c, min;
-    if (b >= 0xc2 && b <= 0xdf) len = 2, c = b & 0x1f, min = 0x80;
-    else if (b >= 0xe0 && b <= 0xef) len = 3, c = b & 0x0f, min = 0x800;
-    else if (b >= 0xf0 && b <= 0xf4) len = 4, c = b & 0x07, min = 0x10000;
-    else return bad;
+    if (b >= 0xc2 && b <= 0xdf)
+        len = 2, c = b & 0x1f, min = 0x80;
+    else if (b >= 0xe0 && b <= 0xef)
+        len = 3, c = b & 0x0f, min = 0x800;
+    else if (b >= 0xf0 && b <= 0xf4)
+        len = 4, c = b & 0x07, min = 0x10000;
+    else
+        return bad;
     if (n < len) return bad;
     for (size_t k = 1; k < len; ++k) {
         auto cb = static_cast<unsigned char>(p[k]);
@@ -54,15 +58,28 @@ bool printable(gunichar c) {
 
 void appendHex(std::string &out, unsigned long v, int digits) {
     static const char hexdig[] = "0123456789abcdef";
-    for (int s = (digits - 1) * 4; s >= 0; s -= 4) out += hexdig[(v >> s) & 0xf];
+    for (int s = (digits - 1) * 4; s >= 0; s -= 4)
+        out += hexdig[(v >> s) & 0xf];
 }
 
 } // namespace
 
 bool isSpaceRune(unsigned int rune) {
     switch (rune) {
-    case '\t': case '\n': case '\v': case '\f': case '\r': case ' ':
-    case 0x85: case 0xa0: case 0x1680: case 0x2028: case 0x2029: case 0x202f: case 0x205f: case 0x3000:
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case ' ':
+    case 0x85:
+    case 0xa0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202f:
+    case 0x205f:
+    case 0x3000:
         return true;
     default:
         if (rune < 0x80) return false;
@@ -104,7 +121,8 @@ void appendLower(std::string &out, std::string_view text) {
         Decoded d = decode(p, static_cast<size_t>(end - p));
         gunichar lower = d.rune == kInvalid ? d.rune : g_unichar_tolower(d.rune);
         if (lower == d.rune) {
-            for (size_t k = 0; k < d.len; ++k) o[used++] = p[k];
+            for (size_t k = 0; k < d.len; ++k)
+                o[used++] = p[k];
         } else {
             used += static_cast<size_t>(g_unichar_to_utf8(lower, o + used));
         }
@@ -177,13 +195,27 @@ std::string quoteGo(std::string_view text) {
             out.append(text.data() + i, d.len);
         } else {
             switch (c) {
-            case '\a': out += "\\a"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\v': out += "\\v"; break;
+            case '\a':
+                out += "\\a";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\v':
+                out += "\\v";
+                break;
             default:
                 if (c < ' ' || c == 0x7f) {
                     out += "\\x";

@@ -18,17 +18,18 @@ const OptionDef kOptions[] = {
     {"version", "print the version and exit", &Options::version, nullptr},
     {"selftest", "run the headless self-test and exit (no display needed)", &Options::selftest, nullptr},
     {"out", "self-test report path (default stdout)", nullptr, &Options::out},
-    {"toggle", "open or close the picker in the running instance, starting one if none runs", &Options::toggle,
-     nullptr},
+    {"toggle", "open or close the picker in the running instance, starting one if none runs",
+     &Options::toggle, nullptr},
     {"diag", "print display capabilities (visual, layer-shell) and exit", &Options::diag, nullptr},
-    {"render", "paint the picker at 1100x700 into this PNG and exit (no display needed)", nullptr, &Options::render},
+    {"render", "paint the picker at 1100x700 into this PNG and exit (no display needed)", nullptr,
+     &Options::render},
     {"render-query", "search text for --render", nullptr, &Options::render_query},
-    {"render-settings", "paint the settings pane at 1100x700 into this PNG and exit (no display needed)", nullptr,
-     &Options::render_settings},
+    {"render-settings", "paint the settings pane at 1100x700 into this PNG and exit (no display needed)",
+     nullptr, &Options::render_settings},
     {"render-settings-hex", "accent field text for --render-settings (default: the saved accent)", nullptr,
      &Options::render_settings_hex},
-    {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred", nullptr,
-     &Options::render_screen},
+    {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
+     nullptr, &Options::render_screen},
 };
 
 const OptionDef *findOption(std::string_view name) {
@@ -55,7 +56,8 @@ ParsedArgs reject(ParsedArgs out, const std::string &complaint) {
 
 // One number of "%dx%d": blanks, an optional sign, at least one digit; false on overflow.
 bool scanInt(std::string_view text, size_t &pos, int &value) {
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
     size_t start = pos;
@@ -98,7 +100,8 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
             if (arg.size() == 2) break; // "--" ends them too
         }
         std::string_view name = std::string_view(arg).substr(dashes);
-        if (name.empty() || name[0] == '-' || name[0] == '=') return reject(std::move(out), "bad flag syntax: " + arg);
+        if (name.empty() || name[0] == '-' || name[0] == '=')
+            return reject(std::move(out), "bad flag syntax: " + arg);
         ++i;
         std::string_view value;
         bool hasValue = false;
@@ -125,7 +128,8 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
             continue;
         }
         if (!hasValue) {
-            if (i >= args.size()) return reject(std::move(out), "flag needs an argument: -" + std::string(name));
+            if (i >= args.size())
+                return reject(std::move(out), "flag needs an argument: -" + std::string(name));
             value = args[i++];
         }
         out.opts.*(def->text) = std::string(value);

@@ -40,22 +40,40 @@ Error decodeEntry(simdjson::dom::element v, Entry &e) {
         if (key.size() == 1) {
             // The usual spelling; anything longer goes through the general matcher.
             switch (key[0] | 0x20) {
-            case 't': which = 0; break;
-            case 'c': which = 1; break;
-            case 'g': which = 2; break;
-            case 'l': which = 3; break;
-            default: which = -1;
+            case 't':
+                which = 0;
+                break;
+            case 'c':
+                which = 1;
+                break;
+            case 'g':
+                which = 2;
+                break;
+            case 'l':
+                which = 3;
+                break;
+            default:
+                which = -1;
             }
         } else {
             which = jsonMemberKey(key, {"t", "c", "g", "l"});
         }
         Error err;
         switch (which) {
-        case 0: err = jsonGetString(field.value, e.T, "Entry.t"); break;
-        case 1: err = jsonGetString(field.value, e.C, "Entry.c"); break;
-        case 2: err = jsonGetStringList(field.value, e.G, "Entry.g"); break;
-        case 3: err = jsonGetStringList(field.value, e.L, "Entry.l"); break;
-        default: break;
+        case 0:
+            err = jsonGetString(field.value, e.T, "Entry.t");
+            break;
+        case 1:
+            err = jsonGetString(field.value, e.C, "Entry.c");
+            break;
+        case 2:
+            err = jsonGetStringList(field.value, e.G, "Entry.g");
+            break;
+        case 3:
+            err = jsonGetStringList(field.value, e.L, "Entry.l");
+            break;
+        default:
+            break;
         }
         if (err) return err;
     }
@@ -110,8 +128,10 @@ Result<IndexPtr> loadIndex(std::string_view bytes) {
     for (size_t i = 0; i < n; ++i) {
         const Entry &e = idx->Entries[i];
         size_t total = e.T.size() + e.C.size() + e.G.size() + e.L.size() + 3;
-        for (const std::string &g : e.G) total += g.size();
-        for (const std::string &l : e.L) total += l.size();
+        for (const std::string &g : e.G)
+            total += g.size();
+        for (const std::string &l : e.L)
+            total += l.size();
         std::string &h = idx->hay.emplace_back();
         h.reserve(total + 8);
         appendLower(h, e.T);
@@ -125,7 +145,8 @@ Result<IndexPtr> loadIndex(std::string_view bytes) {
         idx->byText[e.T].push_back(static_cast<int>(i));
     }
     idx->Cats.reserve(counts.size());
-    for (const auto &[name, count] : counts) idx->Cats.push_back(Category{std::string(name), count});
+    for (const auto &[name, count] : counts)
+        idx->Cats.push_back(Category{std::string(name), count});
     std::sort(idx->Cats.begin(), idx->Cats.end(), [](const Category &a, const Category &b) {
         if (a.Count != b.Count) return a.Count > b.Count;
         return a.Name < b.Name;

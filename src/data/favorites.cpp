@@ -67,21 +67,25 @@ std::vector<int> Index::FilterFav(std::string_view query, std::string_view categ
     for (size_t r = 0; r < favs.size(); ++r) {
         auto it = byText.find(favs[r]);
         if (it == byText.end()) continue;
-        for (int p : it->second) rank.emplace(p, static_cast<int>(r)); // the first mention wins
+        for (int p : it->second)
+            rank.emplace(p, static_cast<int>(r)); // the first mention wins
     }
     std::vector<std::pair<int, int>> pinned; // (rank, position)
     std::vector<int> rest;
     if (!onlyFavourites) rest.reserve(plain.size());
     for (int p : plain) {
         auto it = rank.find(p);
-        if (it != rank.end()) pinned.emplace_back(it->second, p);
-        else if (!onlyFavourites) rest.push_back(p);
+        if (it != rank.end())
+            pinned.emplace_back(it->second, p);
+        else if (!onlyFavourites)
+            rest.push_back(p);
     }
     std::stable_sort(pinned.begin(), pinned.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<int> out;
     out.reserve(pinned.size() + rest.size());
-    for (const auto &pr : pinned) out.push_back(pr.second);
+    for (const auto &pr : pinned)
+        out.push_back(pr.second);
     out.insert(out.end(), rest.begin(), rest.end());
     return out;
 }

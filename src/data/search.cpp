@@ -50,19 +50,20 @@ std::vector<QueryGroup> queryGroups(std::string_view query) {
         };
         auto it = shorthand().find(group.front());
         if (it != shorthand().end())
-            for (std::string_view e : splitFields(it->second)) add(e);
+            for (std::string_view e : splitFields(it->second))
+                add(e);
         if (word.size() > 3 && word.back() == 's') add(word.substr(0, word.size() - 1));
         groups.push_back(std::move(group));
     }
     return groups;
 }
 
-// What a query needs, prepared once per load. Per entry a signature of kSigWords 64-bit
-// words, a Bloom filter of the byte pairs in its hay string. A word can occur in hay only if
-// all its pairs are present, so a few word tests rule out most entries, and only the rest are
-// searched byte by byte (a one-byte word, which has no pairs, is searched in every entry). The signatures are stored word by word across entries, so that testing one word of
-// many entries reads memory in order, and the hay strings are copied end to end for the same
-// reason.
+// What a query needs, prepared once per load. Per entry a signature of kSigWords 64-bit words,
+// a Bloom filter of the byte pairs in its hay string. A word can occur in hay only if all its
+// pairs are present, so a few word tests rule out most entries and only the rest are searched
+// byte by byte (a one-byte word has no pairs and is searched in every entry). The signatures
+// are stored word by word across entries, so that testing one word of many entries reads
+// memory in order, and the hay strings are copied end to end for the same reason.
 namespace {
 
 constexpr size_t kSigWords = 8;
@@ -79,7 +80,9 @@ struct SearchPrep {
     std::string text;            // all hay strings, end to end
     std::vector<uint32_t> start; // entry i's hay is text[start[i], start[i + 1])
 
-    std::string_view hay(size_t i) const { return std::string_view(text).substr(start[i], start[i + 1] - start[i]); }
+    std::string_view hay(size_t i) const {
+        return std::string_view(text).substr(start[i], start[i + 1] - start[i]);
+    }
 };
 
 namespace {
@@ -122,7 +125,8 @@ bool contains(std::string_view hay, std::string_view needle) {
     for (; i + m - 1 + 16 <= n; i += 16) {
         __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
         __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + m - 1));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
         while (mask) {
             unsigned bit = static_cast<unsigned>(std::countr_zero(mask));
             if (std::memcmp(h + i + bit + 1, nd + 1, m - 2) == 0) return true;
@@ -131,12 +135,14 @@ bool contains(std::string_view hay, std::string_view needle) {
     }
 #endif
     for (; i + m <= n; ++i)
-        if (h[i] == nd[0] && h[i + m - 1] == nd[m - 1] && std::memcmp(h + i + 1, nd + 1, m - 2) == 0) return true;
+        if (h[i] == nd[0] && h[i + m - 1] == nd[m - 1] && std::memcmp(h + i + 1, nd + 1, m - 2) == 0)
+            return true;
     return false;
 }
 
 // The definition itself, for an Index without prepared signatures.
-std::vector<int> plainFilter(const Index &idx, const std::vector<QueryGroup> &groups, std::string_view category) {
+std::vector<int> plainFilter(const Index &idx, const std::vector<QueryGroup> &groups,
+                             std::string_view category) {
     size_t n = std::min(idx.Entries.size(), idx.hay.size());
     std::vector<int> out;
     out.reserve(n);
@@ -169,7 +175,8 @@ void Index::prepareSearch() {
     prep->sig.assign(n * kSigWords, 0);
     prep->start.reserve(n + 1);
     size_t total = 0;
-    for (const std::string &h : hay) total += h.size();
+    for (const std::string &h : hay)
+        total += h.size();
     prep->text.reserve(total);
     uint64_t *sig = prep->sig.data();
     for (size_t i = 0; i < n; ++i) {
@@ -182,7 +189,8 @@ void Index::prepareSearch() {
             unsigned bit = pairBit(p[k], p[k + 1]);
             local[bit >> 6] |= uint64_t{1} << (bit & 63);
         }
-        for (size_t w = 0; w < kSigWords; ++w) sig[w * n + i] = local[w];
+        for (size_t w = 0; w < kSigWords; ++w)
+            sig[w * n + i] = local[w];
     }
     prep->start.push_back(static_cast<uint32_t>(prep->text.size()));
     search = std::move(prep);
@@ -221,7 +229,8 @@ std::vector<int> Index::Filter(std::string_view query, std::string_view category
                 for (const Check &c : nd.checks) {
                     const uint64_t *col = sig + c.word * n + base;
                     uint64_t pass = 0;
-                    for (size_t j = 0; j < count; ++j) pass |= uint64_t((col[j] & c.mask) == c.mask) << j;
+                    for (size_t j = 0; j < count; ++j)
+                        pass |= uint64_t((col[j] & c.mask) == c.mask) << j;
                     cand &= pass;
                     if (!cand) break;
                 }
@@ -237,7 +246,8 @@ std::vector<int> Index::Filter(std::string_view query, std::string_view category
     }
 
     size_t count = 0;
-    for (uint64_t w : alive) count += static_cast<size_t>(std::popcount(w));
+    for (uint64_t w : alive)
+        count += static_cast<size_t>(std::popcount(w));
     std::vector<int> out;
     out.reserve(count);
     for (size_t w = 0; w < nw; ++w)

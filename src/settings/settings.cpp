@@ -23,11 +23,20 @@ void decodeSettings(std::string_view bytes, Settings &s) {
     if (doc.root().get(obj)) return;
     for (auto field : obj) {
         switch (jsonMemberKey(field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags"})) {
-        case 0: (void)jsonGetString(field.value, s.Accent, "Settings.accent"); break;
-        case 1: (void)jsonGetBool(field.value, s.PasteAfterPick, "Settings.paste_after_pick"); break;
-        case 2: (void)jsonGetBool(field.value, s.AlwaysOnTop, "Settings.always_on_top"); break;
-        case 3: (void)jsonGetBool(field.value, s.ShowTags, "Settings.show_tags"); break;
-        default: break;
+        case 0:
+            (void)jsonGetString(field.value, s.Accent, "Settings.accent");
+            break;
+        case 1:
+            (void)jsonGetBool(field.value, s.PasteAfterPick, "Settings.paste_after_pick");
+            break;
+        case 2:
+            (void)jsonGetBool(field.value, s.AlwaysOnTop, "Settings.always_on_top");
+            break;
+        case 3:
+            (void)jsonGetBool(field.value, s.ShowTags, "Settings.show_tags");
+            break;
+        default:
+            break;
         }
     }
 }

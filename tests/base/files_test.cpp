@@ -27,11 +27,11 @@ TEST(Paths, CleanJoinAndDir) {
         std::string in, want;
     };
     const Case clean[] = {
-        {"", "."},         {"/", "/"},           {"//a//b/", "/a/b"}, {"a/./b/.", "a/b"},
-        {"/a/../b", "/b"}, {"/../a", "/a"},      {"../a", "../a"},    {"a/..", "."},
-        {"a/b/../../..", ".."},
+        {"", "."},       {"/", "/"},       {"//a//b/", "/a/b"}, {"a/./b/.", "a/b"},     {"/a/../b", "/b"},
+        {"/../a", "/a"}, {"../a", "../a"}, {"a/..", "."},       {"a/b/../../..", ".."},
     };
-    for (const Case &c : clean) EXPECT_EQ(cleanPath(c.in), c.want) << c.in;
+    for (const Case &c : clean)
+        EXPECT_EQ(cleanPath(c.in), c.want) << c.in;
     EXPECT_EQ(joinPath("/home/u/.config/", "zelvorn-picker"), "/home/u/.config/zelvorn-picker");
     EXPECT_EQ(joinPath("/x//y/", "/f.json"), "/x/y/f.json");
     EXPECT_EQ(joinPath("", "f"), "f");

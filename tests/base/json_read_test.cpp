@@ -13,7 +13,7 @@ TEST(JsonFoldEqual, FoldsCaseLikeTheClassicDecoder) {
         {"accent", "accent", true},
         {"ACCENT", "accent", true},
         {"Paste_After_Pick", "paste_after_pick", true},
-        {"\u212a", "k", true},          // Kelvin sign folds to k
+        {"\u212a", "k", true},                 // Kelvin sign folds to k
         {"\u017fhow_tags", "show_tags", true}, // long s folds to s
         {"accen", "accent", false},
         {"accents", "accent", false},
@@ -22,7 +22,8 @@ TEST(JsonFoldEqual, FoldsCaseLikeTheClassicDecoder) {
         {"\xff", "\xff", false},
         {"paste-after-pick", "paste_after_pick", false},
     };
-    for (const Case &c : cases) EXPECT_EQ(jsonFoldEqual(c.name, c.key), c.want) << c.name << " vs " << c.key;
+    for (const Case &c : cases)
+        EXPECT_EQ(jsonFoldEqual(c.name, c.key), c.want) << c.name << " vs " << c.key;
 }
 
 TEST(JsonMemberKey, PrefersAnExactMatch) {
@@ -53,7 +54,8 @@ TEST(JsonGetters, NullKeepsWrongTypeFails) {
     EXPECT_FALSE(b);
     EXPECT_FALSE(jsonGetBool(obj["b"].value(), b, "S.b"));
     EXPECT_TRUE(b);
-    EXPECT_EQ(jsonGetBool(obj["s"].value(), b, "S.s").text(), "json: cannot unmarshal string into S.s of type bool");
+    EXPECT_EQ(jsonGetBool(obj["s"].value(), b, "S.s").text(),
+              "json: cannot unmarshal string into S.s of type bool");
 
     std::vector<std::string> list = {"old"};
     EXPECT_FALSE(jsonGetStringList(obj["l"].value(), list, "S.l"));

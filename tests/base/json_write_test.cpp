@@ -27,7 +27,8 @@ TEST(JsonQuote, EscapesTheWayTheFilesAreWritten) {
         {"¯\\_(ツ)_/¯", R"j("¯\\_(ツ)_/¯")j"},
         {"\U0001f600/", "\"\U0001f600/\""},
     };
-    for (const Case &c : cases) EXPECT_EQ(jsonQuote(c.in), c.want) << c.in;
+    for (const Case &c : cases)
+        EXPECT_EQ(jsonQuote(c.in), c.want) << c.in;
 }
 
 TEST(JsonNumber, WritesTheShortestForm) {
@@ -52,7 +53,8 @@ TEST(JsonNumber, WritesTheShortestForm) {
         {std::numeric_limits<double>::quiet_NaN(), "null"},
         {std::numeric_limits<double>::infinity(), "null"},
     };
-    for (const Case &c : cases) EXPECT_EQ(jsonNumber(c.in), c.want) << c.in;
+    for (const Case &c : cases)
+        EXPECT_EQ(jsonNumber(c.in), c.want) << c.in;
 }
 
 TEST(JsonStringArray, IsCompact) {
@@ -62,20 +64,18 @@ TEST(JsonStringArray, IsCompact) {
 }
 
 TEST(SettingsJson, HasSixLinesAndAFinalLineFeed) {
-    EXPECT_EQ(settingsJson("#3fa9f5", false, true, false),
-              "{\n"
-              "  \"accent\": \"#3fa9f5\",\n"
-              "  \"paste_after_pick\": false,\n"
-              "  \"always_on_top\": true,\n"
-              "  \"show_tags\": false\n"
-              "}\n");
-    EXPECT_EQ(settingsJson("<&>", true, false, true),
-              "{\n"
-              "  \"accent\": \"\\u003c\\u0026\\u003e\",\n"
-              "  \"paste_after_pick\": true,\n"
-              "  \"always_on_top\": false,\n"
-              "  \"show_tags\": true\n"
-              "}\n");
+    EXPECT_EQ(settingsJson("#3fa9f5", false, true, false), "{\n"
+                                                           "  \"accent\": \"#3fa9f5\",\n"
+                                                           "  \"paste_after_pick\": false,\n"
+                                                           "  \"always_on_top\": true,\n"
+                                                           "  \"show_tags\": false\n"
+                                                           "}\n");
+    EXPECT_EQ(settingsJson("<&>", true, false, true), "{\n"
+                                                      "  \"accent\": \"\\u003c\\u0026\\u003e\",\n"
+                                                      "  \"paste_after_pick\": true,\n"
+                                                      "  \"always_on_top\": false,\n"
+                                                      "  \"show_tags\": true\n"
+                                                      "}\n");
 }
 
 } // namespace

@@ -11,20 +11,24 @@ TEST(LowerText, MapsEveryCharacterAndKeepsInvalidBytes) {
     const Case cases[] = {
         {"", ""},
         {"Hello WORLD 123", "hello world 123"},
-        {"ПРИВЕТ Мир", "привет мир"},           // Cyrillic capitals
-        {"ÄÖÜ ÉÈ", "äöü éè"},                   // Latin-1 range
-        {"ΣΟΦΙΑ", "σοφια"},                     // simple mapping: no final-sigma rule
-        {"(ツ)_/¯ ʕ•ᴥ•ʔ", "(ツ)_/¯ ʕ•ᴥ•ʔ"},     // nothing to lower
-        {"ＡＢＣ", "ａｂｃ"},                   // full-width letters
-        {"𐐀", "𐐨"},                             // outside the BMP (Deseret)
-        {"A\xff" "B\xc3", "a\xff" "b\xc3"},     // stray and truncated bytes stay
-        {"\u212a", "k"},                         // Kelvin sign: three bytes become one
-        {"ȺȾȺȾȺȾȺȾȺȾȺȾ", "ⱥⱦⱥⱦⱥⱦⱥⱦⱥⱦⱥⱦ"},           // two bytes become three, again and again
+        {"ПРИВЕТ Мир", "привет мир"},       // Cyrillic capitals
+        {"ÄÖÜ ÉÈ", "äöü éè"},               // Latin-1 range
+        {"ΣΟΦΙΑ", "σοφια"},                 // simple mapping: no final-sigma rule
+        {"(ツ)_/¯ ʕ•ᴥ•ʔ", "(ツ)_/¯ ʕ•ᴥ•ʔ"}, // nothing to lower
+        {"ＡＢＣ", "ａｂｃ"},               // full-width letters
+        {"𐐀", "𐐨"},                         // outside the BMP (Deseret)
+        {"A\xff"
+         "B\xc3",
+         "a\xff"
+         "b\xc3"},                        // stray and truncated bytes stay
+        {"\u212a", "k"},                  // Kelvin sign: three bytes become one
+        {"ȺȾȺȾȺȾȺȾȺȾȺȾ", "ⱥⱦⱥⱦⱥⱦⱥⱦⱥⱦⱥⱦ"}, // two bytes become three, again and again
         {"abc ȺX\u212aY", "abc ⱥxky"},
         {"\xc0\xaf\xf4\x90\x80\x80Z", "\xc0\xaf\xf4\x90\x80\x80z"}, // overlong, past U+10FFFF
-        {"\xed\xa0\x80Q", "\xed\xa0\x80q"},     // an encoded surrogate is not a character
+        {"\xed\xa0\x80Q", "\xed\xa0\x80q"},                         // an encoded surrogate is not a character
     };
-    for (const Case &c : cases) EXPECT_EQ(lowerText(c.in), c.want) << c.in;
+    for (const Case &c : cases)
+        EXPECT_EQ(lowerText(c.in), c.want) << c.in;
 }
 
 TEST(AppendLower, KeepsWhatIsAlreadyThere) {
@@ -53,7 +57,8 @@ TEST(SplitFields, SplitsAtRunsOfUnicodeWhiteSpace) {
     };
     for (const Case &c : cases) {
         std::vector<std::string> got;
-        for (std::string_view w : splitFields(c.in)) got.emplace_back(w);
+        for (std::string_view w : splitFields(c.in))
+            got.emplace_back(w);
         EXPECT_EQ(got, c.want) << c.in;
     }
 }
@@ -63,14 +68,11 @@ TEST(TrimSpace, TrimsUnicodeWhiteSpaceAtBothEnds) {
         std::string in, want;
     };
     const Case cases[] = {
-        {"", ""},
-        {" \t ", ""},
-        {"  #ff6fae\n", "#ff6fae"},
-        {"\u3000x y\u00a0", "x y"},
-        {"\xff ", "\xff"},
-        {" a\xc3", "a\xc3"},
+        {"", ""},          {" \t ", ""},        {"  #ff6fae\n", "#ff6fae"}, {"\u3000x y\u00a0", "x y"},
+        {"\xff ", "\xff"}, {" a\xc3", "a\xc3"},
     };
-    for (const Case &c : cases) EXPECT_EQ(trimSpace(c.in), c.want) << c.in;
+    for (const Case &c : cases)
+        EXPECT_EQ(trimSpace(c.in), c.want) << c.in;
 }
 
 TEST(QuoteGo, EscapesLikePercentQ) {
@@ -86,14 +88,15 @@ TEST(QuoteGo, EscapesLikePercentQ) {
         {"ツ ¯\\_(ツ)_/¯", R"j("ツ ¯\\_(ツ)_/¯")j"},
         {"\xff", R"("\xff")"},
         {"a\xe2\x82", R"("a\xe2\x82")"},
-        {"\u00a0", R"("\u00a0")"},           // no-break space is not printable
-        {"\u200b", R"("\u200b")"},           // format character
+        {"\u00a0", R"("\u00a0")"}, // no-break space is not printable
+        {"\u200b", R"("\u200b")"}, // format character
         {"\u2028", R"("\u2028")"},
-        {"\ue000", R"("\ue000")"},           // private use
-        {"\U000f0000", R"("\U000f0000")"},   // private use beyond the BMP
-        {"\U0001f600", "\"\U0001f600\""},   // printable beyond the BMP
+        {"\ue000", R"("\ue000")"},         // private use
+        {"\U000f0000", R"("\U000f0000")"}, // private use beyond the BMP
+        {"\U0001f600", "\"\U0001f600\""},  // printable beyond the BMP
     };
-    for (const Case &c : cases) EXPECT_EQ(quoteGo(c.in), c.want) << c.in;
+    for (const Case &c : cases)
+        EXPECT_EQ(quoteGo(c.in), c.want) << c.in;
 }
 
 } // namespace

@@ -22,9 +22,12 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         {{"--out=r.json"}, with([](Options &o) { o.out = "r.json"; })},
         {{"-out=a=b"}, with([](Options &o) { o.out = "a=b"; })},
         {{"--out="}, Options{}},
-        {{"--out", "-version"}, with([](Options &o) { o.out = "-version"; })}, // the next argument, whatever it is
+        {{"--out", "-version"},
+         with([](Options &o) { o.out = "-version"; })}, // the next argument, whatever it is
         {{"--render", "a.png", "--render-query", "creepy smile", "--render-screen=1920x1080"},
-         with([](Options &o) { o.render = "a.png", o.render_query = "creepy smile", o.render_screen = "1920x1080"; })},
+         with([](Options &o) {
+             o.render = "a.png", o.render_query = "creepy smile", o.render_screen = "1920x1080";
+         })},
         {{"-render-settings", "s.png", "-render-settings-hex", "#3fa9f5"},
          with([](Options &o) { o.render_settings = "s.png", o.render_settings_hex = "#3fa9f5"; })},
         {{"--out", "a", "--out", "b"}, with([](Options &o) { o.out = "b"; })},
@@ -33,7 +36,8 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         {{"--diag", "extra", "--version"}, with([](Options &o) { o.diag = true; })},
         {{"--diag", "--", "--version"}, with([](Options &o) { o.diag = true; })},
         {{"--diag", "-", "--version"}, with([](Options &o) { o.diag = true; })},
-        {{"--toggle", "false"}, with([](Options &o) { o.toggle = true; })}, // a bare boolean takes no argument
+        {{"--toggle", "false"},
+         with([](Options &o) { o.toggle = true; })}, // a bare boolean takes no argument
     };
     for (const Case &c : cases) {
         ParsedArgs p = parseOptions(c.args);
@@ -59,9 +63,9 @@ TEST(ParseOptions, BooleanValues) {
         bool want;
     };
     const Case cases[] = {
-        {"--toggle=true", true}, {"--toggle=TRUE", true}, {"--toggle=True", true}, {"--toggle=1", true},
-        {"--toggle=t", true},    {"--toggle=T", true},    {"-toggle=false", false}, {"-toggle=FALSE", false},
-        {"-toggle=False", false}, {"-toggle=0", false},  {"-toggle=f", false},    {"-toggle=F", false},
+        {"--toggle=true", true},  {"--toggle=TRUE", true}, {"--toggle=True", true},  {"--toggle=1", true},
+        {"--toggle=t", true},     {"--toggle=T", true},    {"-toggle=false", false}, {"-toggle=FALSE", false},
+        {"-toggle=False", false}, {"-toggle=0", false},    {"-toggle=f", false},     {"-toggle=F", false},
     };
     for (const Case &c : cases) {
         ParsedArgs p = parseOptions({"--toggle", c.arg});
@@ -93,8 +97,8 @@ TEST(ParseOptions, RejectsWithOneComplaintAndTheList) {
 }
 
 TEST(ParseOptions, HelpListsTheOptionsWithStatusZero) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"-h"}, {"-help"}, {"--help"}, {"--h"},
-                                          {"--version", "-h", "--nope"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"-h"}, {"-help"}, {"--help"}, {"--h"}, {"--version", "-h", "--nope"}}) {
         ParsedArgs p = parseOptions(args);
         EXPECT_EQ(p.status, 0) << args[0];
         EXPECT_EQ(p.message, optionList()) << args[0];
@@ -113,14 +117,18 @@ TEST(OptionList, NamesEveryOptionWithItsHelpInOrder) {
         "  -diag\n    \tprint display capabilities (visual, layer-shell) and exit\n",
         "  -render string\n    \tpaint the picker at 1100x700 into this PNG and exit (no display needed)\n",
         "  -render-query string\n    \tsearch text for --render\n",
-        "  -render-settings string\n    \tpaint the settings pane at 1100x700 into this PNG and exit (no display "
+        "  -render-settings string\n    \tpaint the settings pane at 1100x700 into this PNG and exit (no "
+        "display "
         "needed)\n",
-        "  -render-settings-hex string\n    \taccent field text for --render-settings (default: the saved accent)\n",
-        "  -render-screen string\n    \twith --render/--render-settings: paint as a WxH layer-shell overlay, panel "
+        "  -render-settings-hex string\n    \taccent field text for --render-settings (default: the saved "
+        "accent)\n",
+        "  -render-screen string\n    \twith --render/--render-settings: paint as a WxH layer-shell overlay, "
+        "panel "
         "centred\n",
     };
     std::string want = "Usage of zelvorn-picker:\n";
-    for (const char *l : lines) want += l;
+    for (const char *l : lines)
+        want += l;
     EXPECT_EQ(list, want);
 }
 

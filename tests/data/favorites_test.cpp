@@ -141,8 +141,8 @@ TEST_F(Pinning, PinsMatchingFavouritesInListOrder) {
         {"", "", {"D", "B"}, true, {3, 1}},
         {"", "", {"E", "C", "A"}, false, {5, 2, 4, 0, 1, 3}}, // C pins both its positions in catalogue order
         {"", "", {"E", "C", "A"}, true, {5, 2, 4, 0}},
-        {"meow", "", {"E", "C", "A"}, false, {2, 0}}, // E does not match; C in bird does not either
-        {"", "cat", {"D", "C"}, false, {2, 0, 5}},      // D lies outside the category
+        {"meow", "", {"E", "C", "A"}, false, {2, 0}},    // E does not match; C in bird does not either
+        {"", "cat", {"D", "C"}, false, {2, 0, 5}},       // D lies outside the category
         {"", "", {"Z", "B"}, false, {1, 0, 2, 3, 4, 5}}, // an unknown text pins nothing
         {"", "", {"B", "B"}, true, {1}},
         {"woof", "", {"A"}, true, {}},

@@ -128,7 +128,8 @@ TEST(LoadIndex, BuildsHayCountsAndLookups) {
     EXPECT_EQ(idx->byText.count("o_o"), 0u); // the lookup keeps the face as written
 
     std::vector<std::pair<std::string, int>> cats;
-    for (const Category &c : idx->Cats) cats.emplace_back(c.Name, c.Count);
+    for (const Category &c : idx->Cats)
+        cats.emplace_back(c.Name, c.Count);
     // The empty name counts like any other; equal counts go by byte order.
     EXPECT_EQ(cats, (std::vector<std::pair<std::string, int>>{{"", 2}, {"b", 2}, {"Greet", 1}, {"a", 1}}));
 }
@@ -136,7 +137,8 @@ TEST(LoadIndex, BuildsHayCountsAndLookups) {
 TEST(LoadIndex, EqualCountsFollowByteOrder) {
     std::vector<Entry> entries;
     auto add = [&](const std::string &cat, int n) {
-        for (int i = 0; i < n; ++i) entries.push_back({cat + std::to_string(i), cat, {}, {}});
+        for (int i = 0; i < n; ++i)
+            entries.push_back({cat + std::to_string(i), cat, {}, {}});
     };
     add("writing", 3);
     add("ärger", 3);
@@ -147,7 +149,8 @@ TEST(LoadIndex, EqualCountsFollowByteOrder) {
     IndexPtr idx = loadEntries(entries);
     ASSERT_TRUE(idx);
     std::vector<std::string> names;
-    for (const Category &c : idx->Cats) names.push_back(c.Name);
+    for (const Category &c : idx->Cats)
+        names.push_back(c.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"big", "Zoo", "friend", "friends", "writing", "ärger"}));
 }
 
@@ -162,7 +165,8 @@ TEST(LoadIndex, BuiltInCatalogueKeepsTheInvariants) {
         total += idx.Cats[k].Count;
         if (k) {
             const Category &a = idx.Cats[k - 1], &b = idx.Cats[k];
-            EXPECT_TRUE(a.Count > b.Count || (a.Count == b.Count && a.Name < b.Name)) << a.Name << " / " << b.Name;
+            EXPECT_TRUE(a.Count > b.Count || (a.Count == b.Count && a.Name < b.Name))
+                << a.Name << " / " << b.Name;
         }
     }
     EXPECT_EQ(total, static_cast<int>(idx.Entries.size()));

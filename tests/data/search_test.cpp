@@ -23,7 +23,7 @@ TEST(QueryGroups, ExpandsWordsShorthandAndSingular) {
         {"kiss", {{"kiss", "kissing", "love", "heart", "kis"}}},
         {"cats", {{"cats", "cat"}}},
         {"pls", {{"pls", "please", "begging", "apologize"}}}, // three bytes: no singular
-        {"hugs", {{"hugs", "hug"}}},                           // the singular is not expanded
+        {"hugs", {{"hugs", "hug"}}},                          // the singular is not expanded
         {"yes", {{"yes"}}},
         {"s", {{"s"}}},
         {"ss", {{"ss"}}},
@@ -33,10 +33,12 @@ TEST(QueryGroups, ExpandsWordsShorthandAndSingular) {
         {"  creepy   smile ", {{"creepy"}, {"smile"}}},
         {"Table FLIP", {{"table"}, {"flip", "table", "flipping", "rage"}}},
         {"cry cats", {{"cry", "crying", "tears", "sad"}, {"cats", "cat"}}},
-        {"gf gf", {{"gf", "girlfriend", "love", "heart", "kiss", "dating"},
-                   {"gf", "girlfriend", "love", "heart", "kiss", "dating"}}},
+        {"gf gf",
+         {{"gf", "girlfriend", "love", "heart", "kiss", "dating"},
+          {"gf", "girlfriend", "love", "heart", "kiss", "dating"}}},
     };
-    for (const Case &c : cases) EXPECT_EQ(queryGroups(c.query), c.want) << '"' << c.query << '"';
+    for (const Case &c : cases)
+        EXPECT_EQ(queryGroups(c.query), c.want) << '"' << c.query << '"';
 }
 
 TEST(Shorthand, HasTheTwentyFourKeys) {
@@ -47,9 +49,9 @@ TEST(Shorthand, HasTheTwentyFourKeys) {
         EXPECT_FALSE(expansion.empty());
         EXPECT_EQ(expansion.find("  "), std::string::npos);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"bf", "brb", "cry", "dunno", "flip", "gf", "gg", "hug", "idk", "ily",
-                                              "kiss", "lmao", "lol", "meh", "nsfw", "omg", "owo", "pls", "plz",
-                                              "shrug", "ty", "uwu", "wtf", "yawn"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"bf",  "brb", "cry",  "dunno", "flip", "gf",  "gg",   "hug",
+                                              "idk", "ily", "kiss", "lmao",  "lol",  "meh", "nsfw", "omg",
+                                              "owo", "pls", "plz",  "shrug", "ty",   "uwu", "wtf",  "yawn"}));
     EXPECT_EQ(table.at("lol"), "laugh laughing haha joy");
     EXPECT_EQ(table.at("yawn"), "tired sleeping bored");
 }
@@ -58,17 +60,17 @@ TEST(Shorthand, HasTheTwentyFourKeys) {
 // categories that differ only in letter case, shorthand targets.
 IndexPtr smallCatalogue() {
     return loadEntries({
-        {"(ಠ_ಠ)", "angry", {"angry", "stare"}, {"Disapproval"}},              // 0
-        {"(=^･ω･^=)", "cat", {"cat", "kitty"}, {"Cat"}},                      // 1
-        {"(¬‿¬)", "creepy", {"creepy", "smile", "smirk"}, {"Creepy Smile"}},  // 2
-        {"(♥‿♥)", "love", {"love", "heart"}, {"Love"}},                       // 3
-        {"ʕ•ᴥ•ʔ", "bear", {"bear", "catch"}, {}},                             // 4: catch holds cat
-        {"XD", "Cat", {"laugh"}, {}},                                          // 5: capital category, capital face
-        {"(◕‿◕)", "happy", {"smile", "happy"}, {"Happy"}},                    // 6
-        {"ПРИВЕТ", "greeting", {"hello"}, {}},                                 // 7
-        {"(╯°□°)╯︵ ┻━┻", "table", {"table", "flip"}, {"Table Flip"}},        // 8
-        {"(>_<)", "creepy", {"creepy"}, {}},                                   // 9
-        {"♥_♥", "girlfriend", {"girlfriend"}, {}},                            // 10
+        {"(ಠ_ಠ)", "angry", {"angry", "stare"}, {"Disapproval"}},             // 0
+        {"(=^･ω･^=)", "cat", {"cat", "kitty"}, {"Cat"}},                     // 1
+        {"(¬‿¬)", "creepy", {"creepy", "smile", "smirk"}, {"Creepy Smile"}}, // 2
+        {"(♥‿♥)", "love", {"love", "heart"}, {"Love"}},                      // 3
+        {"ʕ•ᴥ•ʔ", "bear", {"bear", "catch"}, {}},                            // 4: catch holds cat
+        {"XD", "Cat", {"laugh"}, {}},                                  // 5: capital category, capital face
+        {"(◕‿◕)", "happy", {"smile", "happy"}, {"Happy"}},             // 6
+        {"ПРИВЕТ", "greeting", {"hello"}, {}},                         // 7
+        {"(╯°□°)╯︵ ┻━┻", "table", {"table", "flip"}, {"Table Flip"}}, // 8
+        {"(>_<)", "creepy", {"creepy"}, {}},                           // 9
+        {"♥_♥", "girlfriend", {"girlfriend"}, {}},                     // 10
     });
 }
 
@@ -84,21 +86,21 @@ TEST(Filter, FollowsTheDefinition) {
         {"  \t", "", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"", "creepy", {2, 9}},
         {" ", "Cat", {5}},
-        {"cat", "", {1, 4, 5}},          // catch and the capital category match too
-        {"cats", "", {1, 4, 5}},         // through the singular
-        {"CAT", "cat", {1}},             // upper-case input, exact category
-        {"cat", "CAT", {}},              // category differs in letter case only
+        {"cat", "", {1, 4, 5}},  // catch and the capital category match too
+        {"cats", "", {1, 4, 5}}, // through the singular
+        {"CAT", "cat", {1}},     // upper-case input, exact category
+        {"cat", "CAT", {}},      // category differs in letter case only
         {"cat", "dog", {}},
-        {"creepy smile", "", {2}},       // AND between words
+        {"creepy smile", "", {2}}, // AND between words
         {"smile creepy", "", {2}},
         {"smile", "", {2, 6}},
         {"girlfriend", "", {10}},
-        {"gf", "", {3, 10}},             // OR within the shorthand group
+        {"gf", "", {3, 10}}, // OR within the shorthand group
         {"gf", "love", {3}},
-        {"xd", "", {5}},                 // a capital face found by its lower-case form
+        {"xd", "", {5}}, // a capital face found by its lower-case form
         {"привет", "", {7}},
         {"ПРИВЕТ", "", {7}},
-        {"‿", "", {2, 3, 6}},            // a piece of the face text
+        {"‿", "", {2, 3, 6}}, // a piece of the face text
         {"┻━┻", "", {8}},
         {"flip", "", {8}},
         {"e", "", {0, 2, 3, 4, 6, 7, 8, 9, 10}},
@@ -108,14 +110,15 @@ TEST(Filter, FollowsTheDefinition) {
         {"e a", "creepy", {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(idx->Filter(c.query, c.category), c.want) << '"' << c.query << "\" in \"" << c.category << '"';
+        EXPECT_EQ(idx->Filter(c.query, c.category), c.want)
+            << '"' << c.query << "\" in \"" << c.category << '"';
 }
 
 TEST(Filter, PreparedFiltersNeverStandInForTheSubstringTest) {
     // Every byte and byte pair of the word occurs in these entries, yet the word does not.
     IndexPtr idx = loadEntries({
-        {"ab ba", "", {}, {}},      // a b, ab, ba present; aba absent
-        {"a b", "", {}, {}},        // bytes of ab present, the pair absent
+        {"ab ba", "", {}, {}}, // a b, ab, ba present; aba absent
+        {"a b", "", {}, {}},   // bytes of ab present, the pair absent
         {"aba", "", {}, {}},
         {"abab", "", {}, {}},
         {"ツ", "", {}, {}},
@@ -154,7 +157,8 @@ std::vector<int> reference(const Index &idx, std::string_view query, std::string
         bool all = true;
         for (const QueryGroup &g : groups) {
             bool any = false;
-            for (const std::string &alt : g) any = any || idx.hay[i].find(alt) != std::string::npos;
+            for (const std::string &alt : g)
+                any = any || idx.hay[i].find(alt) != std::string::npos;
             all = all && any;
         }
         if (all) out.push_back(static_cast<int>(i));
@@ -166,28 +170,66 @@ std::vector<int> reference(const Index &idx, std::string_view query, std::string
 // prepared filters let through many entries the substring test must throw out.
 std::vector<Entry> generated(size_t n) {
     std::mt19937 rng(12345);
-    const std::vector<std::string> pieces = {"a", "b", "c", "s", "t", "ツ", "é", "П", "(", ")", "_", "‿", "A", "S"};
+    const std::vector<std::string> pieces = {"a", "b", "c", "s", "t", "ツ", "é",
+                                             "П", "(", ")", "_", "‿", "A",  "S"};
     const std::vector<std::string> cats = {"cat", "bass", "", "Sad", "tab"};
     auto word = [&](int maxLen) {
         std::string w;
         int len = 1 + static_cast<int>(rng() % static_cast<unsigned>(maxLen));
-        for (int k = 0; k < len; ++k) w += pieces[rng() % pieces.size()];
+        for (int k = 0; k < len; ++k)
+            w += pieces[rng() % pieces.size()];
         return w;
     };
     std::vector<Entry> out;
     for (size_t i = 0; i < n; ++i) {
         Entry e{word(6), cats[rng() % cats.size()], {}, {}};
-        for (unsigned k = rng() % 4; k > 0; --k) e.G.push_back(word(5));
-        for (unsigned k = rng() % 3; k > 0; --k) e.L.push_back(word(4) + " " + word(3));
+        for (unsigned k = rng() % 4; k > 0; --k)
+            e.G.push_back(word(5));
+        for (unsigned k = rng() % 3; k > 0; --k)
+            e.L.push_back(word(4) + " " + word(3));
         out.push_back(std::move(e));
     }
     return out;
 }
 
 const char *const kQueries[] = {
-    "", " ", "a", "s", "A", "ab", "ba", "abc", "aba", "cats", "tabs", "ab ba", "abc s", "sad", "ツ", "ツ‿", "é",
-    "éa", "П", "пa", "(_)", "a b c t", "gf", "kiss", "shrug", "cry", "xyz", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-    "e", "cat", "creepy smile", "table flip", "xyzzy", "happy cat", "(", "tt ss", "sss",
+    "",
+    " ",
+    "a",
+    "s",
+    "A",
+    "ab",
+    "ba",
+    "abc",
+    "aba",
+    "cats",
+    "tabs",
+    "ab ba",
+    "abc s",
+    "sad",
+    "ツ",
+    "ツ‿",
+    "é",
+    "éa",
+    "П",
+    "пa",
+    "(_)",
+    "a b c t",
+    "gf",
+    "kiss",
+    "shrug",
+    "cry",
+    "xyz",
+    "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+    "e",
+    "cat",
+    "creepy smile",
+    "table flip",
+    "xyzzy",
+    "happy cat",
+    "(",
+    "tt ss",
+    "sss",
 };
 
 TEST(Filter, AgreesWithThePlainDefinitionOnAGeneratedCatalogue) {
@@ -211,8 +253,10 @@ TEST(Filter, AgreesWithThePlainDefinitionOnTheBuiltInCatalogue) {
     Result<IndexPtr> r = loadIndex(builtinData());
     ASSERT_FALSE(r.err) << r.err.text();
     const Index &idx = *r.value;
-    for (const char *q : kQueries) EXPECT_EQ(idx.Filter(q, ""), reference(idx, q, "")) << q;
-    for (const Category &c : idx.Cats) EXPECT_EQ(idx.Filter("a", c.Name), reference(idx, "a", c.Name)) << c.Name;
+    for (const char *q : kQueries)
+        EXPECT_EQ(idx.Filter(q, ""), reference(idx, q, "")) << q;
+    for (const Category &c : idx.Cats)
+        EXPECT_EQ(idx.Filter("a", c.Name), reference(idx, "a", c.Name)) << c.Name;
 }
 
 TEST(Filter, FindsWordsAtEveryOffsetAndLength) {
@@ -222,7 +266,8 @@ TEST(Filter, FindsWordsAtEveryOffsetAndLength) {
     std::vector<Entry> entries;
     for (size_t before = 0; before < 40; ++before)
         for (size_t len : {2u, 3u, 5u, 15u, 16u, 17u, 21u}) {
-            entries.push_back({std::string(before, '.') + word.substr(0, len) + std::string(before % 7, ','), "", {}, {}});
+            entries.push_back(
+                {std::string(before, '.') + word.substr(0, len) + std::string(before % 7, ','), "", {}, {}});
             // A label comes last in the hay string: the word then ends it.
             entries.push_back({"x", "", {}, {std::string(before, '.') + word.substr(0, len)}});
         }
