@@ -169,12 +169,12 @@ TEST(MakeDirs, CreatesParentsWithTheMode) {
 TEST(TempDirs, MadeUnderTmpdirAndRemovedWhole) {
     TempDir outer;
     EnvGuard env("TMPDIR", outer.path());
-    Result<std::string> a = makeTempDir("zel-fav");
-    Result<std::string> b = makeTempDir("zel-fav");
+    Result<std::string> a = makeTempDir("zv-tmp-a");
+    Result<std::string> b = makeTempDir("zv-tmp-a");
     ASSERT_FALSE(a.err);
     ASSERT_FALSE(b.err);
     EXPECT_NE(a.value, b.value);
-    EXPECT_EQ(a.value.rfind(outer.path() + "/zel-fav", 0), 0u) << a.value;
+    EXPECT_EQ(a.value.rfind(outer.path() + "/zv-tmp-a", 0), 0u) << a.value;
 
     ASSERT_FALSE(makeDirs(a.value + "/x/y", 0755));
     putFile(a.value + "/x/y/f", "1");
@@ -190,13 +190,13 @@ TEST(TempDirs, MadeUnderTmpdirAndRemovedWhole) {
 
 TEST(TempDirs, FallBackToTmp) {
     EnvGuard env("TMPDIR", std::nullopt);
-    Result<std::string> a = makeTempDir("zel-set");
+    Result<std::string> a = makeTempDir("zv-tmp-b");
     ASSERT_FALSE(a.err);
-    EXPECT_EQ(a.value.rfind("/tmp/zel-set", 0), 0u);
+    EXPECT_EQ(a.value.rfind("/tmp/zv-tmp-b", 0), 0u);
     EXPECT_FALSE(removeAll(a.value));
 
     EnvGuard bad("TMPDIR", "/nonexistent-zv-dir");
-    EXPECT_TRUE(makeTempDir("zel-set").err);
+    EXPECT_TRUE(makeTempDir("zv-tmp-b").err);
 }
 
 } // namespace
