@@ -33,6 +33,12 @@ void zv_tray(const char *icon) {
     }
     gtk_widget_show_all(menu);
 
+    // The indicator asks for the session bus and for the tray watcher at once; when the watcher's
+    // answer comes first it builds its proxy on a connection it does not have yet and never
+    // registers. With the connection already open its own request is answered first. Kept for
+    // the life of the process; without a bus this is NULL and the indicator falls back itself.
+    static GDBusConnection *session_bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    (void)session_bus;
     AppIndicator *ind = app_indicator_new("zelvorn-picker", icon, APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
     ws.indicator = ind;
     app_indicator_set_title(ind, "Zelvorn Picker");
