@@ -442,6 +442,13 @@ class DesktopTest(unittest.TestCase):
         self._finish()
         self.d = Desktop(bus=self.bus, wm=self.wm)
 
+    def _failed(self):
+        result = getattr(getattr(self, "_outcome", None), "result", None)
+        if result is None:
+            return False
+        # Failures of subtests are recorded against a _SubTest that points back at this test.
+        return any(getattr(t, "test_case", t) is self for t, _ in result.failures + result.errors)
+
     def _finish(self):
         if self.d is None:
             return
@@ -451,8 +458,7 @@ class DesktopTest(unittest.TestCase):
         bad = []
         for p in pickers:
             bad += [f"{p.name}[{p.pid}]: {line}" for line in d.bad_lines(p)]
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not getattr(outcome, "success", True):
+        if self._failed():
             # What the picker said helps more than the assertion alone.
             for p in pickers:
                 tail = p.stderr().splitlines()[-40:]
