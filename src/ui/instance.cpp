@@ -31,6 +31,7 @@ constexpr auto kReadDeadline = std::chrono::seconds(2);
 constexpr size_t kReadBuffer = 4096;
 constexpr auto kStartWait = std::chrono::seconds(5);
 constexpr auto kStartPause = std::chrono::milliseconds(50);
+constexpr auto kBusyPause = std::chrono::milliseconds(100);
 
 Error sysError(const std::string &what, int err) { return Error(what + ": " + std::strerror(err)); }
 
@@ -232,8 +233,16 @@ void serve(const Listener &listener, void (*post)(int)) {
     for (;;) {
         int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            return;
+            const int e = errno;
+            if (e == EINTR || e == ECONNABORTED || e == EPROTO) continue;
+            if (e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM) {
+                // Out of descriptors for the moment: handlers give theirs back by their
+                // deadline, and ending the loop here would leave a socket that accepts
+                // connections nobody ever reads.
+                std::this_thread::sleep_for(kBusyPause);
+                continue;
+            }
+            return; // the listener was closed
         }
         const auto accepted = Clock::now();
         // Only the user who owns the instance may steer it.

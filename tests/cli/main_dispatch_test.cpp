@@ -51,12 +51,21 @@ std::pair<int, int> pngSize(const fs::path &p) {
     return {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
 }
 
+// ZV_BINARY, else the program beside the tests' own directory in the build tree.
+std::string programPath() {
+    if (const char *bin = std::getenv("ZV_BINARY"); bin && *bin) return fs::exists(bin) ? bin : "";
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    const fs::path beside = self.parent_path().parent_path() / "zelvorn-picker";
+    return fs::exists(beside) ? beside.string() : "";
+}
+
 class Dispatch : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char *bin = std::getenv("ZV_BINARY");
-        if (!bin || !fs::exists(bin)) GTEST_SKIP() << "ZV_BINARY is not set to the built program";
-        binary_ = bin;
+        binary_ = programPath();
+        if (binary_.empty()) GTEST_SKIP() << "the built program was not found (set ZV_BINARY)";
         std::string tmpl = (fs::temp_directory_path() / "zv-dispatch-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;

@@ -9,10 +9,13 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <pthread.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -329,6 +332,125 @@ TEST_F(InstanceSocket, PeerOfAnotherUserIsClosedUnread) {
 
     ASSERT_FALSE(instance::sendCmd("toggle")); // the owner is still served
     EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+}
+
+TEST_F(InstanceSocket, RunningOutOfDescriptorsPausesServingWithoutEndingIt) {
+    // In a child with a small descriptor limit, so this process keeps its own.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(ready[0]);
+        rlimit lim{24, 24};
+        if (::setrlimit(RLIMIT_NOFILE, &lim) != 0) ::_exit(3);
+        auto l = instance::listen();
+        if (l.err) ::_exit(4);
+        std::thread([&] { instance::serve(l.value, record); }).detach();
+        if (::write(ready[1], "r", 1) != 1) ::_exit(5);
+        ::_exit(posted.waitFor(1, 15000ms) == std::vector<int>{2} ? 0 : 6);
+    }
+    ::close(ready[1]);
+    char r;
+    ASSERT_EQ(::read(ready[0], &r, 1), 1);
+    ::close(ready[0]);
+    // More silent clients than the child has descriptors: accepting fails until the first
+    // handlers reach their deadline and close theirs.
+    std::vector<int> silent;
+    for (int i = 0; i < 40; ++i) {
+        int fd = connectRaw(sock());
+        ASSERT_GE(fd, 0) << i;
+        silent.push_back(fd);
+    }
+    ASSERT_FALSE(instance::sendCmd("show"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    for (int fd : silent) ::close(fd);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Address space in use now, in bytes, from /proc/self/status.
+long addressSpace() {
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmSize: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb < 0 ? -1 : kb * 1024;
+}
+
+TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesOn) {
+    int up[2], down[2]; // child -> test, test -> child
+    ASSERT_EQ(::pipe(up), 0);
+    ASSERT_EQ(::pipe(down), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(up[0]);
+        ::close(down[1]);
+        auto l = instance::listen();
+        if (l.err) ::_exit(4);
+        std::thread([&] { instance::serve(l.value, record); }).detach();
+        // No room left for another thread's stack: starting a handler fails. The default
+        // stack is made larger than any stack glibc keeps cached from earlier threads, so
+        // a new one must be mapped, and the address-space limit refuses that.
+        pthread_attr_t normal, huge;
+        if (::pthread_getattr_default_np(&normal) != 0 || ::pthread_getattr_default_np(&huge) != 0) ::_exit(3);
+        ::pthread_attr_setstacksize(&huge, size_t(1) << 30);
+        rlimit old{};
+        ::getrlimit(RLIMIT_AS, &old);
+        rlimit tight = old;
+        tight.rlim_cur = static_cast<rlim_t>(addressSpace() + (64 << 20));
+        if (::pthread_setattr_default_np(&huge) != 0 || ::setrlimit(RLIMIT_AS, &tight) != 0) ::_exit(3);
+        char c = 'r';
+        if (::write(up[1], &c, 1) != 1 || ::read(down[0], &c, 1) != 1) ::_exit(5);
+        ::setrlimit(RLIMIT_AS, &old);
+        ::pthread_setattr_default_np(&normal);
+        if (::write(up[1], &c, 1) != 1) ::_exit(5);
+        ::_exit(posted.waitFor(1, 10000ms) == std::vector<int>{2} ? 0 : 6);
+    }
+    ::close(up[1]);
+    ::close(down[0]);
+    auto childStatus = [pid] {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                                 : "signal " + std::to_string(WTERMSIG(status));
+    };
+    char c;
+    ASSERT_EQ(::read(up[0], &c, 1), 1) << childStatus();
+    // While no handler can start: the connection is closed and nothing is posted.
+    int fd = connectRaw(sock());
+    ASSERT_GE(fd, 0);
+    // Closed either before the word could be written or with it unread.
+    bool closed = false;
+    if (::send(fd, "toggle\n", 7, MSG_NOSIGNAL) != 7) {
+        closed = errno == EPIPE || errno == ECONNRESET;
+    } else {
+        timeval tv{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        const ssize_t n = ::recv(fd, &c, 1, 0);
+        closed = n == 0 || (n < 0 && errno == ECONNRESET);
+    }
+    ::close(fd);
+    EXPECT_TRUE(closed);
+    // With room again, the same server serves the next client.
+    struct sigaction ignore{}, old{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &old); // a child that died must fail the test, not end it
+    const bool told = ::write(down[1], "g", 1) == 1 && ::read(up[0], &c, 1) == 1;
+    ::sigaction(SIGPIPE, &old, nullptr);
+    ::close(down[1]);
+    if (!told) {
+        ::close(up[0]);
+        FAIL() << "the serving process ended: " << childStatus();
+    }
+    ASSERT_FALSE(instance::sendCmd("show"));
+    EXPECT_EQ(childStatus(), "exit 0");
+    ::close(up[0]);
 }
 
 TEST_F(InstanceSocket, ToggleOrStartTogglesTheRunningInstanceWithoutStarting) {
