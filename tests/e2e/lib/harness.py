@@ -25,8 +25,9 @@ XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
 TITLE_RE = "^Zelvorn Picker$"
 
 # Lines in the picker's standard error that fail a test whatever it checks.
-BAD_LINE = re.compile(r"Gtk-CRITICAL|GLib-CRITICAL|GLib-GObject-CRITICAL|ERROR: AddressSanitizer|"
-                      r"ERROR: LeakSanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior)Sanitizer")
+# Any GLib log domain's CRITICAL (Gtk-, GLib-, GLib-GObject-, GLib-GIO-, ...) counts.
+BAD_LINE = re.compile(r"Gtk-CRITICAL|-CRITICAL \*\*|ERROR: AddressSanitizer|ERROR: LeakSanitizer|"
+                      r"runtime error:|SUMMARY: (Address|UndefinedBehavior)Sanitizer")
 
 
 def wait_for(cond, timeout=5.0, what="condition", interval=0.02):
