@@ -223,13 +223,18 @@ class Desktop:
 
     def picker_pids(self):
         """Process ids of every running picker process of this test (also detached ones)."""
+        return self.tagged_pids(self.program)
+
+    def tagged_pids(self, exe=None):
+        """Process ids of the live processes that carry this test's marker in their environment
+        (every process the test started, and their children), optionally only those running exe."""
         pids = []
         marker = b"ZV_E2E_TAG=" + self.tag.encode()
         for entry in os.listdir("/proc"):
-            if not entry.isdigit():
+            if not entry.isdigit() or int(entry) == os.getpid():
                 continue
             try:
-                if os.path.realpath(f"/proc/{entry}/exe") != self.program:
+                if exe is not None and os.path.realpath(f"/proc/{entry}/exe") != exe:
                     continue
                 with open(f"/proc/{entry}/environ", "rb") as f:
                     if marker not in f.read().split(b"\0"):
@@ -420,6 +425,12 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     proc.popen.kill()
                     proc.popen.wait(5)
+        # Whatever outlived its `timeout` wrapper (a child of a killed wrapper, say).
+        for pid in self.tagged_pids():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
 
     def remove(self):
         if os.environ.get("ZV_E2E_KEEP"):
