@@ -64,7 +64,7 @@ bool waitFor(int fd, short events, Clock::time_point deadline) {
 class LockFile {
   public:
     explicit LockFile(const std::string &path) {
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd_ < 0) return;
         while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
