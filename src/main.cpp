@@ -52,9 +52,11 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (o.diag) return diag();
-    if (!o.render.empty()) return renderOutcome(runRender(o.render, o.render_query, false, "", layer, width, height));
+    if (!o.render.empty())
+        return renderOutcome(runRender(o.render, o.render_query, false, "", layer, width, height));
     if (!o.render_settings.empty())
-        return renderOutcome(runRender(o.render_settings, "", true, o.render_settings_hex, layer, width, height));
+        return renderOutcome(
+            runRender(o.render_settings, "", true, o.render_settings_hex, layer, width, height));
     if (o.toggle) {
         if (Error err = instance::toggleOrStart(instance::startDetached)) {
             std::cerr << "zelvorn-picker --toggle: " << err.text() << '\n';

@@ -1,7 +1,7 @@
 #include "ui/instance.h"
 
-#include "theme/tray_icon.h"
 #include "base/text.h"
+#include "theme/tray_icon.h"
 #include "window/bridge.h"
 
 #include <cerrno>
@@ -33,7 +33,9 @@ constexpr auto kStartWait = std::chrono::seconds(5);
 constexpr auto kStartPause = std::chrono::milliseconds(50);
 constexpr auto kBusyPause = std::chrono::milliseconds(100);
 
-Error sysError(const std::string &what, int err) { return Error(what + ": " + std::strerror(err)); }
+Error sysError(const std::string &what, int err) {
+    return Error(what + ": " + std::strerror(err));
+}
 
 int msLeft(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -112,12 +114,20 @@ bool samePeerUser(int fd) {
 
 } // namespace
 
-Error errAlreadyRunning() { return Error(std::string(kAlreadyRunning)); }
+Error errAlreadyRunning() {
+    return Error(std::string(kAlreadyRunning));
+}
 
-std::string socketPath() { return runtimeDir() + "/zelvorn-picker.sock"; }
-std::string lockPath() { return runtimeDir() + "/zelvorn-picker.lock"; }
+std::string socketPath() {
+    return runtimeDir() + "/zelvorn-picker.sock";
+}
+std::string lockPath() {
+    return runtimeDir() + "/zelvorn-picker.lock";
+}
 
-Listener::Listener(Listener &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
+Listener::Listener(Listener &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+    other.fd_ = -1;
+}
 
 Listener &Listener::operator=(Listener &&other) noexcept {
     if (this != &other) {
@@ -258,7 +268,9 @@ void serve(const Listener &listener, void (*post)(int)) {
     }
 }
 
-void serve(const Listener &listener) { serve(listener, zv_post); }
+void serve(const Listener &listener) {
+    serve(listener, zv_post);
+}
 
 Error toggleOrStart(const std::function<Error()> &start) {
     if (!sendCmd("toggle")) return {};
@@ -274,7 +286,8 @@ Error toggleOrStart(const std::function<Error()> &start) {
 }
 
 std::string startProgram(const std::string &exe, std::string_view appimage, std::string_view appdir) {
-    if (!appimage.empty() && !appdir.empty() && std::string_view(exe).starts_with(appdir)) return std::string(appimage);
+    if (!appimage.empty() && !appdir.empty() && std::string_view(exe).starts_with(appdir))
+        return std::string(appimage);
     return exe;
 }
 
@@ -284,8 +297,8 @@ Error startDetached() {
     if (n < 0) return sysError("readlink /proc/self/exe", errno);
     const char *appimage = std::getenv("APPIMAGE");
     const char *appdir = std::getenv("APPDIR");
-    const std::string program =
-        startProgram(std::string(buf, static_cast<size_t>(n)), appimage ? appimage : "", appdir ? appdir : "");
+    const std::string program = startProgram(std::string(buf, static_cast<size_t>(n)),
+                                             appimage ? appimage : "", appdir ? appdir : "");
 
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attr;

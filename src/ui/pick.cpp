@@ -71,7 +71,8 @@ Error runQuiet(const std::vector<std::string> &argv) {
     if (argv.empty()) return Error("no command");
     std::vector<std::string> copies = argv;
     std::vector<char *> args;
-    for (std::string &a : copies) args.push_back(a.data());
+    for (std::string &a : copies)
+        args.push_back(a.data());
     args.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

@@ -23,7 +23,8 @@ Error runRender(const std::string &path, const std::string &query, bool settings
     refilter(kFirstPage, 0);
     if (settingsPane) openSettings(hex.empty() ? ctl.settings.Accent : hex);
 
-    const int status = zv_render(path.c_str(), query.c_str(), settingsPane ? 1 : 0, layer ? 1 : 0, width, height);
+    const int status =
+        zv_render(path.c_str(), query.c_str(), settingsPane ? 1 : 0, layer ? 1 : 0, width, height);
     if (status != 0) {
         char buf[64];
         std::snprintf(buf, sizeof buf, ": cairo status %d", status);

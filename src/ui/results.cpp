@@ -1,7 +1,7 @@
 #include "ui/results.h"
 
-#include "data/favorites.h"
 #include "base/text.h"
+#include "data/favorites.h"
 #include "ui/state.h"
 #include "window/bridge.h"
 
@@ -11,7 +11,9 @@
 
 namespace {
 
-int categoryCount() { return static_cast<int>(ctl.idx->Cats.size()); }
+int categoryCount() {
+    return static_cast<int>(ctl.idx->Cats.size());
+}
 
 bool chipOn(int position) {
     if (position == 0) return ctl.favOnly;
@@ -28,12 +30,14 @@ std::string chipLabel(int position) {
 
 void rebuildChips() {
     zv_clear_chips();
-    for (int p = 0; p <= categoryCount(); ++p) zv_add_chip(chipLabel(p).c_str(), p);
+    for (int p = 0; p <= categoryCount(); ++p)
+        zv_add_chip(chipLabel(p).c_str(), p);
     chipStates();
 }
 
 void chipStates() {
-    for (int p = 0; p <= categoryCount(); ++p) zv_chip_state(p, chipLabel(p).c_str(), chipOn(p) ? 1 : 0);
+    for (int p = 0; p <= categoryCount(); ++p)
+        zv_chip_state(p, chipLabel(p).c_str(), chipOn(p) ? 1 : 0);
 }
 
 std::string tagLine(const Entry &entry) {
@@ -50,7 +54,8 @@ std::string footerText() {
     char buf[96];
     const bool filtered = ctl.activeCat != -1 || ctl.favOnly || !trimSpace(ctl.query).empty();
     if (filtered)
-        std::snprintf(buf, sizeof buf, "%d matches · showing %d", static_cast<int>(ctl.results.size()), ctl.shown);
+        std::snprintf(buf, sizeof buf, "%d matches · showing %d", static_cast<int>(ctl.results.size()),
+                      ctl.shown);
     else
         std::snprintf(buf, sizeof buf, "%d / %d", ctl.shown, static_cast<int>(ctl.idx->Entries.size()));
     return buf;

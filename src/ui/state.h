@@ -10,15 +10,15 @@
 #include <vector>
 
 struct ControllerState {
-    IndexPtr idx;                             // the loaded catalogue; replaced whole by a reload
-    Settings settings;                        // the settings in force
-    std::vector<std::string> favs;            // favourites, newest first
-    std::unordered_set<std::string> favSet;   // the same texts as favs, for membership tests
-    std::string query;                        // the search text as the window last reported it
-    int activeCat = -1;                       // position in idx->Cats, -1 when no category is selected
-    bool favOnly = false;                     // the favourites chip is on
-    std::vector<int> results;                 // entry positions, favourites pinned first
-    int shown = 0;                            // leading members of results handed to the window
+    IndexPtr idx;                           // the loaded catalogue; replaced whole by a reload
+    Settings settings;                      // the settings in force
+    std::vector<std::string> favs;          // favourites, newest first
+    std::unordered_set<std::string> favSet; // the same texts as favs, for membership tests
+    std::string query;                      // the search text as the window last reported it
+    int activeCat = -1;                     // position in idx->Cats, -1 when no category is selected
+    bool favOnly = false;                   // the favourites chip is on
+    std::vector<int> results;               // entry positions, favourites pinned first
+    int shown = 0;                          // leading members of results handed to the window
 };
 
 extern ControllerState ctl;
@@ -30,4 +30,3 @@ void setFavs(std::vector<std::string> list);
 // settings and favourites: no query, no chip on, no results yet. For the headless paths and
 // for tests that drive the callbacks without a running instance.
 void installState(IndexPtr idx, Settings settings, std::vector<std::string> favs);
-

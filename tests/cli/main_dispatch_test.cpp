@@ -90,13 +90,16 @@ class Dispatch : public ::testing::Test {
             std::string key = kv.substr(0, kv.find('='));
             if (!env.contains(key)) envText.push_back(kv);
         }
-        for (auto &[k, v] : env) envText.push_back(k + "=" + v);
+        for (auto &[k, v] : env)
+            envText.push_back(k + "=" + v);
         std::vector<char *> envp, argv;
-        for (auto &kv : envText) envp.push_back(kv.data());
+        for (auto &kv : envText)
+            envp.push_back(kv.data());
         envp.push_back(nullptr);
         std::vector<std::string> all = {binary_};
         all.insert(all.end(), args.begin(), args.end());
-        for (auto &a : all) argv.push_back(a.data());
+        for (auto &a : all)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
 
         const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
@@ -133,9 +136,13 @@ const char *const kScreenMessage = "zelvorn-picker: --render-screen wants WxH, e
 } // namespace
 
 TEST_F(Dispatch, VersionPrintsTheBannerOnly) {
-    for (const auto &args : std::vector<std::vector<std::string>>{
-             {"--version"}, {"-version"}, {"--version", "--toggle"}, {"--version", "--render", "x.png"},
-             {"--render-screen", "1920x1080px", "--version"}, {"--render-screen=1920x1080", "--version"}}) {
+    for (const auto &args :
+         std::vector<std::vector<std::string>>{{"--version"},
+                                               {"-version"},
+                                               {"--version", "--toggle"},
+                                               {"--version", "--render", "x.png"},
+                                               {"--render-screen", "1920x1080px", "--version"},
+                                               {"--render-screen=1920x1080", "--version"}}) {
         Outcome r = run(args);
         EXPECT_EQ(r.status, 0) << args.back();
         EXPECT_EQ(r.out, kBanner) << args.back();
@@ -147,7 +154,8 @@ TEST_F(Dispatch, VersionPrintsTheBannerOnly) {
 
 TEST_F(Dispatch, BadScreenSizeFailsBeforeEveryAction) {
     for (const char *size : {"0x1080", "1920", "wide", "1920x0", "-5x10", "x1080"}) {
-        for (const auto &action : std::vector<std::vector<std::string>>{{"--version"}, {"--render", "a.png"}, {}}) {
+        for (const auto &action :
+             std::vector<std::vector<std::string>>{{"--version"}, {"--render", "a.png"}, {}}) {
             std::vector<std::string> args = {std::string("--render-screen=") + size};
             args.insert(args.end(), action.begin(), action.end());
             Outcome r = run(args);

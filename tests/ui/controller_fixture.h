@@ -25,7 +25,8 @@ inline std::string catalogueJson(int n = 1234) {
     std::string json = "[";
     for (int i = 0; i < n; ++i) {
         if (i) json += ',';
-        json += "{\"t\":\"face-" + std::to_string(i) + "\",\"c\":\"" + names[i % 6] + "\",\"g\":[\"smile\",\"joy\"";
+        json += "{\"t\":\"face-" + std::to_string(i) + "\",\"c\":\"" + names[i % 6] +
+                "\",\"g\":[\"smile\",\"joy\"";
         if (i < 700 && i % 100 == 3) json += ",\"quokka\"";
         json += "],\"l\":[\"Label\"]}";
     }
@@ -34,11 +35,14 @@ inline std::string catalogueJson(int n = 1234) {
 
 inline std::vector<std::string> tileFaces() {
     std::vector<std::string> faces;
-    for (int i = 0; i < tile_count(); ++i) faces.push_back(tile_at(i).face);
+    for (int i = 0; i < tile_count(); ++i)
+        faces.push_back(tile_at(i).face);
     return faces;
 }
 
-inline std::string countText() { return ws.count_text ? ws.count_text : "(none)"; }
+inline std::string countText() {
+    return ws.count_text ? ws.count_text : "(none)";
+}
 
 class ControllerTest : public ::testing::Test {
   protected:

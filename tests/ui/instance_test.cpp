@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -109,7 +109,8 @@ void sendRaw(const std::string &path, const std::string &bytes) {
 
 // Blocks until the server closes fd (true) or the limit passes (false).
 bool waitClosedByPeer(int fd, std::chrono::milliseconds limit) {
-    timeval tv{static_cast<time_t>(limit.count() / 1000), static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
+    timeval tv{static_cast<time_t>(limit.count() / 1000),
+               static_cast<suseconds_t>(limit.count() % 1000 * 1000)};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     char c;
     return ::recv(fd, &c, 1, 0) == 0;
@@ -165,7 +166,8 @@ TEST(InstancePath, FollowsTheRuntimeDirectory) {
     for (const Case &c : cases) {
         EnvVar xdg("XDG_RUNTIME_DIR", c.xdg);
         EnvVar tmp("TMPDIR", c.tmpdir);
-        EXPECT_EQ(instance::socketPath(), c.want) << (c.xdg ? c.xdg : "(unset)") << " " << (c.tmpdir ? c.tmpdir : "(unset)");
+        EXPECT_EQ(instance::socketPath(), c.want)
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.tmpdir ? c.tmpdir : "(unset)");
     }
 }
 
@@ -174,12 +176,22 @@ TEST(InstanceCommand, TrimsAndComparesExactly) {
         std::string line;
         int code;
     } cases[] = {
-        {"show\n", 2},      {"toggle\n", 1},      {"show\r\n", 2},   {"  show \t\n", 2},
-        {"show", 2},        {"SHOW\n", 0},        {"Toggle\n", 0},   {"shows\n", 0},
-        {"\n", 0},          {"", 0},              {"sh ow\n", 0},    {"\xc2\xa0toggle\xe3\x80\x80\n", 1},
+        {"show\n", 2},
+        {"toggle\n", 1},
+        {"show\r\n", 2},
+        {"  show \t\n", 2},
+        {"show", 2},
+        {"SHOW\n", 0},
+        {"Toggle\n", 0},
+        {"shows\n", 0},
+        {"\n", 0},
+        {"", 0},
+        {"sh ow\n", 0},
+        {"\xc2\xa0toggle\xe3\x80\x80\n", 1},
         {"\xc0\xa0show\n", 0}, // an overlong blank is not a blank
     };
-    for (const Case &c : cases) EXPECT_EQ(instance::commandCode(c.line), c.code) << '"' << c.line << '"';
+    for (const Case &c : cases)
+        EXPECT_EQ(instance::commandCode(c.line), c.code) << '"' << c.line << '"';
 }
 
 TEST_F(InstanceSocket, ServesTheFirstLineOfEachConnection) {
@@ -188,12 +200,8 @@ TEST_F(InstanceSocket, ServesTheFirstLineOfEachConnection) {
         std::string bytes;
         std::vector<int> want;
     } cases[] = {
-        {"show\r\n", {2}},
-        {"  toggle  \n", {1}},
-        {"show", {2}}, // no line feed, then the client closes
-        {"toggle\nshow\n", {1}},
-        {"SHOW\n", {}},
-        {"hello\n", {}},
+        {"show\r\n", {2}},       {"  toggle  \n", {1}}, {"show", {2}}, // no line feed, then the client closes
+        {"toggle\nshow\n", {1}}, {"SHOW\n", {}},        {"hello\n", {}},
     };
     for (const Case &c : cases) {
         posted.clear();
@@ -219,7 +227,8 @@ TEST_F(InstanceSocket, SendCmdWritesTheWordAndALineFeed) {
     ASSERT_GE(fd, 0);
     char buf[64];
     std::string got;
-    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;) got.append(buf, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
+        got.append(buf, static_cast<size_t>(n));
     ::close(fd);
     EXPECT_EQ(got, "toggle\n"); // and the client closed: recv saw the end
     l.value.close();
@@ -318,7 +327,8 @@ TEST_F(InstanceSocket, PeerOfAnotherUserIsClosedUnread) {
         // Closed unread: either before the word could be written, or with the word still
         // queued, which a Unix socket reports as a reset. A handler would have read the line
         // (and posted) before closing, and recv would see a plain end of stream.
-        if (::send(fd, "show\n", 5, MSG_NOSIGNAL) != 5) ::_exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
+        if (::send(fd, "show\n", 5, MSG_NOSIGNAL) != 5)
+            ::_exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
         timeval tv{5, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
         char c;
@@ -365,7 +375,8 @@ TEST_F(InstanceSocket, RunningOutOfDescriptorsPausesServingWithoutEndingIt) {
     ASSERT_FALSE(instance::sendCmd("show"));
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    for (int fd : silent) ::close(fd);
+    for (int fd : silent)
+        ::close(fd);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
@@ -398,7 +409,8 @@ TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesO
         // stack is made larger than any stack glibc keeps cached from earlier threads, so
         // a new one must be mapped, and the address-space limit refuses that.
         pthread_attr_t normal, huge;
-        if (::pthread_getattr_default_np(&normal) != 0 || ::pthread_getattr_default_np(&huge) != 0) ::_exit(3);
+        if (::pthread_getattr_default_np(&normal) != 0 || ::pthread_getattr_default_np(&huge) != 0)
+            ::_exit(3);
         ::pthread_attr_setstacksize(&huge, size_t(1) << 30);
         rlimit old{};
         ::getrlimit(RLIMIT_AS, &old);
@@ -438,7 +450,8 @@ TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesO
     ::close(fd);
     EXPECT_TRUE(closed);
     // With room again, the same server serves the next client.
-    struct sigaction ignore{}, old{};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &old); // a child that died must fail the test, not end it
     const bool told = ::write(down[1], "g", 1) == 1 && ::read(up[0], &c, 1) == 1;
@@ -501,12 +514,16 @@ TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
         const char *exe, *appimage, *appdir, *want;
     } cases[] = {
         {"/usr/bin/zelvorn-picker", "", "", "/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/home/u/Zv.AppImage"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv",
+         "/home/u/Zv.AppImage"},
         {"/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv", "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "", "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv",
+         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "",
+         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
     };
-    for (const Case &c : cases) EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
+    for (const Case &c : cases)
+        EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
 }
 
 TEST(InstanceStart, StartsDetachedInANewSessionWithQuietStreams) {
@@ -519,13 +536,15 @@ TEST(InstanceStart, StartsDetachedInANewSessionWithQuietStreams) {
     {
         FILE *f = std::fopen(script.c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fprintf(f,
-                     "#!/bin/sh\n"
-                     "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2)\"\n"
-                     "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
-                     "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
-                     "mv %s.tmp %s\n",
-                     report.c_str(), report.c_str(), report.c_str());
+        std::fprintf(
+            f,
+            "#!/bin/sh\n"
+            "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink "
+            "/proc/$$/fd/2)\"\n"
+            "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
+            "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
+            "mv %s.tmp %s\n",
+            report.c_str(), report.c_str(), report.c_str());
         std::fclose(f);
     }
     ::chmod(script.c_str(), 0755);
@@ -539,21 +558,25 @@ TEST(InstanceStart, StartsDetachedInANewSessionWithQuietStreams) {
     EnvVar mark("ZV_START_MARK", "inherited");
     ASSERT_FALSE(instance::startDetached());
 
-    for (int i = 0; i < 100 && !fs::exists(report); ++i) std::this_thread::sleep_for(50ms);
+    for (int i = 0; i < 100 && !fs::exists(report); ++i)
+        std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(fs::exists(report));
     std::string text;
     {
         FILE *f = std::fopen(report.c_str(), "r");
         char line[512];
-        while (std::fgets(line, sizeof line, f)) text += line;
+        while (std::fgets(line, sizeof line, f))
+            text += line;
         std::fclose(f);
     }
     EXPECT_NE(text.find("args=0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("in=/dev/null out=/dev/null err=/dev/null\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos)
+        << text;
     // The session leader's session id is its own process id.
     const auto sid = text.find("sid="), pid = text.find(" pid=");
     ASSERT_NE(sid, std::string::npos);
-    EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5)) << text;
+    EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5))
+        << text;
     fs::remove_all(dir);
 }

@@ -61,14 +61,16 @@ TEST_F(Menu, ReloadAddsTheNewCategoryAndKeepsQueryAndFavouritesChip) {
 
     testing::internal::CaptureStderr();
     goMenu(3);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelvorn-picker: reloaded 21 zelvorn in 7 categories\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelvorn-picker: reloaded 21 zelvorn in 7 categories\n");
     EXPECT_EQ(ctl.idx->Entries.size(), 21u);
     EXPECT_EQ(ctl.activeCat, -1);
     EXPECT_EQ(ctl.query, "quokka");
     EXPECT_TRUE(ctl.favOnly);
     ASSERT_EQ(chip_count(), 8);
     EXPECT_EQ(chip_at(7).label, std::string("zoo 1"));
-    for (int i = 1; i < chip_count(); ++i) EXPECT_EQ(chip_at(i).on, 0) << i;
+    for (int i = 1; i < chip_count(); ++i)
+        EXPECT_EQ(chip_at(i).on, 0) << i;
     EXPECT_EQ(chip_at(0).on, 1);
     EXPECT_EQ(countText(), "0 matches · showing 0"); // favourites only, and there are none
 }
@@ -91,7 +93,8 @@ TEST_F(Menu, FailedReloadKeepsEverything) {
 }
 
 TEST_F(Menu, UnknownCodesDoNothing) {
-    for (int code : {0, 5, -1, 99}) goMenu(code);
+    for (int code : {0, 5, -1, 99})
+        goMenu(code);
     EXPECT_EQ(tile_count(), 600);
     EXPECT_EQ(ws.settings_open, 0);
 }
@@ -128,7 +131,8 @@ TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
     }
     // Show-tags off empties every second line at once, with the first page handed over afresh.
     EXPECT_EQ(tile_count(), 600);
-    for (int i = 0; i < tile_count(); ++i) ASSERT_STREQ(tile_at(i).tags, "") << i;
+    for (int i = 0; i < tile_count(); ++i)
+        ASSERT_STREQ(tile_at(i).tags, "") << i;
     EXPECT_TRUE(fs::exists(dir_ / "run" / "zelvorn-picker" / "heart-0a0b0c.png"));
 }
 

@@ -16,8 +16,8 @@ using namespace zvtest;
 namespace fs = std::filesystem;
 
 TEST(PasteCommand, ChoosesTheToolByDisplayAndPath) {
-    const std::vector<std::string> wtype = {"/usr/bin/wtype", "-M", "ctrl", "-k", "v", "-m", "ctrl",
-                                            "-p", "VoidSymbol"};
+    const std::vector<std::string> wtype = {"/usr/bin/wtype", "-M", "ctrl",      "-k", "v", "-m",
+                                            "ctrl",           "-p", "VoidSymbol"};
     const std::vector<std::string> xdotool = {"/usr/bin/xdotool", "key", "--clearmodifiers", "ctrl+v"};
     const std::vector<std::string> none;
     struct Case {
@@ -34,7 +34,8 @@ TEST(PasteCommand, ChoosesTheToolByDisplayAndPath) {
         {"no display at all", {"", "", "/usr/bin/wtype", "/usr/bin/xdotool"}, none},
         {"no tools", {"wayland-1", ":0", "", ""}, none},
     };
-    for (const Case &c : cases) EXPECT_EQ(pasteCommand(c.env), c.want) << c.name;
+    for (const Case &c : cases)
+        EXPECT_EQ(pasteCommand(c.env), c.want) << c.name;
 }
 
 namespace {
@@ -65,8 +66,8 @@ class ToolDir {
     // A tool that appends its name and arguments to the log, then exits with status.
     void tool(const std::string &name, int status) {
         fs::path p = dir_ / name;
-        std::ofstream(p) << "#!/bin/sh\necho \"" << name << " $*\" >> " << log().string() << "\nexit " << status
-                         << "\n";
+        std::ofstream(p) << "#!/bin/sh\necho \"" << name << " $*\" >> " << log().string() << "\nexit "
+                         << status << "\n";
         ::chmod(p.c_str(), 0755);
     }
     fs::path log() const { return dir_ / "log"; }
@@ -159,7 +160,8 @@ TEST_F(Picking, PickBeyondTheShownTilesDoesNothing) {
 
     // There is no display here: a pick that went ahead would reach zv_copy, and its paste
     // thread would log a wtype call 250 ms later.
-    for (int index : {7, 8, -1, 1000}) goPick(index);
+    for (int index : {7, 8, -1, 1000})
+        goPick(index);
     paste(); // the same wait and tool, run here: proves the stand-in is reachable
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(tools.logText(), "wtype -M ctrl -k v -m ctrl -p VoidSymbol\n");

@@ -19,11 +19,14 @@ struct ChipView {
 
 std::vector<ChipView> chipViews() {
     std::vector<ChipView> out;
-    for (int i = 0; i < chip_count(); ++i) out.push_back({chip_at(i).label, chip_at(i).on});
+    for (int i = 0; i < chip_count(); ++i)
+        out.push_back({chip_at(i).label, chip_at(i).on});
     return out;
 }
 
-std::ostream &operator<<(std::ostream &os, const ChipView &c) { return os << '{' << c.label << ',' << c.on << '}'; }
+std::ostream &operator<<(std::ostream &os, const ChipView &c) {
+    return os << '{' << c.label << ',' << c.on << '}';
+}
 
 } // namespace
 
@@ -38,7 +41,7 @@ class Results : public ControllerTest {
 TEST_F(Results, ChipsNameEveryCategoryWithItsCount) {
     start();
     const std::vector<ChipView> want = {
-        {"★ favorites  0", 0}, {"angry 206", 0}, {"cat 206", 0},  {"happy 206", 0},
+        {"★ favorites  0", 0}, {"angry 206", 0}, {"cat 206", 0},   {"happy 206", 0},
         {"sad 206", 0},        {"bear 205", 0},  {"music 205", 0},
     };
     EXPECT_EQ(chipViews(), want);
@@ -175,7 +178,10 @@ TEST_F(Results, FavouriteThatCannotBeSavedStaysInMemory) {
     start();
     // A file where the configuration directory should be makes the write fail.
     ::setenv("XDG_CONFIG_HOME", (dir_ / "blocked").c_str(), 1);
-    { std::FILE *f = std::fopen((dir_ / "blocked").c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE *f = std::fopen((dir_ / "blocked").c_str(), "w");
+        std::fclose(f);
+    }
     testing::internal::CaptureStderr();
     goFav(5);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -218,7 +224,8 @@ TEST_F(Results, TagLineFollowsTheShowTagsSetting) {
 
     ctl.settings.ShowTags = false;
     refilter(kFirstPage, 0);
-    for (int i = 0; i < tile_count(); ++i) ASSERT_STREQ(tile_at(i).tags, "") << i;
+    for (int i = 0; i < tile_count(); ++i)
+        ASSERT_STREQ(tile_at(i).tags, "") << i;
 }
 
 TEST_F(Results, RefilterRestoresOnlyAPositiveScroll) {
