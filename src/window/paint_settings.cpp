@@ -1,28 +1,18 @@
 // The settings pane, painted inside the panel in place of the picker view.
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include "window/paint_parts.h"
+#include "window/settings_pane.h"
 
 namespace {
 
-struct Swatch {
-    const char *text;
-    uint32_t rgb;
-};
-const Swatch swatches[6] = {{"#ff6fae", 0xff6fae}, {"#3fa9f5", 0x3fa9f5}, {"#7bd88f", 0x7bd88f},
-                            {"#ffb454", 0xffb454}, {"#b48ead", 0xb48ead}, {"#ff5555", 0xff5555}};
 const char *const switch_labels[3] = {"Paste after picking", "Keep picker on top", "Show tags under faces"};
 const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
 
 Rgb rgb_of(uint32_t c) {
     return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
-}
-
-// The accent text under edit: the live entry's, else the one handed to the pane.
-const char *accent_under_edit() {
-    if (ws.hex_entry) return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
-    return ws.settings_accent ? ws.settings_accent : "";
 }
 
 // The text with ASCII blanks trimmed at both ends and one leading '#' skipped.
@@ -96,13 +86,13 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
     std::string key = swatch_key(accent);
     for (int i = 0; i < 6; i++) {
         const Rect &r = s.swatch[i];
-        if (g_ascii_strcasecmp(key.c_str(), swatches[i].text + 1) == 0) {
+        if (g_ascii_strcasecmp(key.c_str(), swatch_colors[i] + 1) == 0) {
             rounded_rect(cr, 6, {r.x - 3, r.y - 3, r.w + 6, r.h + 6});
             set_colour(cr, ws.ui_palette.accent);
             cairo_stroke(cr);
         }
         rounded_rect(cr, 4, r);
-        set_colour(cr, rgb_of(swatches[i].rgb));
+        set_colour(cr, rgb_of(uint32_t(std::strtoul(swatch_colors[i] + 1, nullptr, 16))));
         cairo_fill_preserve(cr);
         if (ws.settings_hover == hit_swatch0 + i)
             set_colour(cr, ws.ui_palette.text);
@@ -149,7 +139,7 @@ void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     set_text(layout, ws.ui_font, "Accent colour", 14);
     draw_text(cr, layout, Align::left, s.accent_label);
 
-    const char *accent = accent_under_edit();
+    const char *accent = settings_accent_text();
     paint_accent(cr, layout, s, accent, accent_text_valid(accent));
     paint_swatches(cr, s, accent);
     paint_switches(cr, layout, s);
