@@ -2,6 +2,8 @@
 
 Each entry is a face, or (face, extra tag words), or (face, extra tag words,
 section label) when it belongs to a section other than the category's own.
+
+GREATEST_HITS, at the end, picks faces of the finished catalogue to open the file.
 """
 
 CLASSICS = {
@@ -192,6 +194,9 @@ CLASSICS = {
         ("<゜)))彡", "classic"), ("><(((º>", "classic"), ("<º)))><", "classic"), (">゜))彡", "small"),
         ("ϵ( 'Θ' )϶", "puffer"), ("><((((º>", "big"),
     ],
+    "fighting": [
+        ("(ง •̀_•́)ง", "classic fists"), ("(ง'̀-'́)ง", "classic fists"),
+    ],
     "dancing": [
         ("┏(・o･)┛♪┗ (･o･) ┓", "classic"), ("♪┏(・o･)┛♪", "classic"), ("ヾ(⌐■_■)ノ♪", "cool"), ("(~‾▿‾)~", "wiggle"),
         ("└(＾＾)┐", "groove"), ("┌(＾＾)┘", "groove"), ("(〜￣▽￣)〜", "wiggle"), ("〜(￣▽￣〜)", "wiggle"),
@@ -251,3 +256,25 @@ CLASSICS = {
         ("(•◡•)/", "hi"), ("(｡･∀･)ﾉﾞ", "hi"), ("ヾ(*'▽'*)", "hi"), ("(ﾉ･ｪ･)ﾉ", "hi"), ("(ﾟ▽ﾟ)/", "hi"),
     ],
 }
+
+# The catalogue opens with these faces, in this order: with no query the picker
+# shows the file's first entries, so they are the best-known faces of many themes
+# rather than one theme's first page. Each keeps the category, tags and labels it
+# has where the generator put it; the rest of the file follows in its own order.
+#
+# The order also decides which face leads a query, since any query one of these
+# faces matches shows it first. So a face comes before the faces whose words would
+# steal its queries: uwu and owo before the happy faces (their shorthands look for
+# cute, happy, blush, curious), laughing before happy (lol looks for joy), the hug
+# and a kiss before love (hug and kiss look for love), crying before sad (cry looks
+# for sad), goodbye before the wave (the wave is tagged bye), sleeping before tired
+# (tired faces are tagged sleepy).
+GREATEST_HITS = [
+    "¯\\_(ツ)_/¯", "(╯°□°)╯︵ ┻━┻", "┬─┬ノ( º _ ºノ)", "ಠ_ಠ", "( ͡° ͜ʖ ͡°)", "(⑅˘꒳˘)", "OwO",
+    "(≧▽≦)", "(＾▽＾)", "(っ◕‿◕)っ", "( ˘ ³˘)♥", "(♥‿♥)", "(╥_╥)", "(ﾉ◕ヮ◕)ﾉ*:･ﾟ✧",
+    "ʕ•ᴥ•ʔ", "(=^･ω･^=)", "U・ᴥ・U", "(^_^)/~~", "(・∀・)ノ", "♪┏(・o･)┛♪", "(ง •̀_•́)ง",
+    "(∩｀-´)⊃━☆ﾟ.*･｡ﾟ", "(－_－) zzZ", "(｡•́︿•̀｡)", "(╬ Ò﹏Ó)", "(⌐■_■)", "(⊙_⊙)", "(^_-)",
+    "ᕕ( ᐛ )ᕗ", "(⁄ ⁄•⁄ω⁄•⁄ ⁄)", "(×_×)", "(¬‿¬)", "ψ(｀∇´)ψ", "／(･ × ･)＼", "<゜)))彡",
+    "(シ_ _)シ", "(・ω・)ノ", "(っ˘ڡ˘ς)", "♪～(￣ε￣；)", "✧*。٩(ˊᗜˋ*)و✧*。", "_(:3 」∠)_", "(´・ω・`)",
+    "(T_T)", "ヾ(⌐■_■)ノ♪", "٩(◕‿◕)۶", "(ノಠ益ಠ)ノ彡┻━┻", "ʕっ•ᴥ•ʔっ", "(^._.^)ﾉ", "o==[]::::::::::::::::>",
+]

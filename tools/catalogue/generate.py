@@ -2,7 +2,8 @@
 """Writes the built-in face catalogue, resources/zelvorn.json.
 
 The catalogue is the hand-picked faces of classics.py followed, per theme, by
-faces combined from the parts of parts.py along the recipes of themes.py.
+faces combined from the parts of parts.py along the recipes of themes.py; then
+the greatest hits of classics.py are moved to the front of the file.
 The output depends on nothing but these files: the same inputs always give
 the same bytes, so the committed JSON can be checked against a fresh run.
 
@@ -20,7 +21,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from classics import CLASSICS  # noqa: E402
+from classics import CLASSICS, GREATEST_HITS  # noqa: E402
 from parts import ARMS, BRACKETS, CHEEKS, EYES, MOUTHS, PROPS  # noqa: E402
 from themes import THEMES  # noqa: E402
 
@@ -129,6 +130,21 @@ def interleave(lists):
                 yield item
 
 
+def lead_with(entries, faces):
+    """The entries with those of the given faces first, in the given order, and the
+    rest after them in their own order. Entries are moved, never changed."""
+    where = {e["t"]: i for i, e in enumerate(entries)}
+    picked = []
+    for face in faces:
+        if face not in where:
+            raise SystemExit("greatest hit %r is not in the catalogue" % face)
+        if where[face] in picked:
+            raise SystemExit("greatest hit %r is listed twice" % face)
+        picked.append(where[face])
+    chosen = set(picked)
+    return [entries[i] for i in picked] + [e for i, e in enumerate(entries) if i not in chosen]
+
+
 def build():
     entries = []
     taken = set()
@@ -170,7 +186,7 @@ def build():
         for tag in e["g"]:
             if not TAG_RE.match(tag):
                 raise SystemExit("bad tag %r on %r" % (tag, e["t"]))
-    return entries
+    return lead_with(entries, GREATEST_HITS)
 
 
 def render(entries):

@@ -63,6 +63,25 @@ class GeneratorOutput(unittest.TestCase):
         many = ["w%d" % i for i in range(20)]
         self.assertEqual(generate.merge_tags(["cat"], many), (["cat"] + many)[: generate.MAX_TAGS])
 
+    def test_listed_faces_lead_and_the_rest_keep_their_order(self):
+        entries = [{"t": t, "c": "c" + t, "g": [t], "l": []} for t in "abcde"]
+        cases = [
+            ([], "abcde"),
+            (["d", "b"], "dbace"),
+            (["a"], "abcde"),
+            (["e", "d", "c", "b", "a"], "edcba"),
+            (["c", "a"], "cabde"),
+        ]
+        for faces, want in cases:
+            with self.subTest(faces=faces):
+                out = generate.lead_with(entries, faces)
+                self.assertEqual("".join(e["t"] for e in out), want)
+                # Moved, never changed: each face keeps its own category, tags and labels.
+                self.assertTrue(all(e["c"] == "c" + e["t"] and e["g"] == [e["t"]] for e in out))
+        for faces in (["x"], ["b", "b"]):
+            with self.subTest(faces=faces), self.assertRaises(SystemExit):
+                generate.lead_with(entries, faces)
+
     def test_recipe_places_each_part_in_its_slot(self):
         recipe = {
             "Q": [("Q", "pre")], "A": [("A", "a", "arm")], "B": [("(", ")", "")], "I": [("I", "i", "")],
@@ -131,6 +150,18 @@ class Composition(unittest.TestCase):
             with self.subTest(face=e["t"]):
                 self.assertIsNone(generate.face_problem(e["t"]))
 
+    def test_first_screen_mixes_many_themes(self):
+        # With no query the picker shows the file's first entries: 7 columns by 7 rows
+        # should be the best-known faces of many themes, not one theme's first page.
+        first = self.entries[:49]
+        self.assertEqual([e["t"] for e in first[: len(generate.GREATEST_HITS)]], generate.GREATEST_HITS[:49])
+        per_theme = collections.Counter(e["c"] for e in first)
+        self.assertGreaterEqual(len(per_theme), 30, per_theme)
+        self.assertLessEqual(max(per_theme.values()), 3, per_theme)
+        for row in range(0, 49, 7):
+            themes = [e["c"] for e in first[row: row + 7]]
+            self.assertGreaterEqual(len(set(themes)), 5, themes)
+
     def test_file_is_one_entry_per_line(self):
         lines = self.raw.decode("utf-8").split("\n")
         self.assertEqual(lines[0], "[")
@@ -196,11 +227,28 @@ class SearchNeeds(unittest.TestCase):
             ("cat", "(=^･ω･^=)"), ("dog", "U・ᴥ・U"), ("hug", "(っ◕‿◕)っ"), ("cry", "(╥_╥)"), ("sad", "(｡•́︿•̀｡)"),
             ("angry", "(╬ Ò﹏Ó)"), ("happy", "(＾▽＾)"), ("laugh", "(≧▽≦)"), ("lol", "(≧▽≦)"), ("love", "(♥‿♥)"),
             ("creepy smile", "(¬‿¬)"), ("dead", "(×_×)"), ("confused", "¯\\_(⊙︿⊙)_/¯"),
+            ("bear", "ʕ•ᴥ•ʔ"), ("wave", "(・∀・)ノ"), ("bye", "(^_^)/~~"), ("kiss", "( ˘ ³˘)♥"), ("gf", "( ˘ ³˘)♥"),
+            ("sleep", "(－_－) zzZ"), ("uwu", "(⑅˘꒳˘)"), ("owo", "OwO"), ("wink", "(^_-)"), ("sparkle", "(ﾉ◕ヮ◕)ﾉ*:･ﾟ✧"),
         ]
         for query, face in cases:
             with self.subTest(query=query):
                 first = check_queries.search(self.hays, query)[:1]
                 self.assertEqual([self.entries[i]["t"] for i in first], [face])
+
+    def test_moods_do_not_find_their_opposites(self):
+        # Matching is by substring, so a tag like "unhappy" would put every sad face
+        # among the results for "happy".
+        cases = [
+            ("happy", {"sad", "crying", "angry", "lonely"}),
+            ("sad", {"happy", "laughing", "excited", "cheering"}),
+            ("laugh", {"sad", "crying"}),
+            ("love", {"angry", "annoyed", "disgusted"}),
+            ("angry", {"happy", "love", "laughing"}),
+        ]
+        for query, opposites in cases:
+            with self.subTest(query=query):
+                found = {self.entries[i]["c"] for i in check_queries.search(self.hays, query)}
+                self.assertEqual(found & opposites, set())
 
 
 if __name__ == "__main__":

@@ -143,7 +143,7 @@ THEMES = [
         R(A=[("ヽ", "ﾉ", "wail"), ("o", "o", "sob"), ("｡ﾟ", "ﾟ｡", "sob"), ("", "ﾉ", "")], B="round", E="tears", M="sad"),
         R(Q="tears", B="round", E="sad", M=[("Д", "wail"), ("д", "wail"), ("△", "wail")], P="tears"),
     ]),
-    dict(name="sad", label="Sad & Down", tags="unhappy down sorrow gloomy", n=153, recipes=[
+    dict(name="sad", label="Sad & Down", tags="upset down sorrow gloomy", n=153, recipes=[
         R(B="round", C="some", E="sad", M="sad"),
         R(B="round", E="sad", M="sad", P=[("...", "sigh"), ("ｼｮﾎﾞﾝ", "shobon"), ("…", "sigh"), ("ﾊｧ", "sigh")]),
         R(B="round", C="sweat", E="sad", M="flat"),
