@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 Result<std::string> configDir() {
     Result<std::string> r;
@@ -80,11 +81,21 @@ Error decodeEntry(simdjson::dom::element v, Entry &e) {
     return {};
 }
 
-void appendJoinedLower(std::string &out, const std::vector<std::string> &parts) {
+// Writes the parts at o, a space between each two; returns the end.
+char *putJoined(char *o, const std::vector<std::string> &parts) {
     for (size_t k = 0; k < parts.size(); ++k) {
-        if (k) out += ' ';
-        appendLower(out, parts[k]);
+        if (k) *o++ = ' ';
+        std::memcpy(o, parts[k].data(), parts[k].size());
+        o += parts[k].size();
     }
+    return o;
+}
+
+size_t joinedSize(const std::vector<std::string> &parts) {
+    size_t total = parts.empty() ? 0 : parts.size() - 1;
+    for (const std::string &p : parts)
+        total += p.size();
+    return total;
 }
 
 } // namespace
@@ -123,25 +134,39 @@ Result<IndexPtr> loadIndex(std::string_view bytes) {
 
     const size_t n = idx->Entries.size();
     idx->hay.reserve(n);
-    idx->byText.reserve(n);
-    std::unordered_map<std::string_view, int> counts;
+    // Lowering goes character by character and the separators are spaces, so the parts are
+    // put together first and lowered in one pass: one call per entry instead of one per word.
+    std::string joined;
     for (size_t i = 0; i < n; ++i) {
         const Entry &e = idx->Entries[i];
-        size_t total = e.T.size() + e.C.size() + e.G.size() + e.L.size() + 3;
-        for (const std::string &g : e.G)
-            total += g.size();
-        for (const std::string &l : e.L)
-            total += l.size();
+        joined.resize(e.T.size() + e.C.size() + joinedSize(e.G) + joinedSize(e.L) + 3);
+        char *o = joined.data();
+        std::memcpy(o, e.T.data(), e.T.size());
+        o += e.T.size();
+        *o++ = ' ';
+        std::memcpy(o, e.C.data(), e.C.size());
+        o += e.C.size();
+        *o++ = ' ';
+        o = putJoined(o, e.G);
+        *o++ = ' ';
+        putJoined(o, e.L);
         std::string &h = idx->hay.emplace_back();
-        h.reserve(total + 8);
-        appendLower(h, e.T);
-        h += ' ';
-        appendLower(h, e.C);
-        h += ' ';
-        appendJoinedLower(h, e.G);
-        h += ' ';
-        appendJoinedLower(h, e.L);
-        ++counts[e.C];
+        h.reserve(joined.size() + 8);
+        appendLower(h, joined);
+    }
+
+    idx->byText.reserve(n);
+    std::unordered_map<std::string_view, int> counts;
+    // Entries of one category mostly come together: the count of the last one is kept at hand.
+    std::string_view lastCat;
+    int *lastCount = nullptr;
+    for (size_t i = 0; i < n; ++i) {
+        const Entry &e = idx->Entries[i];
+        if (!lastCount || e.C != lastCat) {
+            lastCat = e.C;
+            lastCount = &counts[lastCat];
+        }
+        ++*lastCount;
         idx->byText[e.T].push_back(static_cast<int>(i));
     }
     idx->Cats.reserve(counts.size());

@@ -68,8 +68,13 @@ namespace {
 
 constexpr size_t kSigWords = 8;
 
+// The bit of the pair a << 8 | b, 0..511.
+inline unsigned pairBits(uint32_t pair) {
+    return (pair * 0x9E3779B1u) >> (32 - 9);
+}
+
 inline unsigned pairBit(unsigned char a, unsigned char b) {
-    return ((static_cast<uint32_t>(a) << 8 | b) * 0x9E3779B1u) >> (32 - 9); // 0..511
+    return pairBits(static_cast<uint32_t>(a) << 8 | b);
 }
 
 } // namespace
@@ -185,7 +190,24 @@ void Index::prepareSearch() {
         uint64_t local[kSigWords] = {};
         const auto *p = reinterpret_cast<const unsigned char *>(hay[i].data());
         const size_t len = hay[i].size();
-        for (size_t k = 0; k + 1 < len; ++k) {
+        // Eight pairs from one read of eight bytes and the byte after them: byte-swapped, the
+        // pair starting at byte j is the 16 bits at 48 - 8j.
+        size_t k = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; k + 9 <= len; k += 8) {
+                uint64_t x;
+                std::memcpy(&x, p + k, 8);
+                const uint64_t y = __builtin_bswap64(x);
+#pragma GCC unroll 7
+                for (unsigned j = 0; j < 7; ++j) {
+                    unsigned bit = pairBits(static_cast<uint32_t>(y >> (48 - 8 * j)) & 0xffff);
+                    local[bit >> 6] |= uint64_t{1} << (bit & 63);
+                }
+                unsigned bit = pairBits(static_cast<uint32_t>(y & 0xff) << 8 | p[k + 8]);
+                local[bit >> 6] |= uint64_t{1} << (bit & 63);
+            }
+        }
+        for (; k + 1 < len; ++k) {
             unsigned bit = pairBit(p[k], p[k + 1]);
             local[bit >> 6] |= uint64_t{1} << (bit & 63);
         }

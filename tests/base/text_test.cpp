@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +38,65 @@ TEST(AppendLower, KeepsWhatIsAlreadyThere) {
     appendLower(out, "");
     appendLower(out, " ȺȺ");
     EXPECT_EQ(out, "Keep äb ⱥⱥ");
+}
+
+// Plain runs are scanned eight bytes at a time: every byte that lowering touches (and the
+// ASCII neighbours of 'A' and 'Z', which it must not) is tried at each offset around the
+// eight- and sixteen-byte boundaries, after plain text and after a capital.
+TEST(LowerText, FindsEveryChangedByteAtAnyOffset) {
+    struct Piece {
+        std::string in, want;
+    };
+    const Piece pieces[] = {
+        {"A", "a"},
+        {"Z", "z"},
+        {"@", "@"},
+        {"[", "["},
+        {"`", "`"},
+        {"{", "{"},
+        {"\x7f", "\x7f"},
+        {"Ä", "ä"},
+        {"Ⱥ", "ⱥ"},
+        {"・", "・"},
+        {"\u212a", "k"},
+        {"\xff", "\xff"},
+        {"𐐀", "𐐨"},
+        {"\xc3", "\xc3"},
+        // three-byte forms that are not characters, and the last one before the surrogates
+        {"\xe0\x9f\xbf", "\xe0\x9f\xbf"},
+        {"\xed\xa0\x80", "\xed\xa0\x80"},
+        {"\xe2\x82", "\xe2\x82"},
+        {"\xed\x9f\xbf", "\xed\x9f\xbf"},
+        {"\xef\xbc\xa1", "ａ"},
+    };
+    const std::string lead[] = {"", "Q"};
+    for (const std::string &l : lead)
+        for (const Piece &pc : pieces)
+            for (size_t before = 0; before <= 18; ++before)
+                for (size_t after : {size_t{0}, size_t{1}, size_t{7}, size_t{9}}) {
+                    std::string in = l + std::string(before, 'x') + pc.in + std::string(after, 'y') + "B";
+                    std::string want = (l.empty() ? "" : "q") + std::string(before, 'x') + pc.want +
+                                       std::string(after, 'y') + "b";
+                    EXPECT_EQ(lowerText(in), want) << "piece " << pc.in << " at " << before << ", " << after;
+                    std::string tail = l + std::string(before, 'x') + pc.in; // ends on the piece
+                    std::string tailWant = (l.empty() ? "" : "q") + std::string(before, 'x') + pc.want;
+                    EXPECT_EQ(lowerText(tail), tailWant) << "piece " << pc.in << " ending at " << before;
+                }
+}
+
+// GLib's simple mapping is the reference for every character, each one alone and between a
+// plain and a capital ASCII letter, so that whatever is kept between calls never stands in
+// for the mapping itself.
+TEST(LowerText, AgreesWithGLibOnEveryCharacter) {
+    for (gunichar c = 0x80; c <= 0x10ffff; ++c) {
+        if (c >= 0xd800 && c <= 0xdfff) continue;
+        char in[8] = {}, want[8] = {};
+        in[g_unichar_to_utf8(c, in)] = '\0';
+        want[g_unichar_to_utf8(g_unichar_tolower(c), want)] = '\0';
+        ASSERT_EQ(lowerText(in), want) << "U+" << std::hex << c;
+        ASSERT_EQ(lowerText(std::string("x") + in + "Q"), std::string("x") + want + "q")
+            << "U+" << std::hex << c;
+    }
 }
 
 TEST(SplitFields, SplitsAtRunsOfUnicodeWhiteSpace) {
