@@ -1,6 +1,6 @@
 // Loading and searching the catalogue: the built-in one, and generated ones of the built-in
 // catalogue's size and of 100,000 entries made deterministically from its faces.
-#include "base/json_write.h"
+#include "base/catalogue_json.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
 
@@ -76,14 +76,7 @@ std::string generatedCatalogue(size_t n) {
         e.L.push_back(label + " " + kWords[rng() % kWordCount]);
         entries.push_back(std::move(e));
     }
-    std::string out = "[";
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry &e = entries[i];
-        if (i) out += ',';
-        out += "{\"t\":" + jsonQuote(e.T) + ",\"c\":" + jsonQuote(e.C) + ",\"g\":" + jsonStringArray(e.G) +
-               ",\"l\":" + jsonStringArray(e.L) + "}";
-    }
-    return out + "]";
+    return catalogueJson(entries);
 }
 
 const std::string &catalogueOf(int which) {

@@ -1,24 +1,13 @@
 // Small catalogues for tests: written out as JSON and loaded with the real loader.
 #pragma once
 
-#include "base/json_write.h"
+#include "base/catalogue_json.h"
 #include "data/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-inline std::string catalogueJson(const std::vector<Entry> &entries) {
-    std::string out = "[";
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry &e = entries[i];
-        if (i) out += ",";
-        out += "{\"t\":" + jsonQuote(e.T) + ",\"c\":" + jsonQuote(e.C) + ",\"g\":" + jsonStringArray(e.G) +
-               ",\"l\":" + jsonStringArray(e.L) + "}";
-    }
-    return out + "]";
-}
 
 inline IndexPtr loadEntries(const std::vector<Entry> &entries) {
     Result<IndexPtr> r = loadIndex(catalogueJson(entries));
