@@ -21,9 +21,11 @@ import argparse
 import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "heart"))
 import draw_heart  # noqa: E402  (the heart's shape lives there, shared with the tray icon)
@@ -171,11 +173,47 @@ def write_all(out_dir):
 
 
 def pixels(path):
-    import gi
-    gi.require_version("GdkPixbuf", "2.0")
-    from gi.repository import GdkPixbuf
-    pb = GdkPixbuf.Pixbuf.new_from_file(path)
-    return pb.get_width(), pb.get_height(), pb.get_n_channels(), pb.get_pixels()
+    """(width, height, RGBA bytes) of an 8-bit RGBA PNG that is not interlaced, which is
+    what rsvg-convert writes."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise SystemExit(f"{path} is not a PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, colour, _, _, interlace = header
+    if (depth, colour, interlace) != (8, 6, 0):
+        raise SystemExit(f"{path}: not 8-bit RGBA without interlacing")
+    raw, stride, bpp = zlib.decompress(idat), width * 4, 4
+    out, prev = bytearray(), bytearray(stride)
+    for row in range(height):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else b if pb <= pc else c
+                line[i] = (line[i] + pred) & 0xFF
+        out += line
+        prev = line
+    return width, height, bytes(out)
 
 
 def check_all(dir_):
@@ -188,9 +226,9 @@ def check_all(dir_):
         for size in SIZES:
             rel = os.path.join("hicolor", f"{size}x{size}", "apps", NAME + ".png")
             have, want = pixels(os.path.join(dir_, rel)), pixels(os.path.join(tmp, rel))
-            if have[:3] != (size, size, 4) or have[:3] != want[:3]:
-                raise SystemExit(f"{rel}: {have[:3]} where {want[:3]} was drawn")
-            worst = max(abs(a - b) for a, b in zip(have[3], want[3]))
+            if have[:2] != (size, size) or have[:2] != want[:2]:
+                raise SystemExit(f"{rel}: {have[:2]} where {want[:2]} was drawn")
+            worst = max(abs(a - b) for a, b in zip(have[2], want[2]))
             if worst > 2:
                 raise SystemExit(f"{rel} differs from a fresh rendering by {worst}; re-run the script")
 
