@@ -104,6 +104,28 @@ class Installed(unittest.TestCase):
         with open(self.path(f"usr/share/{NAME}/autostart/{NAME}.desktop"), encoding="utf-8") as f:
             self.assertIn(f"\nExec={NAME}\n", f.read(), "login starts the hidden instance")
 
+    def test_icon_theme_finds_our_icon_at_every_size(self):
+        # GTK looks the entry's Icon= up as a launcher would, in the installed hicolor tree
+        # first, the system's hicolor index after it.
+        probe = (
+            "import gi, sys\n"
+            "gi.require_version('Gtk', '3.0')\n"
+            "from gi.repository import Gtk\n"
+            "theme = Gtk.IconTheme()\n"
+            "for size in (16, 22, 24, 32, 48, 64, 96, 128, 256):\n"
+            "    info = theme.lookup_icon(sys.argv[1], size, 0)\n"
+            "    print(size, info.get_filename() if info else None)\n")
+        env = dict(os.environ, XDG_DATA_DIRS=self.path("usr/share") + ":/usr/share")
+        r = run(["/usr/bin/python3", "-c", probe, NAME], env=env)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        icons = self.path("usr/share/icons/hicolor")
+        want = {16: "16x16", 22: "24x24", 24: "24x24", 32: "32x32", 48: "48x48", 64: "64x64",
+                96: "scalable", 128: "128x128", 256: "256x256"}
+        for line in r.stdout.splitlines():
+            size, found = line.split()
+            suffix = ".svg" if want[int(size)] == "scalable" else ".png"
+            self.assertEqual(found, f"{icons}/{want[int(size)]}/apps/{NAME}{suffix}", size)
+
     def test_metainfo_validates_and_names_what_is_installed(self):
         rel = "usr/share/metainfo/io.github.zelvorn.Picker.metainfo.xml"
         r = run(["appstreamcli", "validate", "--no-net", self.path(rel)])
