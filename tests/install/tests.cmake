@@ -1,7 +1,10 @@
 # What a packager's install leaves on the machine, the Debian package made from this build,
 # and the shell completions. Labelled "install": they need the validators, man, lintian and
 # the shells that scripts/setup --tests installs.
-find_program(ZV_INSTALL_PYTHON3 python3 REQUIRED)
+find_program(ZV_INSTALL_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT ZV_INSTALL_PYTHON3)
+  find_program(ZV_INSTALL_PYTHON3 python3 REQUIRED)
+endif()
 if(ZV_AUTOSTART)
   set(ZV_AUTOSTART_FILE "${CMAKE_INSTALL_FULL_SYSCONFDIR}/xdg/autostart/zelvorn-picker.desktop")
 else()
