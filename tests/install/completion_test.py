@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The shell completions offer every option the program has, and the right values after
-the options that take one. bash and fish are asked for real completions; zsh, which
-completes only in an interactive line editor, is checked for syntax and coverage.
+the options that take one. Each shell is asked for real completions: bash through the
+completion function, fish through complete -C, zsh on a pseudo terminal
+(zsh_complete.zsh).
 
 Environment: ZV_SOURCE_DIR, ZV_BINARY (the program, whose --help lists the options)."""
 
@@ -96,18 +97,39 @@ class Fish(unittest.TestCase):
             self.assertEqual(fish_complete(f"{NAME} c", cwd=tmp), [], "no file arguments")
 
 
+def zsh_complete(line, cwd=None):
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "zsh_complete.zsh")
+    r = run(["timeout", "30", "zsh", "-f", script, DIR, line], cwd=cwd)
+    if r.returncode != 0:
+        raise AssertionError(f"zsh_complete.zsh exited {r.returncode}: {r.stderr}")
+    return sorted(x for x in r.stdout.splitlines() if x)
+
+
 @unittest.skipUnless(shutil.which("zsh"), "zsh is not installed")
 class Zsh(unittest.TestCase):
-    def test_parses_and_names_every_option(self):
+    def test_parses_and_is_a_completion_function(self):
         path = os.path.join(DIR, "_" + NAME)
         r = run(["zsh", "-n", path])
         self.assertEqual((r.returncode, r.stderr), (0, ""))
         with open(path, encoding="utf-8") as f:
-            text = f.read()
-        self.assertTrue(text.startswith(f"#compdef {NAME}\n"))
-        for opt in OPTIONS - {"--help"}:
-            self.assertTrue(f"'{opt}[" in text or f"'{opt}=[" in text, opt)
-        self.assertIn("{-h,--help}'[", text)
+            self.assertTrue(f.read().startswith(f"#compdef {NAME}\n"))
+
+    def test_option_names_and_values(self):
+        sizes = ["1280x800", "1366x768", "1920x1080", "2560x1440", "3840x2160"]
+        cases = [
+            (f"{NAME} --re", sorted(RENDER)),
+            (f"{NAME} --", sorted(OPTIONS)),
+            (f"{NAME} --toggle --v", ["--version"]),
+            (f"{NAME} --render-screen ", sizes),
+            (f"{NAME} --render-screen=", sizes),
+            (f"{NAME} --help --", []),  # the option list is all --help does
+        ]
+        for line, want in cases:
+            self.assertEqual(zsh_complete(line), want, line)
+        with tempfile.TemporaryDirectory() as tmp:
+            open(os.path.join(tmp, "cats.png"), "w").close()
+            self.assertEqual(zsh_complete(f"{NAME} --render-settings c", cwd=tmp), ["cats.png"])
+            self.assertEqual(zsh_complete(f"{NAME} --out c", cwd=tmp), ["cats.png"])
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
