@@ -44,11 +44,6 @@ def to_view(x, y):
     return VIEW / 2 + x * SCALE, VIEW / 2 - (y - MID_Y) * SCALE
 
 
-def heart_f(x, y):
-    q = x * x + y * y - 1.0
-    return q * q * q - x * x * y * y * y
-
-
 def boundary(theta):
     """Distance from the origin to the curve along the ray at angle theta.
 
@@ -58,7 +53,7 @@ def boundary(theta):
     c, s = math.cos(theta), math.sin(theta)
     for _ in range(60):
         mid = (lo + hi) / 2
-        if heart_f(mid * c, mid * s) <= 0:
+        if draw_heart.heart(mid * c, mid * s) <= 0:
             lo = mid
         else:
             hi = mid
@@ -76,7 +71,7 @@ def right_half(steps=36):
         # The ray must leave the heart exactly once: no inside point beyond the crossing.
         for k in range(1, 40):
             rr = r + k * 0.02
-            if heart_f(rr * math.cos(theta), rr * math.sin(theta)) <= 0:
+            if draw_heart.heart(rr * math.cos(theta), rr * math.sin(theta)) <= 0:
                 raise SystemExit(f"the heart is not star-shaped at angle {theta:.3f}")
         pts.append((r * math.cos(theta), r * math.sin(theta)))
     pts[0] = (0.0, 1.0)   # the cusp and the tip exactly on the axis
