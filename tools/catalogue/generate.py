@@ -62,6 +62,12 @@ def cells(text):
     return n
 
 
+# Invisible format characters (a zero-width space, a byte order mark) copy along
+# unseen and break searching for a face by its text; a joiner a face needs to be
+# drawn right would be named here, with the reason. No face needs one today.
+NEEDED_FORMAT_CHARACTERS = {}
+
+
 def face_problem(face):
     """Why a face cannot go into the catalogue, or None."""
     if not face or face != face.strip() or "  " in face:
@@ -69,6 +75,8 @@ def face_problem(face):
     for ch in face:
         if unicodedata.category(ch) in ("Cc", "Zl", "Zp") or ch == "\t":
             return "control character"
+        if unicodedata.category(ch) == "Cf" and ch not in NEEDED_FORMAT_CHARACTERS:
+            return "invisible format character U+%04X" % ord(ch)
         if is_emoji(ch):
             return "emoji codepoint U+%04X" % ord(ch)
     return None

@@ -53,6 +53,10 @@ class GeneratorOutput(unittest.TestCase):
             ("(^_^\u2028)", "control character"),
             ("(^_^)\U0001F600", "emoji codepoint U+1F600"),
             ("(^_^)\u2615", "emoji codepoint U+2615"),
+            ("┬─┬\ufeff ノ( ゜-゜ノ)", "invisible format character U+FEFF"),
+            ("(^\u200b_^)", "invisible format character U+200B"),
+            ("(^_^)\u00ad", "invisible format character U+00AD"),
+            ("( ͡° ͜ʖ ͡°)", None),
         ]
         for face, want in cases:
             with self.subTest(face=face):

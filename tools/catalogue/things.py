@@ -260,7 +260,7 @@ SECTIONS = {
     ],
     "determined": [
         dict(label="You Got This", each=10, frames=say(R(B="round", E="determined", M="flat", A=[("", "ง", ""), ("", "و", "")])),
-             things=[("yougotthis cheerup", ["✧", "ﾌｧｲﾄ", "!", "☆"]),
+             things=[("yougotthis cheerup keepgoing", ["✧", "ﾌｧｲﾄ", "!", "☆"]),
                      ("letsgo go", ["!", "ｲｸｿﾞ", "GO", "✧"])]),
     ],
     "thinking": [
@@ -545,7 +545,7 @@ SECTIONS["animals"] = [
         ("wolf howl", [""], 11, beast([("ᐱ(", ")ᐱ", "ears"), ("⋀(", ")⋀", "ears"), ("∧(", ")∧", "ears")],
                                       "animal_dog", [("ｱｵｰﾝ", "howl"), ("~☾", "moon"), ("awoo", "howl")])),
         ("elephant", [""], 11, beast([("◖(", ")◗", "ears"), ("ᗦ(", ")ᗤ", "ears"), ("ᕮ(", ")ᕭ", "ears")],
-                                     [("ʃ", "trunk"), ("ᘏ", "trunk"), ("ʆ", "trunk"), ("ɾ", "trunk")], [("ﾊﾟｵｰﾝ", "trumpet"), ("~", ""), ("≋", "splash")])),
+                                     [("ʃ", "trunk"), ("ᘏ", "trunk"), ("ʆ", "trunk"), ("ɾ", "trunk")], [("ﾊﾟｵｰﾝ", "paoon"), ("~", ""), ("≋", "splash")])),
         ("giraffe", [""], 10, beast([("ᐤ(", ")ᐤ", "horns"), ("ℴ(", ")ℴ", "horns")],
                                     [("ᴥ", "muzzle"), ("ｪ", "muzzle")], [("║", "neck"), ("∴║", "spots"), ("╽", "neck")])),
         ("koala", [""], 10, beast([("ɷ(", ")ɷ", "ears"), ("ᴖ(", ")ᴖ", "ears"), ("ⓞ(", ")ⓞ", "ears")],
