@@ -441,9 +441,10 @@ SECTIONS["weather"] = [
         ("rainbow", ["⌒", "⁀", "◝◜"]),
         ("tornado", ["≋ᐁ", "ᐁ", "▼≡"], 10),
     ]),
-    dict(label="Hot & Cold", each=10, frames=[
-        R(B="round", C="sweat", E="tired", M="flat", P=T), R(Q=T, B="round", E="sad", M="sad")], things=[
+    dict(label="Cold", each=10, frames=[R(B="round", C="sweat", E="sad", M="scared", P=T), R(Q=T, B="round", E="sad", M="sad")], things=[
         ("cold freezing chilly", ["❄", "ﾌﾞﾙﾌﾞﾙ", "((❄))", "ｻﾑｲ"]),
+    ]),
+    dict(label="Heat", each=10, frames=[R(B="round", C="sweat", E="tired", M="flat", P=T), R(Q=T, B="round", E="tired", M="sad")], things=[
         ("hot heat heatwave", ["☀", "♨", "ｱﾂｲ", "☼"]),
     ]),
     dict(label="Sky", tags="sky", each=10, frames=SKY, things=[
@@ -489,7 +490,9 @@ SECTIONS["party"] = [
     dict(label="Birthday", each=12, frames=HOLD, things=[
         ("birthday happybirthday bday", ["i⛁i", "⛁", "ⅰ▤ⅰ"]),
         ("gift present", ["[♡]", "⊠", "▣"], 10),
-        ("snowman winter", ["☃", "⛇", "☃❄"], 10),
+    ]),
+    dict(label="Winter", each=10, frames=HOLD, things=[
+        ("snowman winter", ["☃", "⛇", "☃❄"]),
     ]),
 ]
 SECTIONS["magic"] = [
@@ -533,7 +536,7 @@ SECTIONS["animals"] = [
         ("sheep lamb", [""], 11, beast([("@(", ")@", "wool"), ("ꔫ(", ")ꔫ", "wool"), ("∞(", ")∞", "wool")],
                                        [("ᴥ", "muzzle"), ("ω", "muzzle"), ("ｪ", "muzzle")], [("ﾒｪｰ", "baa"), ("baa", "baa"), ("ﾓｺﾓｺ", "fluffy")])),
         ("goat", [""], 10, beast([("ᕲ(", ")ᕳ", "horns"), ("ɣ(", ")ɣ", "horns")],
-                                 [("ᴥ", "beard"), ("ｪ", "beard"), ("ᵥ", "beard")], [("ﾒｪ", "bleat"), ("ﾒｪｪ", "bleat"), ("ᵥ", "beard")])),
+                                 [("ᴥ", "goatee"), ("ｪ", "goatee"), ("ᵥ", "goatee")], [("ﾒｪ", "bleat"), ("ﾒｪｪ", "bleat"), ("ᵥ", "goatee")])),
         ("llama alpaca", [""], 10, beast([("ᐡ(", ")ᐡ", "ears"), ("∩(", ")", "ears")],
                                          [("ᆺ", "muzzle"), ("ω", "muzzle"), ("ｪ", "muzzle")], [("║", "neck"), ("ﾍﾟｯ", "spit"), ("~║", "neck")])),
     ]),
@@ -586,7 +589,7 @@ SECTIONS["sea"] = [
                                  P=[("ﾉﾉﾉ", "tentacles"), ("ʃʃʃ", "tentacles"), ("ξξξ", "tentacles"), ("ʅʅʅ", "tentacles")])]),
         ("crab", [""], 11, [R(A=[("(V)", "(V)", "claws"), ("Ѱ", "Ѱ", "claws"), ("ʋ", "ʋ", "claws")], B="round", E="animal",
                               M=[(",,,", "legs"), ("ᴗ", ""), ("︶", "")], P=[("", ""), ("ｶﾆ", "crab"), ("≋", "")])]),
-        ("jellyfish", [""], 11, [R(B=[("◜", "◝", "bell"), ("(", ")", "")], E="cute", M=[("ᴗ", ""), ("ω", ""), ("‿", "")],
+        ("jellyfish", [""], 11, [R(B=[("◜", "◝", "dome"), ("(", ")", "")], E="cute", M=[("ᴗ", ""), ("ω", ""), ("‿", "")],
                                    P=[("≀≀≀", "tentacles"), ("ʃʃ", "tentacles"), ("⌇⌇⌇", "tentacles")])]),
         ("seal", [""], 10, [R(B=[("ᑦ(", ")ᑐ", "flippers"), ("⊂(", ")⊃", "flippers")], C=[("=", "=", "whiskers"), ("", "", "")], E="animal",
                               M=[("ω", ""), ("ᴥ", ""), ("ㅅ", "")], P=[("", ""), ("ｱｳｱｳ", "arf"), ("≋", "")])]),
@@ -657,7 +660,7 @@ SECTIONS["working"] = SECTIONS["working"] + [
 ]
 SECTIONS["weapons"] = [
     dict(label="Weapons", each=10, frames=ARMED, things=[
-        ("bowandarrow bow arrow archery", ["D➳", "(➳", "⊃➳"], 12),
+        ("archery bow arrow", ["D➳", "(➳", "⊃➳"], 12),
         ("arrow", ["➳", "➵", "⇶"]),
         ("shield", ["⛨", "[+]", "◈"]),
         ("bomb", ["●~✲", "◍~*", "●⁓"]),
@@ -676,6 +679,9 @@ SECTIONS["gaming"] = [
     dict(label="Gamer Talk", each=10, frames=say(R(B="round", E="smug", M="smirk"), R(B="round", E="confused", M="flat")), things=[
         ("ez easy", ["ez", "✧", "b", "ｗ"]),
         ("noob newbie", ["?", "??", "ｱﾚ", "..."]),
+    ]),
+    dict(label="Game Over", each=10, frames=say(R(B="round", E="tears", M="sad"), R(B="round", E="dead", M="flat")), things=[
+        ("lose loser defeat gameover", ["GAME OVER", "orz", "ﾏｹﾀ", "..."]),
     ]),
 ]
 SECTIONS["music"] = [
