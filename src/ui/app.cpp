@@ -64,7 +64,7 @@ int runApp(instance::Listener &listener) {
 
     std::thread server;
     try {
-        server = std::thread([&listener] { instance::serve(listener); });
+        server = std::thread([&listener] { instance::serve(listener, zv_post); });
     } catch (const std::system_error &e) {
         // The tray still opens the picker; only later starts and --toggle cannot reach it.
         std::cerr << "zelvorn-picker: socket: " << e.what() << '\n';

@@ -1,8 +1,7 @@
 #include "ui/instance.h"
 
 #include "base/text.h"
-#include "theme/tray_icon.h"
-#include "window/bridge.h"
+#include "base/runtime_dir.h"
 
 #include <cerrno>
 #include <chrono>
@@ -266,10 +265,6 @@ void serve(const Listener &listener, void (*post)(int)) {
             ::close(fd); // out of threads: drop this client, keep serving
         }
     }
-}
-
-void serve(const Listener &listener) {
-    serve(listener, zv_post);
 }
 
 Error toggleOrStart(const std::function<Error()> &start) {

@@ -38,6 +38,14 @@ class Listener {
     // Removes the socket file and wakes serve, which then returns. The descriptor itself is
     // released by the destructor, once nothing can be blocked on it any more.
     void close();
+    // Gives up the descriptor without closing it or removing the file, for a new owner (the
+    // engine) to take both over; returns the descriptor.
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        path_.clear();
+        return fd;
+    }
 
   private:
     int fd_ = -1;
@@ -57,8 +65,6 @@ Result<Listener> listen();
 // code through post. Returns once accepting fails (the listener was closed).
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int));
-// The same, posting to the window's main loop with zv_post.
-void serve(const Listener &listener);
 
 // The word a connection's first line asks for: 2 for "show", 1 for "toggle", 0 for anything else.
 int commandCode(std::string_view line);
