@@ -53,10 +53,11 @@ int main(int argc, char **argv) {
     if (o.selftest) return engine(e) ? e.selftest(o.out.c_str()) : 1;
     if (o.diag) return engine(e) ? e.diag() : 1;
     if (!o.render.empty())
-        return engine(e) ? e.render(o.render.c_str(), o.render_query.c_str(), 0, "", layer, width, height) : 1;
+        return engine(e) ? e.render(o.render.c_str(), o.render_query.c_str(), 0, "", layer, width, height)
+                         : 1;
     if (!o.render_settings.empty())
-        return engine(e) ? e.render(o.render_settings.c_str(), "", 1, o.render_settings_hex.c_str(), layer, width,
-                                    height)
+        return engine(e) ? e.render(o.render_settings.c_str(), "", 1, o.render_settings_hex.c_str(), layer,
+                                    width, height)
                          : 1;
     if (o.toggle) {
         if (Error err = instance::toggleOrStart(instance::startDetached)) {

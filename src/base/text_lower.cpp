@@ -120,4 +120,3 @@ std::string lowerText(std::string_view text) {
     appendLower(out, text);
     return out;
 }
-

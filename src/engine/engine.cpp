@@ -29,8 +29,8 @@ ZV_EXPORT int zv_engine_selftest(const char *out) {
     return 0;
 }
 
-ZV_EXPORT int zv_engine_render(const char *path, const char *query, int settings_pane, const char *hex, int layer,
-                               int width, int height) {
+ZV_EXPORT int zv_engine_render(const char *path, const char *query, int settings_pane, const char *hex,
+                               int layer, int width, int height) {
     if (Error err = runRender(path, query, settings_pane != 0, hex, layer != 0, width, height)) {
         std::cerr << "zelvorn-picker: " << err.text() << '\n';
         return 1;

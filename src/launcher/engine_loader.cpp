@@ -31,8 +31,15 @@ std::string enginePath() {
     char real[PATH_MAX];
     if (!::realpath("/proc/self/exe", real)) return std::string(ZV_ENGINE_DIR "/" ZV_ENGINE_FILE);
     std::string dir(real);
-    dir.erase(dir.rfind('/') + 1);
-    return dir + ZV_ENGINE_DIR "/" ZV_ENGINE_FILE;
+    dir.erase(dir.rfind('/'));
+    // "../" steps taken off the directory here, so that messages name the file plainly.
+    std::string_view rel = ZV_ENGINE_DIR;
+    while (rel.starts_with("../") || rel == "..") {
+        dir.erase(dir.rfind('/') == std::string::npos ? 0 : dir.rfind('/'));
+        rel.remove_prefix(rel.size() > 2 ? 3 : 2);
+    }
+    if (!rel.empty()) dir += "/" + std::string(rel);
+    return dir + "/" ZV_ENGINE_FILE;
 }
 
 Result<Engine> loadEngine() {

@@ -9,8 +9,8 @@
 struct Engine {
     int (*instance)(int fd, const char *socket_path) = nullptr;
     int (*selftest)(const char *out) = nullptr;
-    int (*render)(const char *path, const char *query, int settings_pane, const char *hex, int layer, int width,
-                  int height) = nullptr;
+    int (*render)(const char *path, const char *query, int settings_pane, const char *hex, int layer,
+                  int width, int height) = nullptr;
     int (*diag)() = nullptr;
 };
 

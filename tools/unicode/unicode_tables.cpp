@@ -59,13 +59,14 @@ int main(int argc, char **argv) {
                       "namespace {\n\nstruct Range {\n    uint32_t first, last;\n};\n\n");
     table(out, "kUnprintable", unprintable);
     table(out, "kGlibSpace", [](gunichar c) { return g_unichar_isspace(c) != 0; });
-    std::fprintf(out, "template <size_t N> bool within(const Range (&ranges)[N], uint32_t c) {\n"
-                      "    auto it = std::upper_bound(std::begin(ranges), std::end(ranges), c,\n"
-                      "                               [](uint32_t v, const Range &r) { return v < r.first; });\n"
-                      "    return it != std::begin(ranges) && c <= std::prev(it)->last;\n}\n\n"
-                      "} // namespace\n\n"
-                      "bool unicodeUnprintable(uint32_t c) {\n    return within(kUnprintable, c);\n}\n"
-                      "bool unicodeGlibSpace(uint32_t c) {\n    return within(kGlibSpace, c);\n}\n");
+    std::fprintf(out,
+                 "template <size_t N> bool within(const Range (&ranges)[N], uint32_t c) {\n"
+                 "    auto it = std::upper_bound(std::begin(ranges), std::end(ranges), c,\n"
+                 "                               [](uint32_t v, const Range &r) { return v < r.first; });\n"
+                 "    return it != std::begin(ranges) && c <= std::prev(it)->last;\n}\n\n"
+                 "} // namespace\n\n"
+                 "bool unicodeUnprintable(uint32_t c) {\n    return within(kUnprintable, c);\n}\n"
+                 "bool unicodeGlibSpace(uint32_t c) {\n    return within(kGlibSpace, c);\n}\n");
     if (std::fclose(out) != 0 || std::rename(tmp.c_str(), argv[1]) != 0) {
         std::perror(argv[1]);
         return 1;
