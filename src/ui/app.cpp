@@ -21,15 +21,33 @@ Colour setPalette() {
     return accent;
 }
 
-std::string applyTheme() {
+namespace {
+
+Colour applyColours() {
     const Colour accent = setPalette();
     zv_set_css(css(derivePalette(accent)).c_str());
+    return accent;
+}
+
+std::string trayIcon(Colour accent) {
     Result<std::string> icon = writeTrayIcon(accent);
     if (icon.err) {
         std::cerr << "zelvorn-picker: tray icon: " << icon.err.text() << '\n';
         return "face-smile";
     }
     return icon.value;
+}
+
+// The tray waits until the picker a --toggle asked for is on the screen: neither the icon
+// file nor the indicator's bus calls are needed for that first frame.
+void startTray() {
+    zv_tray(trayIcon(parseHex(ctl.settings.Accent).value).c_str());
+}
+
+} // namespace
+
+std::string applyTheme() {
+    return trayIcon(applyColours());
 }
 
 void toggle() {
@@ -56,12 +74,9 @@ int runApp(instance::Listener &listener) {
         std::cerr << "zelvorn-picker: could not load data: " << data.err.text() << '\n';
         return 1;
     }
-    installState(data.value, loadSettings(settingsPath()), loadFavorites(favoritesPath()));
-    zv_build();
-    zv_tray(applyTheme().c_str());
-    rebuildChips();
-    refilter(kFirstPage, 0);
-
+    // Serving from here on: a --toggle that started this instance is waiting in the socket,
+    // and its command must be queued before the main loop first runs (commands are carried
+    // out only there, once everything is built), ahead of the work that can wait.
     std::thread server;
     try {
         server = std::thread([&listener] { instance::serve(listener, zv_post); });
@@ -69,6 +84,13 @@ int runApp(instance::Listener &listener) {
         // The tray still opens the picker; only later starts and --toggle cannot reach it.
         std::cerr << "zelvorn-picker: socket: " << e.what() << '\n';
     }
+
+    installState(data.value, loadSettings(settingsPath()), loadFavorites(favoritesPath()));
+    zv_build();
+    applyColours();
+    zv_when_settled(startTray);
+    rebuildChips();
+    refilter(kFirstPage, 0);
 
     zv_main();
 

@@ -8,6 +8,7 @@
 
 #include "window/paint_parts.h"
 #include "window/style.h"
+#include "window/window.h"
 
 static const char *const placeholder =
     "search zelvorn / tag\u2026  (arrows, Enter = copy, right-click = favourite, Esc = close)";
@@ -135,6 +136,7 @@ gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer) {
     ws.panel_w = int(p.w);
     ws.panel_h = int(p.h);
     paint_panel(cr, width, height);
+    frame_drawn();
     return TRUE;
 }
 
