@@ -2,6 +2,7 @@
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
 #include "window/bridge.h"
+#include "window/paint.h"
 #include "window/placement.h"
 #include "window/settings_pane.h"
 #include "window/state.h"
@@ -59,6 +60,7 @@ void zv_hide() {
     cancel_hide_timer();
     if (ws.settings_open) close_settings();
     if (ws.picker_window) gtk_widget_hide(ws.picker_window);
+    drop_kept_texts();
 }
 
 int zv_visible() {
