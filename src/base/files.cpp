@@ -258,8 +258,8 @@ Error replaceThroughTemporaryName(const std::string &path, const std::string &re
         if (fd < 0) return pathError("open", path, errno);
         // Two saves at once must not write into one file: the lock takes turns, and the name
         // must still lead to this very file, which the other save may have renamed away.
-        struct stat held {
-        }, named{};
+        struct stat held {};
+        struct stat named {};
         if (!lockWithin(fd, std::chrono::seconds(2))) {
             ::close(fd);
             return pathError("open", path, EWOULDBLOCK);

@@ -20,7 +20,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +38,7 @@ constexpr auto kStartWait = std::chrono::seconds(5);
 constexpr auto kStartPause = std::chrono::milliseconds(50);
 constexpr auto kBusyPause = std::chrono::milliseconds(100);
 constexpr auto kLockWait = std::chrono::seconds(3);
+constexpr int kAcceptsPerRound = 256;
 constexpr auto kLockPause = std::chrono::milliseconds(10);
 
 Error sysError(const std::string &what, int err) {
@@ -372,7 +372,9 @@ void serve(const Listener &listener, void (*post)(int)) {
         std::erase_if(clients, [](const Client &c) { return c.fd < 0; });
 
         if (!(fds[0].revents & POLLIN)) continue;
-        for (;;) {
+        // A bounded number per round, so that a flood of new connections cannot keep the
+        // clients already accepted from their reads and deadlines.
+        for (int round = 0; round < kAcceptsPerRound; ++round) {
             int fd = ::accept4(lfd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0) {
                 const int e = errno;
