@@ -7,6 +7,7 @@
 #include "ui/tell.h"
 
 #include <iostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,20 +25,28 @@ Error keepUnreadable(bool &unreadable, const std::string &path, const char *what
     return {};
 }
 
+// Only a regular file holds anything of the user's to keep. A directory in its place stays
+// where it is (and makes the save fail, as it should); a FIFO or a device is simply replaced.
+bool keepWhenSaving(const Error &err, const std::string &path) {
+    struct stat st {};
+    return err && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace
 
 void installFromFiles(IndexPtr idx) {
-    Result<Settings> settings = readSettings(settingsPath());
+    const std::string settingsFile = settingsPath(), favoritesFile = favoritesPath();
+    Result<Settings> settings = readSettings(settingsFile);
     if (settings.err)
         std::cerr << "zelvorn-picker: could not read settings, using the defaults: " << settings.err.text()
                   << '\n';
-    Result<std::vector<std::string>> favs = readFavorites(favoritesPath());
+    Result<std::vector<std::string>> favs = readFavorites(favoritesFile);
     if (favs.err)
         std::cerr << "zelvorn-picker: could not read favorites, starting without them: " << favs.err.text()
                   << '\n';
     installState(std::move(idx), std::move(settings.value), std::move(favs.value));
-    ctl.settingsUnreadable = static_cast<bool>(settings.err);
-    ctl.favsUnreadable = static_cast<bool>(favs.err);
+    ctl.settingsUnreadable = keepWhenSaving(settings.err, settingsFile);
+    ctl.favsUnreadable = keepWhenSaving(favs.err, favoritesFile);
 }
 
 Error saveFavs() {

@@ -135,3 +135,22 @@ TEST_F(UserFiles, ReadableOrMissingFilesAreSimplyRewritten) {
     EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
     EXPECT_EQ(loadFavorites(favoritesPath()).size(), 1u);
 }
+
+TEST_F(UserFiles, OnlyARegularFileIsKeptAside) {
+    // A directory stays and the save fails; a FIFO is no file of the user's and is replaced.
+    fs::create_directory(conf / "favorites.json");
+    ASSERT_EQ(::mkfifo((conf / "settings.json").c_str(), 0644), 0);
+    start();
+    testing::internal::CaptureStderr();
+    goFav(2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << said;
+    EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
+    ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+    char *msg = goSaveSettings("#123456", 0, 1, 1);
+    EXPECT_EQ(msg, nullptr) << msg;
+    EXPECT_TRUE(fs::is_regular_file(conf / "settings.json"));
+    EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
+    EXPECT_TRUE(keptAside(conf, "settings.json").empty());
+    EXPECT_EQ(ctl.notice, "");
+}
