@@ -102,7 +102,7 @@ void BM_ToggleWithIdleClients(benchmark::State &state) {
             if (fd >= 0) clients.push_back(fd);
         }
         connectedAt = Clock::now();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let the server accept them
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // let the server accept them
         peakThreads = std::max(peakThreads, threadCount());
     };
     renew();

@@ -11,18 +11,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <iostream>
 #include <new>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
+#include <unordered_map>
 
 extern char **environ;
 
@@ -331,47 +333,83 @@ int commandCode(std::string_view line) {
 
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int)) {
-    // One poll loop for the listener and every client: an idle client costs a descriptor
-    // and a few bytes, not a thread.
+    // One epoll loop for the listener and every client: an idle client costs a descriptor
+    // and a few bytes, not a thread, and a wake-up costs the same with one client or a
+    // thousand. Deadlines run out in accept order, so a queue keeps them sorted.
     const int lfd = listener.fd();
     const int flags = ::fcntl(lfd, F_GETFL);
     if (flags >= 0) ::fcntl(lfd, F_SETFL, flags | O_NONBLOCK);
-    std::vector<Client> clients;
-    std::vector<pollfd> fds;
-    Clock::time_point acceptAgain{}; // accepting pauses while out of descriptors
+    const int ep = ::epoll_create1(EPOLL_CLOEXEC);
+    if (ep < 0) return;
+    epoll_event lev{};
+    lev.events = EPOLLIN;
+    lev.data.fd = lfd;
+    if (::epoll_ctl(ep, EPOLL_CTL_ADD, lfd, &lev) != 0) {
+        ::close(ep);
+        return;
+    }
 
-    auto finish = [&](Client &c) {
-        const int code = commandCode(c.line);
+    std::unordered_map<int, Client> clients;                 // by descriptor
+    std::deque<std::pair<Clock::time_point, int>> deadlines; // (deadline, descriptor), in accept order
+    Clock::time_point acceptAgain{};                         // accepting pauses while out of descriptors
+    bool accepting = true;
+
+    auto finish = [&](int fd) {
+        auto it = clients.find(fd);
+        if (it == clients.end()) return;
+        const int code = commandCode(it->second.line);
+        clients.erase(it);
+        ::close(fd); // also leaves the epoll set
         if (code != 0) post(code);
-        ::close(c.fd);
-        c.fd = -1;
+    };
+    auto setAccepting = [&](bool on) {
+        lev.events = on ? static_cast<uint32_t>(EPOLLIN) : 0u;
+        ::epoll_ctl(ep, EPOLL_CTL_MOD, lfd, &lev);
+        accepting = on;
     };
 
+    epoll_event events[64];
     bool listening = true;
     while (listening) {
-        const auto now = Clock::now();
-        const bool accepting = now >= acceptAgain;
-        auto wake = accepting ? Clock::time_point::max() : acceptAgain;
-        fds.clear();
-        fds.push_back({lfd, static_cast<short>(accepting ? POLLIN : 0), 0});
-        for (const Client &c : clients) {
-            fds.push_back({c.fd, POLLIN, 0});
-            wake = std::min(wake, c.deadline);
+        // A descriptor number comes back for a later client: only a deadline that is still
+        // that client's own counts.
+        while (!deadlines.empty()) {
+            auto it = clients.find(deadlines.front().second);
+            if (it != clients.end() && it->second.deadline == deadlines.front().first) break;
+            deadlines.pop_front();
         }
+        auto wake = deadlines.empty() ? Clock::time_point::max() : deadlines.front().first;
+        if (!accepting) wake = std::min(wake, acceptAgain);
         const int timeout = wake == Clock::time_point::max() ? -1 : msLeft(wake) + 1;
-        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
-        // A closed listener reports a hang-up: Listener::close shuts it down for this.
-        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) break;
+        const int n = ::epoll_wait(ep, events, 64, timeout);
+        if (n < 0 && errno != EINTR) break;
 
-        const auto polled = Clock::now();
-        for (size_t i = 0; i < clients.size(); ++i) {
-            Client &c = clients[i];
-            if (fds[i + 1].revents) readSome(c);
-            if (c.done || polled >= c.deadline) finish(c);
+        bool incoming = false;
+        for (int i = 0; i < n; ++i) {
+            const int fd = events[i].data.fd;
+            if (fd == lfd) {
+                // A closed listener reports a hang-up: Listener::close shuts it down for this.
+                if (events[i].events & (EPOLLHUP | EPOLLERR)) listening = false;
+                incoming = true;
+                continue;
+            }
+            auto it = clients.find(fd);
+            if (it == clients.end()) continue;
+            readSome(it->second);
+            if (it->second.done) finish(fd);
         }
-        std::erase_if(clients, [](const Client &c) { return c.fd < 0; });
+        if (!listening) break;
 
-        if (!(fds[0].revents & POLLIN)) continue;
+        const auto now = Clock::now();
+        while (!deadlines.empty() && deadlines.front().first <= now) {
+            const auto [deadline, fd] = deadlines.front();
+            deadlines.pop_front();
+            auto it = clients.find(fd);
+            if (it != clients.end() && it->second.deadline == deadline) finish(fd);
+        }
+        if (!accepting && now >= acceptAgain) setAccepting(true);
+
+        if (!incoming) continue;
         // A bounded number per round, so that a flood of new connections cannot keep the
         // clients already accepted from their reads and deadlines.
         for (int round = 0; round < kAcceptsPerRound; ++round) {
@@ -384,6 +422,7 @@ void serve(const Listener &listener, void (*post)(int)) {
                     // Out of descriptors for the moment: clients give theirs back by their
                     // deadline, and ending the loop would leave a socket nobody reads.
                     acceptAgain = Clock::now() + kBusyPause;
+                    setAccepting(false);
                     break;
                 }
                 listening = false; // the listener was closed
@@ -397,18 +436,27 @@ void serve(const Listener &listener, void (*post)(int)) {
             Client c{fd, Clock::now() + kReadDeadline, {}, false};
             readSome(c); // the word is usually there already
             if (c.done) {
-                finish(c);
+                const int code = commandCode(c.line);
+                ::close(fd);
+                if (code != 0) post(code);
                 continue;
             }
+            epoll_event cev{};
+            cev.events = EPOLLIN;
+            cev.data.fd = fd;
             try {
-                clients.push_back(std::move(c));
+                if (::epoll_ctl(ep, EPOLL_CTL_ADD, fd, &cev) != 0) throw std::bad_alloc();
+                deadlines.emplace_back(c.deadline, fd);
+                clients.emplace(fd, std::move(c));
             } catch (const std::bad_alloc &) {
-                ::close(fd);
+                clients.erase(fd);
+                ::close(fd); // no room to keep it: this client is dropped, the others served
             }
         }
     }
-    for (Client &c : clients)
-        ::close(c.fd);
+    for (auto &[fd, c] : clients)
+        ::close(fd);
+    ::close(ep);
 }
 
 void serve(const Listener &listener) {

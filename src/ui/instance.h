@@ -66,7 +66,7 @@ Error sendCmd(std::string_view word);
 // one binds and the other finds it running.
 Result<Listener> listen();
 
-// The accept loop: one poll loop on the calling thread serves every connection (an idle one
+// The accept loop: one epoll loop on the calling thread serves every connection (an idle one
 // holds a descriptor, no thread), reading each one's first line within 2 s of its accept
 // and posting at most one command code through post. Returns once the listener is closed.
 // runs on the socket thread
