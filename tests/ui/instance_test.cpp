@@ -259,6 +259,37 @@ TEST_F(InstanceSocket, SilentClientIsClosedAfterTheDeadlineWhileOthersAreServed)
     EXPECT_EQ(posted.now(), std::vector<int>{2});
 }
 
+TEST_F(InstanceSocket, ManySimultaneousClientsAreAllServedBesideIdleOnes) {
+    startServing();
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) {
+        int fd = connectRaw(sock());
+        ASSERT_GE(fd, 0);
+        idle.push_back(fd);
+    }
+    // Half of them sent part of a word and stopped.
+    for (size_t i = 0; i < idle.size(); i += 2)
+        ASSERT_EQ(::send(idle[i], "tog", 3, MSG_NOSIGNAL), 3);
+    std::atomic<int> failed{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 8; ++t)
+        senders.emplace_back([&failed] {
+            for (int i = 0; i < 25; ++i)
+                if (instance::sendCmd("toggle")) failed.fetch_add(1);
+        });
+    for (std::thread &t : senders)
+        t.join();
+    EXPECT_EQ(failed.load(), 0);
+    const std::vector<int> got = posted.waitFor(200);
+    EXPECT_EQ(got, std::vector<int>(200, 1));
+    // The idle ones are closed at their deadline, the partial words ignored.
+    for (int fd : idle) {
+        EXPECT_TRUE(waitClosedByPeer(fd, 5000ms));
+        ::close(fd);
+    }
+    EXPECT_EQ(posted.now().size(), 200u);
+}
+
 TEST_F(InstanceSocket, CloseRemovesTheSocketFileAndEndsServe) {
     startServing();
     ASSERT_TRUE(fs::exists(sock()));
