@@ -1,5 +1,5 @@
 // The process entry: parse, check the screen size, perform exactly one action.
-// Everything, the toolkit included, runs on this initial thread; only the socket handlers
+// Everything, the toolkit included, runs on this initial thread; only the socket server
 // and the paste helper run elsewhere, and they never touch the toolkit.
 #include "cli/options.h"
 #include "selftest/selftest.h"

@@ -6,6 +6,7 @@
 #include "theme/tray_icon.h"
 #include "ui/results.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <iostream>
@@ -56,7 +57,7 @@ int runApp(instance::Listener &listener) {
         std::cerr << "zelvorn-picker: could not load data: " << data.err.text() << '\n';
         return 1;
     }
-    installState(data.value, loadSettings(settingsPath()), loadFavorites(favoritesPath()));
+    installFromFiles(data.value);
     zv_build();
     zv_tray(applyTheme().c_str());
     rebuildChips();
