@@ -1,7 +1,7 @@
 // The launcher: parse, check the screen size, perform exactly one action. What needs the
 // toolkit or the catalogue runs in the engine, loaded only then; the hotkey's --toggle to a
 // running instance, --version and a rejected command line never load it.
-// Everything, the toolkit included, runs on this initial thread; only the socket handlers
+// Everything, the toolkit included, runs on this initial thread; only the socket server
 // and the paste helper run elsewhere, and they never touch the toolkit.
 #include "cli/options.h"
 #include "launcher/engine_loader.h"

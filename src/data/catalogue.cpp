@@ -184,10 +184,12 @@ Result<IndexPtr> loadIndex(std::string_view bytes) {
 Result<IndexPtr> readData() {
     Result<std::string> dir = configDir();
     if (!dir.err) {
-        Result<std::string> file = readFile(joinPath(dir.value, "zelvorn.json"));
+        Result<std::string> file = readFile(joinPath(dir.value, "zelvorn.json"), kCatalogueLimit);
         // Only a file that cannot be read falls back; one that reads but does not load is the
-        // user's to fix, and hiding it behind the built-in faces would only confuse.
+        // user's to fix, and hiding it behind the built-in faces would only confuse. So is a
+        // file refused for its kind or its size.
         if (!file.err) return loadIndex(file.value);
+        if (file.err.is(kNotRegularFile) || file.err.is(kOverSizeLimit)) return {{}, file.err};
     }
     return loadIndex(builtinData());
 }

@@ -24,9 +24,9 @@ struct Category {
 // Immutable once built; a reload builds a new one. An entry's position is its identity.
 struct Index {
     std::vector<Entry> Entries;
-    std::vector<Category> Cats;                                   // Count desc, then Name bytewise
-    std::vector<std::string> hay;                                 // lower-cased search string per entry
-    std::unordered_map<std::string, std::vector<int>> byText;     // face text -> ascending positions
+    std::vector<Category> Cats;                               // Count desc, then Name bytewise
+    std::vector<std::string> hay;                             // lower-cased search string per entry
+    std::unordered_map<std::string, std::vector<int>> byText; // face text -> ascending positions
     // What Filter needs prepared once per load (search.cpp). loadIndex makes it; an Index put
     // together by hand may leave it out (or call prepareSearch) and is then searched by plain
     // scanning.
@@ -42,6 +42,9 @@ struct Index {
 };
 
 using IndexPtr = std::shared_ptr<const Index>;
+
+// The largest catalogue file read; the built-in one is under 1 MiB.
+inline constexpr size_t kCatalogueLimit = size_t{64} << 20;
 
 Result<std::string> configDir();
 Result<IndexPtr> loadIndex(std::string_view bytes);

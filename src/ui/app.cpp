@@ -6,6 +6,7 @@
 #include "theme/tray_icon.h"
 #include "ui/results.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <iostream>
@@ -85,7 +86,7 @@ int runApp(instance::Listener &listener) {
         std::cerr << "zelvorn-picker: socket: " << e.what() << '\n';
     }
 
-    installState(data.value, loadSettings(settingsPath()), loadFavorites(favoritesPath()));
+    installFromFiles(data.value);
     zv_build();
     applyColours();
     zv_when_settled(startTray);

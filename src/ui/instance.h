@@ -15,9 +15,20 @@ namespace instance {
 inline constexpr std::string_view kAlreadyRunning = "already running";
 Error errAlreadyRunning();
 
-// runtimeDir() + "/zelvorn-picker.sock", plain concatenation.
+// The causes that sendCmd's and listen's refusals wrap (err.is(...)).
+inline constexpr std::string_view kUnusableSocketDir = "unusable socket directory";
+inline constexpr std::string_view kForeignListener = "listener of another user";
+
+// Where the socket and its lock live: $XDG_RUNTIME_DIR when it is set, else a directory of
+// the user's own, "zelvorn-picker-UID" in $TMPDIR or /tmp. A shared temporary directory
+// would let any local user take the fixed names first; the private one is made 0700 by
+// listen and checked by every start and client (a real directory, the user's, closed to
+// others), an unusable one being an error that names it and what is wrong.
+std::string socketDir();
+// socketDir() + "/zelvorn-picker.sock", plain concatenation.
 std::string socketPath();
-// The advisory lock that keeps two starts from binding at the same moment.
+// The advisory lock that keeps two starts from binding at the same moment. Only a lock file
+// of the user's own is waited on, for 3 s at most.
 std::string lockPath();
 
 // The bound, listening socket of the running instance. Closing it stops serve and removes
@@ -52,8 +63,10 @@ class Listener {
     std::string path_;
 };
 
-// Connects with a 1 s time-out and writes word and a line feed in one write.
-// Success means the word was written, not that it was carried out.
+// Connects with a 1 s time-out and writes word and a line feed in one write, provided the
+// listener is a process of this user (its peer credentials): another user's listener is no
+// instance of ours and hears nothing. Success means the word was written, not that it was
+// carried out.
 Error sendCmd(std::string_view word);
 
 // Probes with "show"; when nobody answers, replaces whatever file is at the socket path and
@@ -61,8 +74,9 @@ Error sendCmd(std::string_view word);
 // one binds and the other finds it running.
 Result<Listener> listen();
 
-// The accept loop: one handler thread per connection, each posting at most one command
-// code through post. Returns once accepting fails (the listener was closed).
+// The accept loop: one epoll loop on the calling thread serves every connection (an idle one
+// holds a descriptor, no thread), reading each one's first line within 2 s of its accept
+// and posting at most one command code through post. Returns once the listener is closed.
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int));
 

@@ -6,6 +6,7 @@
 #include "ui/app.h"
 #include "ui/results.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <cstdio>
@@ -55,8 +56,7 @@ char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop
     char accent[16];
     std::snprintf(accent, sizeof accent, "#%06x", static_cast<unsigned>(parsed.value));
     // The file is written first: the running picker changes only after the settings are safe.
-    if (Error err =
-            saveSettings(settingsPath(), accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0))
+    if (Error err = saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0))
         return strdup(("could not save: " + err.text()).c_str());
 
     ctl.settings.Accent = accent;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -217,6 +218,19 @@ TEST_F(ReadData, FallsBackOnlyWhenTheFileCannotBeRead) {
     expectBuiltin(readData()); // missing
     ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
     expectBuiltin(readData()); // a directory
+}
+
+TEST_F(ReadData, AFileRefusedForItsKindOrSizeIsAnError) {
+    // Falling back here would hide the user's file behind the built-in faces without a word.
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    Result<IndexPtr> r = readData();
+    EXPECT_EQ(r.err.text(), "read " + file + ": is a FIFO, not a regular file");
+    EXPECT_FALSE(r.value);
+    unlink(file.c_str());
+    putFile(file, catalogueJson({{"mine", "c", {"own"}, {}}}) + std::string(kCatalogueLimit, ' '));
+    r = readData();
+    EXPECT_EQ(r.err.text(), "read " + file + ": larger than the limit of 64 MiB");
+    EXPECT_FALSE(r.value);
 }
 
 TEST_F(ReadData, FallsBackWithoutAConfigDirectory) {

@@ -11,10 +11,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <pthread.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -152,22 +155,25 @@ class InstanceSocket : public ::testing::Test {
 
 } // namespace
 
-TEST(InstancePath, FollowsTheRuntimeDirectory) {
+TEST(InstancePath, FollowsTheRuntimeDirectoryElseAPrivateOne) {
+    const std::string uid = std::to_string(::getuid());
     struct Case {
-        const char *xdg, *tmpdir, *want;
+        const char *xdg, *tmpdir;
+        std::string want;
     } cases[] = {
         {"/run/user/7", "/var/tmp", "/run/user/7/zelvorn-picker.sock"},
         {"/run/user/7/", nullptr, "/run/user/7//zelvorn-picker.sock"}, // plain concatenation
-        {"", "/var/tmp", "/var/tmp/zelvorn-picker.sock"},
-        {nullptr, "/var/tmp", "/var/tmp/zelvorn-picker.sock"},
-        {"", "", "/tmp/zelvorn-picker.sock"},
-        {nullptr, nullptr, "/tmp/zelvorn-picker.sock"},
+        {"", "/var/tmp", "/var/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {nullptr, "/var/tmp", "/var/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {"", "", "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {nullptr, nullptr, "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
     };
     for (const Case &c : cases) {
         EnvVar xdg("XDG_RUNTIME_DIR", c.xdg);
         EnvVar tmp("TMPDIR", c.tmpdir);
         EXPECT_EQ(instance::socketPath(), c.want)
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.tmpdir ? c.tmpdir : "(unset)");
+        EXPECT_EQ(instance::lockPath(), c.want.substr(0, c.want.size() - 4) + "lock");
     }
 }
 
@@ -251,6 +257,37 @@ TEST_F(InstanceSocket, SilentClientIsClosedAfterTheDeadlineWhileOthersAreServed)
     EXPECT_GE(held, 1900ms); // the deadline is two seconds from accept, which follows connect
     ::close(silent);
     EXPECT_EQ(posted.now(), std::vector<int>{2});
+}
+
+TEST_F(InstanceSocket, ManySimultaneousClientsAreAllServedBesideIdleOnes) {
+    startServing();
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) {
+        int fd = connectRaw(sock());
+        ASSERT_GE(fd, 0);
+        idle.push_back(fd);
+    }
+    // Half of them sent part of a word and stopped.
+    for (size_t i = 0; i < idle.size(); i += 2)
+        ASSERT_EQ(::send(idle[i], "tog", 3, MSG_NOSIGNAL), 3);
+    std::atomic<int> failed{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 8; ++t)
+        senders.emplace_back([&failed] {
+            for (int i = 0; i < 25; ++i)
+                if (instance::sendCmd("toggle")) failed.fetch_add(1);
+        });
+    for (std::thread &t : senders)
+        t.join();
+    EXPECT_EQ(failed.load(), 0);
+    const std::vector<int> got = posted.waitFor(200);
+    EXPECT_EQ(got, std::vector<int>(200, 1));
+    // The idle ones are closed at their deadline, the partial words ignored.
+    for (int fd : idle) {
+        EXPECT_TRUE(waitClosedByPeer(fd, 5000ms));
+        ::close(fd);
+    }
+    EXPECT_EQ(posted.now().size(), 200u);
 }
 
 TEST_F(InstanceSocket, CloseRemovesTheSocketFileAndEndsServe) {
@@ -393,7 +430,7 @@ long addressSpace() {
     return kb < 0 ? -1 : kb * 1024;
 }
 
-TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesOn) {
+TEST_F(InstanceSocket, ConnectionsAreServedWhenNoThreadCouldStart) {
     int up[2], down[2]; // child -> test, test -> child
     ASSERT_EQ(::pipe(up), 0);
     ASSERT_EQ(::pipe(down), 0);
@@ -422,7 +459,7 @@ TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesO
         ::setrlimit(RLIMIT_AS, &old);
         ::pthread_setattr_default_np(&normal);
         if (::write(up[1], &c, 1) != 1) ::_exit(5);
-        ::_exit(posted.waitFor(1, 10000ms) == std::vector<int>{2} ? 0 : 6);
+        ::_exit(posted.waitFor(2, 10000ms) == std::vector<int>{2, 2} ? 0 : 6);
     }
     ::close(up[1]);
     ::close(down[0]);
@@ -434,21 +471,13 @@ TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesO
     };
     char c;
     ASSERT_EQ(::read(up[0], &c, 1), 1) << childStatus();
-    // While no handler can start: the connection is closed and nothing is posted.
+    // While no thread could start, a connection is still read to its end and closed: the
+    // server needs no thread per client.
     int fd = connectRaw(sock());
     ASSERT_GE(fd, 0);
-    // Closed either before the word could be written or with it unread.
-    bool closed = false;
-    if (::send(fd, "toggle\n", 7, MSG_NOSIGNAL) != 7) {
-        closed = errno == EPIPE || errno == ECONNRESET;
-    } else {
-        timeval tv{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        const ssize_t n = ::recv(fd, &c, 1, 0);
-        closed = n == 0 || (n < 0 && errno == ECONNRESET);
-    }
+    ASSERT_EQ(::send(fd, "show\n", 5, MSG_NOSIGNAL), 5);
+    EXPECT_TRUE(waitClosedByPeer(fd, 5000ms));
     ::close(fd);
-    EXPECT_TRUE(closed);
     // With room again, the same server serves the next client.
     struct sigaction ignore {
     }, old{};
@@ -507,6 +536,198 @@ TEST_F(InstanceSocket, ToggleOrStartGivesUpWithTheLastErrorWrapped) {
     EXPECT_NE(last.find("zelvorn-picker.sock"), std::string::npos) << last;
     EXPECT_EQ(err.text(), "started, but the socket never answered: " + last);
     EXPECT_TRUE(err.is(last));
+}
+
+// Without XDG_RUNTIME_DIR, in a temporary directory that other users can write into.
+class PrivateSocketDir : public InstanceSocket {
+  protected:
+    void SetUp() override {
+        InstanceSocket::SetUp();
+        ::chmod(dir_.c_str(), 01777);
+        noRuntime_ = std::make_unique<EnvVar>("XDG_RUNTIME_DIR", nullptr);
+        tmpdir_ = std::make_unique<EnvVar>("TMPDIR", dir_.c_str());
+        priv_ = dir_ / ("zelvorn-picker-" + std::to_string(::getuid()));
+    }
+    void TearDown() override {
+        stopServing();
+        tmpdir_.reset();
+        noRuntime_.reset();
+        InstanceSocket::TearDown();
+    }
+    std::unique_ptr<EnvVar> noRuntime_, tmpdir_;
+    fs::path priv_;
+};
+
+TEST_F(PrivateSocketDir, ListenMakesADirectoryClosedToOthers) {
+    const mode_t old = ::umask(0);
+    startServing();
+    ::umask(old);
+    EXPECT_EQ(instance::socketPath(), (priv_ / "zelvorn-picker.sock").string());
+    struct stat st {};
+    ASSERT_EQ(::lstat(priv_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_TRUE(fs::is_socket(priv_ / "zelvorn-picker.sock"));
+    ASSERT_FALSE(instance::sendCmd("toggle"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+    // Nothing at the shared names.
+    EXPECT_FALSE(fs::exists(dir_ / "zelvorn-picker.sock"));
+    EXPECT_FALSE(fs::exists(dir_ / "zelvorn-picker.lock"));
+}
+
+TEST_F(PrivateSocketDir, AnUnusableDirectoryIsNamedAtOnce) {
+    const bool root = ::getuid() == 0;
+    fs::create_directories(dir_ / "elsewhere");
+    ::chmod((dir_ / "elsewhere").c_str(), 0700);
+    struct Case {
+        std::function<void()> plant;
+        std::string problem;
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {[&] { fs::create_symlink(dir_ / "elsewhere", priv_); },
+         "is a symbolic link, not a directory of this user's own", false},
+        {[&] {
+             std::FILE *f = std::fopen(priv_.c_str(), "w");
+             std::fclose(f);
+         },
+         "is not a directory", false},
+        {[&] {
+             fs::create_directory(priv_);
+             ::chmod(priv_.c_str(), 0755);
+         },
+         "is open to other users (mode 0755)", false},
+        {[&] {
+             fs::create_directory(priv_);
+             ::chmod(priv_.c_str(), 0700);
+             (void)!::chown(priv_.c_str(), 4243, 4243);
+         },
+         "belongs to another user (uid 4243)", true},
+    };
+    for (const Case &c : cases) {
+        if (c.needsRoot && !root) continue;
+        c.plant();
+        const std::string want = priv_.string() + ": " + c.problem;
+        auto l = instance::listen();
+        EXPECT_EQ(l.err.text(), want);
+        Error sent = instance::sendCmd("show");
+        EXPECT_EQ(sent.text(), want);
+        EXPECT_TRUE(sent.is(instance::kUnusableSocketDir));
+        bool started = false;
+        Error toggled = instance::toggleOrStart([&] {
+            started = true;
+            return Error();
+        });
+        EXPECT_EQ(toggled.text(), want);
+        EXPECT_FALSE(started) << "no instance could bind there: nothing is started";
+        fs::remove(priv_);
+    }
+    EXPECT_TRUE(posted.now().empty());
+}
+
+TEST_F(InstanceSocket, ALockHeldTooLongIsAnErrorNotAHang) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        int fd = ::open((dir_ / "zelvorn-picker.lock").c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(3);
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    auto l = instance::listen();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(l.err.text(),
+              "lock " + (dir_ / "zelvorn-picker.lock").string() + ": still held by another start after 3 s");
+    EXPECT_FALSE(fs::exists(sock()));
+    // Once it is free again the next start binds.
+    auto again = instance::listen();
+    ASSERT_FALSE(again.err) << again.err.text();
+    again.value.close();
+}
+
+TEST_F(InstanceSocket, ALockFileOfAnotherUserIsNotWaitedOn) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    const fs::path lock = dir_ / "zelvorn-picker.lock";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0 || ::fchown(fd, 4243, 4243) != 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(3);
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    startServing();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ASSERT_FALSE(instance::sendCmd("toggle"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+}
+
+TEST_F(InstanceSocket, AListenerOfAnotherUserHearsNothingAndIsReplaced) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+    ::chmod(dir_.c_str(), 0777);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t neighbour = ::fork();
+    ASSERT_GE(neighbour, 0);
+    if (neighbour == 0) {
+        // Listens at the socket's path and reports how many bytes its first caller sent.
+        ::close(report[0]);
+        if (::setgid(4243) != 0 || ::setuid(4243) != 0) ::_exit(3);
+        int l = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, sock().c_str(), sizeof addr.sun_path - 1);
+        if (::bind(l, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(l, 8) != 0)
+            ::_exit(4);
+        (void)!::write(report[1], "r", 1);
+        int fd = ::accept(l, nullptr, nullptr);
+        char buf[64];
+        ssize_t n = 0, got = 0;
+        while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0)
+            got += n;
+        const char count = static_cast<char>(got);
+        (void)!::write(report[1], &count, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    char c = 0;
+    ASSERT_EQ(::read(report[0], &c, 1), 1);
+
+    Error sent = instance::sendCmd("toggle");
+    EXPECT_TRUE(sent.is(instance::kForeignListener)) << sent.text();
+    EXPECT_EQ(sent.text(), "connect " + sock() + ": the listener belongs to another user (uid 4243)");
+    ASSERT_EQ(::read(report[0], &c, 1), 1);
+    EXPECT_EQ(c, 0) << "the neighbour received a word";
+    ::close(report[0]);
+
+    // A start treats it as no instance: it says so and takes the path.
+    testing::internal::CaptureStderr();
+    startServing();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::kill(neighbour, SIGKILL);
+    ::waitpid(neighbour, nullptr, 0);
+    EXPECT_EQ(said, "zelvorn-picker: ignoring connect " + sock() +
+                        ": the listener belongs to another user (uid 4243)\n");
+    ASSERT_FALSE(instance::sendCmd("show"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
 }
 
 TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
