@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/app.h"
+#include "ui/notice.h"
 #include "ui/results.h"
 #include "ui/state.h"
 #include "window/bridge.h"
@@ -29,9 +30,12 @@ void goMenu(int code) {
     case 3: {
         Result<IndexPtr> data = readData();
         if (data.err) {
-            std::cerr << "zelvorn-picker: reload failed: " << data.err.text() << '\n';
+            // The faces already loaded stay; the footer tells why the file's were not taken.
+            showNotice(std::string(kReloadNotice) + data.err.text() + "; kept the faces loaded before");
             return;
         }
+        if (currentNotice().starts_with(kDataNotice) || currentNotice().starts_with(kReloadNotice))
+            clearNotice();
         ctl.idx = data.value;
         ctl.activeCat = -1;
         rebuildChips();

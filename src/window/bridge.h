@@ -28,6 +28,8 @@ void zv_reset_tiles();
 void zv_add_tile(const char *face, const char *tags, int fav);
 void zv_select_first();
 void zv_set_count(const char *text);
+// The footer's notice; "" empties the footer and gives its room back to the grid.
+void zv_set_notice(const char *text);
 void zv_clear_chips();
 void zv_add_chip(const char *label, int index);
 void zv_chip_state(int index, const char *label, int on);

@@ -48,6 +48,10 @@ void move_selection(int step) {
 
 gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
     if (ws.settings_open) return settings_key_press(event);
+    if (settings_shortcut(event->keyval, event->state)) {
+        goMenu(2);
+        return TRUE;
+    }
     KeyAction a =
         picker_key_action(event->keyval, event->state, ws.kbd_active, ws.selected_tile, current_layout());
     ws.kbd_active = a.kbd_active;
@@ -59,9 +63,11 @@ gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
 bool pointer_moved(double x, double y) {
     int tile = tile_hit(x, y);
     int chip = chip_hit(x, y);
-    if (tile == ws.hover_tile && chip == ws.hover_chip) return false;
+    int gear = current_layout().gear.contains(x, y) ? 1 : 0;
+    if (tile == ws.hover_tile && chip == ws.hover_chip && gear == ws.hover_gear) return false;
     ws.hover_tile = tile;
     ws.hover_chip = chip;
+    ws.hover_gear = gear;
     if (tile >= 0) ws.selected_tile = tile; // the pointer drives the selection too
     queue_redraw();
     return true;
@@ -79,7 +85,9 @@ gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer) {
 void pointer_pressed(unsigned button, double x, double y) {
     int chip = chip_hit(x, y);
     int tile = tile_hit(x, y);
-    if (chip >= 0 && button == 1)
+    if (button == 1 && current_layout().gear.contains(x, y))
+        goMenu(2); // the settings, as the tray menu opens them
+    else if (chip >= 0 && button == 1)
         goChip(chip);
     else if (tile >= 0 && button == 1)
         goPick(tile);
@@ -101,6 +109,7 @@ gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer) {
 
 gboolean on_canvas_leave(GtkWidget *, GdkEventCrossing *, gpointer) {
     ws.settings_hover = -1;
+    ws.hover_gear = 0;
     ws.hover_chip = -1;
     ws.hover_tile = -1;
     queue_redraw();

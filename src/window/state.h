@@ -44,6 +44,7 @@ struct WindowState {
     GArray *tiles = nullptr; // of Tile
     GArray *chips = nullptr; // of Chip
     char *count_text = nullptr;
+    char *notice = nullptr; // the footer line; nullptr or "" when there is none
     char *render_query = nullptr;
 
     int selected_tile = 0;
@@ -55,6 +56,7 @@ struct WindowState {
     int panel_w = 1100, panel_h = 700;
     int hover_tile = -1;
     int hover_chip = -1;
+    int hover_gear = 0;
 
     UiPalette ui_palette;
     PangoFontDescription *ui_font = nullptr;

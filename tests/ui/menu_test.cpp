@@ -5,6 +5,7 @@
 #include "theme/palette.h"
 #include "ui/app.h"
 #include "ui/menu.h"
+#include "ui/notice.h"
 #include "ui/results.h"
 #include "window/bridge.h"
 
@@ -83,12 +84,32 @@ TEST_F(Menu, FailedReloadKeepsEverything) {
         testing::internal::CaptureStderr();
         goMenu(3);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.rfind("zelvorn-picker: reload failed: ", 0), 0u) << err;
+        EXPECT_EQ(err.rfind("zelvorn-picker: reload failed: " + configFile("zelvorn.json").string(), 0), 0u)
+            << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        // The same line waits in the footer for the next time the panel opens.
+        ASSERT_NE(ws.notice, nullptr) << bad;
+        EXPECT_EQ("zelvorn-picker: " + std::string(ws.notice) + "\n", err);
         EXPECT_EQ(ctl.idx, before) << bad;
         EXPECT_EQ(ctl.activeCat, 2) << bad;
         EXPECT_EQ(chip_count(), 7) << bad;
         EXPECT_EQ(tile_count(), 206) << bad;
+    }
+}
+
+TEST_F(Menu, ReloadOfAMendedFileClearsTheCatalogueNoticeOnly) {
+    for (const char *other : {"", "could not paste: xdotool is missing"}) {
+        writeCatalogue("[{\"t\": 5}]");
+        testing::internal::CaptureStderr();
+        goMenu(3);
+        if (*other) showNotice(other);
+        writeCatalogue(catalogueJson(20));
+        goMenu(3);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ctl.idx->Entries.size(), 20u);
+        EXPECT_EQ(currentNotice(), other);
+        EXPECT_EQ(std::string(ws.notice ? ws.notice : ""), other);
+        clearNotice();
     }
 }
 
