@@ -5,6 +5,7 @@
 #include "theme/palette.h"
 #include "ui/app.h"
 #include "ui/notice.h"
+#include "ui/pick.h"
 #include "ui/results.h"
 #include "ui/state.h"
 #include "window/bridge.h"
@@ -65,6 +66,7 @@ char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop
 
     ctl.settings.Accent = accent;
     ctl.settings.PasteAfterPick = pasteAfterPick != 0;
+    if (!ctl.settings.PasteAfterPick) pasteSwitchedOff(); // its notice no longer applies
     ctl.settings.AlwaysOnTop = alwaysOnTop != 0;
     ctl.settings.ShowTags = showTags != 0;
 

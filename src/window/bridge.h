@@ -36,6 +36,9 @@ void zv_chip_state(int index, const char *label, int on);
 double zv_get_scroll();
 void zv_set_scroll(double y);
 void zv_copy(const char *text);
+// The WM_CLASS instance and class names, separated by a blank, of the window that had the focus
+// when the panel last opened; "" when unknown (not X11, or no window had it).
+const char *zv_target_class();
 void zv_settings(const char *accent, int paste, int on_top, int show_tags);
 int zv_render(const char *path, const char *query, int settings, int layer, int width, int height);
 const char *zv_diag();

@@ -27,8 +27,8 @@ PickerLayout picker_layout(int pw, int ph) {
     l.search_box = {12, 42, cw, 32};
     l.chip_row = {12, 82, cw, 22};
     const bool notice = ws.notice && *ws.notice;
-    l.grid = {12, 112, cw, std::max(1.0, ph - 124.0 - (notice ? 30 : 0))};
-    l.footer = {12, ph - 34.0, cw, 24};
+    l.grid = {12, 112, cw, std::max(1.0, ph - 124.0 - (notice ? 46 : 0))};
+    l.footer = {12, ph - 50.0, cw, 40}; // two lines: a notice says what failed and what to do
     return l;
 }
 

@@ -231,7 +231,16 @@ void paint_footer(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     cairo_stroke(cr);
     set_colour(cr, pal.text);
     set_text(layout, ws.ui_font, ws.notice, 12);
-    draw_text(cr, layout, Align::left, {l.footer.x + 8, l.footer.y, l.footer.w - 16, l.footer.h});
+    pango_layout_set_width(layout, int(l.footer.w - 16) * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_height(layout, -2); // at most two lines, the second ellipsized
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    cairo_move_to(cr, l.footer.x + 8, l.footer.y + (l.footer.h - logical.height) * 0.5);
+    pango_cairo_show_layout(cr, layout);
+    pango_layout_set_height(layout, -1); // the layout is shared with the other regions
 }
 
 void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {

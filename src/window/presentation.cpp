@@ -1,4 +1,7 @@
 // Showing, hiding, and hiding again by itself once the user has moved on.
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
 #include "window/bridge.h"
@@ -14,6 +17,38 @@ static void cancel_hide_timer() {
     }
 }
 
+// WM_CLASS of the window the window manager calls active, as "instance class".
+static char *active_window_class(GdkDisplay *display) {
+    if (!GDK_IS_X11_DISPLAY(display)) return nullptr;
+    Display *x = GDK_DISPLAY_XDISPLAY(display);
+    Atom active = XInternAtom(x, "_NET_ACTIVE_WINDOW", True);
+    if (active == None) return nullptr;
+    char *names = nullptr;
+    gdk_x11_display_error_trap_push(display); // the window may be gone by now
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), active, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && count == 1 && format == 32) {
+        Window w = *reinterpret_cast<Window *>(data);
+        XClassHint hint{};
+        if (w != None && XGetClassHint(x, w, &hint)) {
+            names = g_strdup_printf("%s %s", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
+            if (hint.res_name) XFree(hint.res_name);
+            if (hint.res_class) XFree(hint.res_class);
+        }
+    }
+    if (data) XFree(data);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    return names;
+}
+
+const char *zv_target_class() {
+    return ws.target_class ? ws.target_class : "";
+}
+
 void zv_show(int keep_above) {
     GtkWindow *win = GTK_WINDOW(ws.picker_window);
     GdkDisplay *display = gtk_widget_get_display(ws.picker_window);
@@ -24,6 +59,12 @@ void zv_show(int keep_above) {
             gdk_device_get_position(pointer, nullptr, &px, &py);
             monitor = gdk_display_get_monitor_at_point(display, px, py);
         }
+    }
+
+    // Asked before the panel takes the focus: the window a paste will go back to.
+    if (!gtk_widget_get_visible(ws.picker_window)) {
+        g_free(ws.target_class);
+        ws.target_class = active_window_class(display);
     }
 
     cancel_hide_timer();

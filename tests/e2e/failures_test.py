@@ -42,7 +42,7 @@ class CatalogueTest(DesktopTest):
         """How many pixels of the footer's band differ from the panel's plain background: the
         notice box and its text, or nothing where the grid has no tiles."""
         x, y = origin
-        rows = self.d.pixels(x + 20, y + PH - 30, 500, 16)
+        rows = self.d.pixels(x + 20, y + PH - 46, 500, 32)
         bg = self.d.pixel(x + PW - 40, y + PH - 6)  # below the footer, plain panel
         return sum(1 for row in rows for px in row if max(abs(a - b) for a, b in zip(px, bg)) > 12)
 
