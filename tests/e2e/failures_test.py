@@ -139,8 +139,9 @@ class StartTest(DesktopTest):
         log = log_path(d)
         wait_for(lambda: "xdo: this display refuses synthetic keys" in read(log), 5, "the paste failure in the log")
         lines = [l for l in read(log).splitlines() if l.startswith("zelvorn-picker:")]
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("paste", lines[0])
+        self.assertEqual(lines, ["zelvorn-picker: could not paste: xdotool: exit status 1: xdo: this display "
+                                 "refuses synthetic keys. The face is on the clipboard: paste it yourself, or "
+                                 "turn off paste after pick in Settings."])
 
     def test_quit_ends_the_instance_and_removes_its_socket(self):
         d = self.d
