@@ -53,9 +53,29 @@ void goMenu(int code) {
     }
 }
 
+std::string unreadableAccent(Colour accent) {
+    PaletteCheck check = checkPalette(accent);
+    if (check.ok) return "";
+    std::string pairs;
+    for (const auto &[pair, floor] : check.floors) {
+        const double ratio = check.contrast[pair];
+        if (ratio >= floor) continue;
+        char part[96];
+        std::snprintf(part, sizeof part, "%s%s contrast %.2f, needs %.1f", pairs.empty() ? "" : "; ",
+                      pair.c_str(), ratio, floor);
+        pairs += part;
+    }
+    if (pairs.empty()) pairs = check.err.text();
+    return hex(accent) + " is too dark to read: " + pairs;
+}
+
 char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop, int showTags) {
     Result<Colour> parsed = parseHex(accentText ? accentText : "");
     if (parsed.err) return strdup(parsed.err.text().c_str());
+    // An accent the panel cannot be read in (a near-black one paints the selected face in
+    // near-black on a near-black tile) is refused before anything is written.
+    if (std::string refused = unreadableAccent(parsed.value); !refused.empty())
+        return strdup(refused.c_str());
 
     char accent[16];
     std::snprintf(accent, sizeof accent, "#%06x", static_cast<unsigned>(parsed.value));

@@ -46,8 +46,9 @@ std::string lastLine(std::string_view text) {
     return std::string(nl == std::string_view::npos ? text : text.substr(nl + 1));
 }
 
-constexpr const char *kStillCopied = " The face is on the clipboard: paste it yourself, or turn off paste after pick "
-                                     "in Settings.";
+constexpr const char *kStillCopied =
+    " The face is on the clipboard: paste it yourself, or turn off paste after pick "
+    "in Settings.";
 
 // The failure last shown; "" once a paste went through.
 std::string lastFailure;
@@ -66,7 +67,8 @@ std::vector<std::string> wtypePasteArgs(bool terminal) {
     // input method acts on. wtype uploads a keymap of only the keys it names, in order, and GTK 3
     // matches its key bindings only below the keymap's highest keycode: with v as the last key,
     // a GTK 3 entry sees Ctrl+v but never pastes. The extra key puts v below the top.
-    if (terminal) return {"-M", "ctrl", "-M", "shift", "-k", "v", "-m", "shift", "-m", "ctrl", "-p", "VoidSymbol"};
+    if (terminal)
+        return {"-M", "ctrl", "-M", "shift", "-k", "v", "-m", "shift", "-m", "ctrl", "-p", "VoidSymbol"};
     return {"-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
 }
 
@@ -93,8 +95,8 @@ std::string pasteUnavailable(const PasteEnv &env) {
     // Under Wayland wtype is the tool to install even where xdotool could reach Xwayland windows.
     const char *tool = !env.waylandDisplay.empty() ? "wtype" : !env.display.empty() ? "xdotool" : nullptr;
     if (!tool) return "";
-    return std::string("could not paste: ") + tool + " is not installed; install it (package " + tool +
-           ")." + kStillCopied;
+    return std::string("could not paste: ") + tool + " is not installed; install it (package " + tool + ")." +
+           kStillCopied;
 }
 
 PasteEnv currentPasteEnv(std::string target) {

@@ -35,7 +35,8 @@ static char *active_window_class(GdkDisplay *display) {
         Window w = *reinterpret_cast<Window *>(data);
         XClassHint hint{};
         if (w != None && XGetClassHint(x, w, &hint)) {
-            names = g_strdup_printf("%s %s", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
+            names = g_strdup_printf("%s %s", hint.res_name ? hint.res_name : "",
+                                    hint.res_class ? hint.res_class : "");
             if (hint.res_name) XFree(hint.res_name);
             if (hint.res_class) XFree(hint.res_class);
         }
@@ -62,7 +63,8 @@ void zv_show(int keep_above) {
     }
 
     // Asked before the panel takes the focus: the window a paste will go back to.
-    if (!gtk_widget_get_visible(ws.picker_window)) {
+    const bool was_visible = gtk_widget_get_visible(ws.picker_window);
+    if (!was_visible) {
         g_free(ws.target_class);
         ws.target_class = active_window_class(display);
     }
@@ -73,7 +75,9 @@ void zv_show(int keep_above) {
 
     if (ws.layer_mode) {
         gtk_layer_set_monitor(win, nullptr); // the compositor picks the output
-    } else {
+    } else if (!was_visible) {
+        // An open panel stays where it is: the gear or Ctrl+comma must not make it jump to the
+        // pointer.
         std::optional<WorkArea> area;
         if (monitor) {
             GdkRectangle r;

@@ -44,7 +44,7 @@ struct WindowState {
     GArray *tiles = nullptr; // of Tile
     GArray *chips = nullptr; // of Chip
     char *count_text = nullptr;
-    char *notice = nullptr; // the footer line; nullptr or "" when there is none
+    char *notice = nullptr;       // the footer line; nullptr or "" when there is none
     char *target_class = nullptr; // zv_target_class: the X11 window the panel opened over
     char *render_query = nullptr;
 

@@ -29,7 +29,9 @@ TEST(PasteCommand, ChoosesTheToolByDisplayAndPath) {
     } cases[] = {
         {"wayland with wtype", {"wayland-1", "", "/usr/bin/wtype", "/usr/bin/xdotool", ""}, wtype},
         {"wayland and x11, both tools", {"wayland-1", ":0", "/usr/bin/wtype", "/usr/bin/xdotool", ""}, wtype},
-        {"wayland without wtype, x11 compatibility", {"wayland-1", ":0", "", "/usr/bin/xdotool", ""}, xdotool},
+        {"wayland without wtype, x11 compatibility",
+         {"wayland-1", ":0", "", "/usr/bin/xdotool", ""},
+         xdotool},
         {"wayland without wtype, no x11", {"wayland-1", "", "", "/usr/bin/xdotool", ""}, none},
         {"x11 with xdotool", {"", ":0", "/usr/bin/wtype", "/usr/bin/xdotool", ""}, xdotool},
         {"x11 without xdotool", {"", ":0", "/usr/bin/wtype", "", ""}, none},
@@ -43,8 +45,8 @@ TEST(PasteCommand, ChoosesTheToolByDisplayAndPath) {
 // A terminal's Ctrl+V reaches the program inside as a control byte; its paste chord is
 // Ctrl+Shift+V. Every other window keeps Ctrl+V.
 TEST(PasteCommand, TerminalsGetTheirPasteChord) {
-    const std::vector<std::string> wtypeTerm = {"/w", "-M", "ctrl", "-M",         "shift", "-k", "v",
-                                                "-m", "shift", "-m", "ctrl", "-p", "VoidSymbol"};
+    const std::vector<std::string> wtypeTerm = {"/w", "-M",    "ctrl", "-M",   "shift", "-k",        "v",
+                                                "-m", "shift", "-m",   "ctrl", "-p",    "VoidSymbol"};
     const std::vector<std::string> xdoTerm = {"/x", "key", "--clearmodifiers", "ctrl+shift+v"};
     const std::vector<std::string> wtype = {"/w", "-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
     const std::vector<std::string> xdo = {"/x", "key", "--clearmodifiers", "ctrl+v"};
@@ -75,10 +77,12 @@ TEST(PasteCommand, TerminalsGetTheirPasteChord) {
 }
 
 TEST(PasteCommand, SaysWhichToolIsMissing) {
-    EXPECT_EQ(pasteUnavailable({"wayland-1", ":0", "", "", ""}),
-              "could not paste: wtype is not installed; install it (package wtype). The face is on the clipboard: "
-              "paste it yourself, or turn off paste after pick in Settings.");
-    EXPECT_EQ(pasteUnavailable({"", ":0", "", "", ""}).rfind("could not paste: xdotool is not installed", 0), 0u);
+    EXPECT_EQ(
+        pasteUnavailable({"wayland-1", ":0", "", "", ""}),
+        "could not paste: wtype is not installed; install it (package wtype). The face is on the clipboard: "
+        "paste it yourself, or turn off paste after pick in Settings.");
+    EXPECT_EQ(pasteUnavailable({"", ":0", "", "", ""}).rfind("could not paste: xdotool is not installed", 0),
+              0u);
     EXPECT_EQ(pasteUnavailable({"", "", "", "", ""}), "");
 }
 
@@ -86,8 +90,10 @@ TEST(FocusedWindow, TheFocusedNodeOfASwayTree) {
     struct Case {
         const char *tree, *want;
     } cases[] = {
-        {R"({"focused":false,"nodes":[{"focused":false,"nodes":[{"focused":true,"app_id":"foot"}]}]})", "foot"},
-        {R"({"nodes":[{"focused":false,"app_id":"a"}],"floating_nodes":[{"focused":true,"app_id":"b"}]})", "b"},
+        {R"({"focused":false,"nodes":[{"focused":false,"nodes":[{"focused":true,"app_id":"foot"}]}]})",
+         "foot"},
+        {R"({"nodes":[{"focused":false,"app_id":"a"}],"floating_nodes":[{"focused":true,"app_id":"b"}]})",
+         "b"},
         {R"({"nodes":[{"focused":true,"app_id":null,"window_properties":{"class":"XTerm"}}]})", "XTerm"},
         {R"({"nodes":[{"focused":false,"app_id":"a"}]})", ""},
         {"not json", ""},
@@ -193,13 +199,15 @@ TEST_F(FakeTools, FailingToolIsReportedWithItsStatus) {
 TEST_F(FakeTools, ACompositorWithoutAVirtualKeyboardIsNamed) {
     // What wtype answers on GNOME and KDE under Wayland.
     fs::path p = fs::path(log()).parent_path() / "wtype";
-    std::ofstream(p) << "#!/bin/sh\necho 'Compositor does not support the virtual keyboard protocol' >&2\nexit 1\n";
+    std::ofstream(p)
+        << "#!/bin/sh\necho 'Compositor does not support the virtual keyboard protocol' >&2\nexit 1\n";
     ::chmod(p.c_str(), 0755);
     ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
     ::unsetenv("DISPLAY");
-    EXPECT_EQ(paste(""), "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on "
-                         "Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste "
-                         "after pick in Settings.");
+    EXPECT_EQ(paste(""),
+              "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on "
+              "Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste "
+              "after pick in Settings.");
 }
 
 TEST(RunQuiet, ReportsWhatStopsTheCommand) {
