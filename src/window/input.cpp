@@ -46,7 +46,32 @@ void move_selection(int step) {
     queue_redraw();
 }
 
+void rest_pointer() {
+    ws.pointer_resting = 1;
+    ws.rest_known = ws.pointer_known;
+    ws.rest_x = ws.pointer_x;
+    ws.rest_y = ws.pointer_y;
+}
+
+bool pointer_seen(double x, double y) {
+    ws.pointer_known = 1;
+    ws.pointer_x = x;
+    ws.pointer_y = y;
+    if (!ws.pointer_resting) return false;
+    if (!ws.rest_known) {
+        ws.rest_known = 1;
+        ws.rest_x = x;
+        ws.rest_y = y;
+        return true;
+    }
+    const double dx = x - ws.rest_x, dy = y - ws.rest_y;
+    if (dx * dx + dy * dy < kDeliberateMove * kDeliberateMove) return true;
+    ws.pointer_resting = 0;
+    return false;
+}
+
 gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
+    rest_pointer(); // the hand is on the keyboard: the pointer keeps still until moved on purpose
     if (ws.settings_open) return settings_key_press(event);
     if (settings_shortcut(event->keyval, event->state)) {
         goMenu(2);
@@ -77,7 +102,7 @@ gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer) {
     double x = event->x - ws.panel_x, y = event->y - ws.panel_y;
     if (ws.settings_open)
         settings_motion(x, y);
-    else
+    else if (!pointer_seen(event->x, event->y))
         pointer_moved(x, y);
     return TRUE;
 }

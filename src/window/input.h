@@ -10,6 +10,15 @@ void move_selection(int step);
 // the scroll offsets with the tile count read after that.
 void check_load_more();
 
+// How far (pixels) the pointer must move from where it rested before it drives the selection.
+constexpr double kDeliberateMove = 8.0;
+// Holds the pointer at rest where it was last seen (or, when not yet seen, where it is first
+// seen): called when the panel shows and on every key.
+void rest_pointer();
+// Records a pointer position (window coordinates); true while the pointer is at rest there,
+// within kDeliberateMove of where it rested, false once it moved away (which ends the rest).
+bool pointer_seen(double x, double y);
+
 // The parts of the handlers that do not need an event; x and y are panel coordinates.
 // Returns whether the hovered tile or chip changed (and so a redraw was queued).
 bool pointer_moved(double x, double y);

@@ -5,6 +5,7 @@
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
 #include "window/bridge.h"
+#include "window/input.h"
 #include "window/placement.h"
 #include "window/settings_pane.h"
 #include "window/state.h"
@@ -91,6 +92,9 @@ void zv_show(int keep_above) {
     }
 
     ws.kbd_active = 0;
+    // Where the pointer was before the panel opened says nothing of where it is now.
+    if (!was_visible) ws.pointer_known = 0;
+    rest_pointer();
     gtk_widget_show(ws.picker_window);
     gtk_window_present(win);
 
@@ -139,6 +143,8 @@ gboolean on_focus_out(GtkWidget *, GdkEventFocus *, gpointer) {
 gboolean on_crossing(GtkWidget *, GdkEventCrossing *event, gpointer) {
     // Crossings into and out of the window's own child surfaces are not the pointer leaving.
     if (event->detail != GDK_NOTIFY_INFERIOR) ws.pointer_inside = event->type == GDK_ENTER_NOTIFY ? 1 : 0;
+    // A panel that opens under the pointer learns here where the pointer rests.
+    if (event->type == GDK_ENTER_NOTIFY) pointer_seen(event->x, event->y);
     return FALSE;
 }
 

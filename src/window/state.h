@@ -59,6 +59,15 @@ struct WindowState {
     int hover_chip = -1;
     int hover_gear = 0;
 
+    // Where the pointer was last seen (window coordinates), and whether it is held at rest: after
+    // a show or a key it must move deliberately away from rest_x/rest_y before it takes the
+    // selection, so a resting or jittering pointer never changes what Enter picks.
+    int pointer_known = 0;
+    double pointer_x = 0, pointer_y = 0;
+    int pointer_resting = 0;
+    int rest_known = 0;
+    double rest_x = 0, rest_y = 0;
+
     UiPalette ui_palette;
     PangoFontDescription *ui_font = nullptr;
     PangoFontDescription *face_font = nullptr;

@@ -163,5 +163,37 @@ class PickingTest(DesktopTest):
         self.pick_and_check("(cherry)1")
 
 
+class PointerRestTest(DesktopTest):
+    """The panel opens under the pointer on X11, so the pointer rests over a tile: only a
+    deliberate move hands it the selection, never a nudge of a pixel."""
+
+    def test_a_nudge_after_typing_keeps_the_first_result_and_a_real_move_takes_the_tile(self):
+        d = self.d
+        d.start_instance(catalogue=ENTRIES, settings=QUIET)
+        L = picker_layout(PW, PH)
+        for move, expected in ((1, "(^_^)/0003"), (40, None)):
+            with self.subTest(move=move):
+                d.pointer(960, 540)
+                wid, x, y, w, h = d.show()
+                self.assertEqual((w, h), (PW, PH))
+                px, py = 960 - x, 540 - y  # where the pointer rests in the panel: over a tile
+                self.assertTrue(L["grid"][1] < py < L["grid"][1] + L["grid"][3])
+                d.key("ctrl+a", "BackSpace")
+                d.type("qzmark")
+                time.sleep(0.3)
+                d.pointer(960 + move, 540)
+                time.sleep(0.2)
+                d.key("Return")
+                if expected is None:
+                    # The tile under the moved pointer, in the results of "qzmark" (every tenth
+                    # face from the fourth: 0003, 0013, ...).
+                    col = (px + move - L["grid"][0]) // L["tile_w"]
+                    row = (py - L["grid"][1]) // L["tile_h"]
+                    expected = FACES[3 + 10 * (row * L["cols"] + col)]
+                    self.assertNotEqual(expected, "(^_^)/0003")
+                d.wait_clipboard(expected)
+                d.wait_hidden()
+
+
 if __name__ == "__main__":
     main()
