@@ -70,8 +70,32 @@ bool pointer_seen(double x, double y) {
     return false;
 }
 
+void mark_stale(GtkWidget *entry) {
+    ws.stale_entry = entry;
+    gtk_editable_set_position(GTK_EDITABLE(entry), -1);
+    gtk_widget_set_opacity(entry, gtk_entry_get_text_length(GTK_ENTRY(entry)) > 0 ? 0.5 : 1.0);
+}
+
+bool stale_key(unsigned keyval, unsigned state) {
+    GtkWidget *entry = ws.stale_entry;
+    if (!entry) return false;
+    const bool modifier_key = keyval >= GDK_KEY_Shift_L && keyval <= GDK_KEY_Hyper_R;
+    if (modifier_key || keyval == GDK_KEY_ISO_Level3_Shift) return false; // Shift alone decides nothing
+    ws.stale_entry = nullptr;
+    gtk_widget_set_opacity(entry, 1.0);
+    const bool shortcut = state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
+    if (shortcut) return false;
+    if (keyval == GDK_KEY_BackSpace || keyval == GDK_KEY_Delete || keyval == GDK_KEY_KP_Delete) {
+        gtk_entry_set_text(GTK_ENTRY(entry), "");
+        return true;
+    }
+    if (gdk_keyval_to_unicode(keyval) >= 0x20) gtk_entry_set_text(GTK_ENTRY(entry), ""); // then typed in
+    return false;
+}
+
 gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
     rest_pointer(); // the hand is on the keyboard: the pointer keeps still until moved on purpose
+    if (stale_key(event->keyval, event->state)) return TRUE;
     if (ws.settings_open) return settings_key_press(event);
     if (settings_shortcut(event->keyval, event->state)) {
         goMenu(2);

@@ -31,6 +31,13 @@ void scroll_steps(const GdkEventScroll *event, double *v, double *dx);
 // Enter in the search field: search now when a search is pending, then pick the selection.
 void search_activated();
 
+// The text of entry is the last one and the next typed character replaces it: dimmed, cursor
+// at the end, nothing selected (a selection would become the primary selection).
+void mark_stale(GtkWidget *entry);
+// A key while an entry's text is stale: a character or a deletion starts from an empty entry,
+// any other key keeps the text. Returns true when the key was used up (a deletion).
+bool stale_key(unsigned keyval, unsigned state);
+
 gboolean on_key_press(GtkWidget *widget, GdkEventKey *event, gpointer data);
 gboolean on_motion(GtkWidget *widget, GdkEventMotion *event, gpointer data);
 gboolean on_button_press(GtkWidget *widget, GdkEventButton *event, gpointer data);

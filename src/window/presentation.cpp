@@ -98,10 +98,12 @@ void zv_show(int keep_above) {
     gtk_widget_show(ws.picker_window);
     gtk_window_present(win);
 
-    // Typing replaces the last query (or accent) instead of appending to it.
+    // Typing replaces the last query (or accent) instead of appending to it. Selecting the text
+    // would say so too, but a selection in an entry is offered as the primary selection, and a
+    // middle-click elsewhere would then paste the query: the text is dimmed instead.
     GtkWidget *entry = ws.settings_open ? ws.hex_entry : ws.search_entry;
     gtk_widget_grab_focus(entry);
-    gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
+    mark_stale(entry);
 }
 
 void zv_hide() {

@@ -62,6 +62,7 @@ struct WindowState {
     // Where the pointer was last seen (window coordinates), and whether it is held at rest: after
     // a show or a key it must move deliberately away from rest_x/rest_y before it takes the
     // selection, so a resting or jittering pointer never changes what Enter picks.
+    GtkWidget *stale_entry = nullptr; // mark_stale's entry until a key decides its text's fate
     int pointer_known = 0;
     double pointer_x = 0, pointer_y = 0;
     int pointer_resting = 0;

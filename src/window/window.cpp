@@ -14,7 +14,9 @@
 int zv_init() {
     g_set_prgname("zelvorn-picker");
     if (!gtk_init_check(nullptr, nullptr)) return 0;
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+    // Focusing an entry must not select its text: a selection claims the primary selection.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE,
+                 "gtk-entry-select-on-focus", FALSE, nullptr);
     return 1;
 }
 

@@ -4,6 +4,7 @@ against a catalogue whose order is known (see catalogue_entries)."""
 
 import json
 import os
+import subprocess
 import sys
 import time
 
@@ -161,6 +162,34 @@ class PickingTest(DesktopTest):
         # The query and its results survive hiding; the text is selected, so Enter picks from them.
         d.key("Return")
         self.pick_and_check("(cherry)1")
+
+
+    def test_reopening_offers_the_query_to_be_replaced_but_not_as_the_primary_selection(self):
+        d = self.d
+        # Something the user selected elsewhere, before the picker opens.
+        owner = subprocess.Popen(["xclip", "-selection", "primary", "-loops", "0"], env=d.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (owner.kill(), owner.wait()))
+        owner.stdin.write(b"selected elsewhere")
+        owner.stdin.close()
+
+        def primary():
+            r = subprocess.run(["xclip", "-o", "-selection", "primary"], env=d.env, capture_output=True, timeout=5)
+            return r.stdout.decode(errors="replace") if r.returncode == 0 else None
+        wait_for(lambda: primary() == "selected elsewhere", 5, "the primary selection elsewhere")
+        self.open_panel()
+        d.type("qzfruit")
+        d.key("Escape")
+        d.wait_hidden()
+        d.show()
+        time.sleep(0.3)
+        self.assertEqual(primary(), "selected elsewhere", "opening the panel took the primary selection")
+        # The old query is still replaced by what is typed.
+        d.type("plum")
+        time.sleep(0.3)
+        d.key("Return")
+        self.pick_and_check("(plum)1")
+        self.assertEqual(primary(), "selected elsewhere")
 
 
 class PointerRestTest(DesktopTest):
