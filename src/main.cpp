@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char *kBanner = "Zelvorn Picker (Linux) 1.0.1";
+constexpr const char *kBanner = "Zelvorn Picker (Linux) " ZV_VERSION;
 
 int renderOutcome(const Error &err) {
     if (!err) return 0;

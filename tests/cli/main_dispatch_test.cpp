@@ -130,7 +130,7 @@ class Dispatch : public ::testing::Test {
     std::map<std::string, std::string> env_;
 };
 
-const char *const kBanner = "Zelvorn Picker (Linux) 1.0.1\n";
+const char *const kBanner = "Zelvorn Picker (Linux) " ZV_VERSION "\n";
 const char *const kScreenMessage = "zelvorn-picker: --render-screen wants WxH, e.g. 1920x1080\n";
 
 } // namespace
