@@ -159,9 +159,11 @@ Error runQuiet(const std::vector<std::string> &argv) {
 // runs on a paste thread
 std::string paste(const std::string &x11Target) {
     std::this_thread::sleep_for(kPasteDelay);
-    std::string target = x11Target;
-    // Under sway the panel cannot see other clients; the compositor says who has the focus.
-    if (target.empty() && !envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
+    // Under sway the compositor says who has the focus, Wayland clients included; what the
+    // panel saw through Xwayland knows only X11 windows and may be stale.
+    std::string target;
+    if (!envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
+    if (target.empty()) target = x11Target;
     const PasteEnv env = currentPasteEnv(std::move(target));
     std::vector<std::string> cmd = pasteCommand(env);
     if (cmd.empty()) return pasteUnavailable(env);
