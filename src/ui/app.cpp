@@ -87,12 +87,14 @@ Result<IndexPtr> loadDataAtStart() {
 
 int runApp(instance::Listener &listener) {
     ClosesListener closes{listener};
+    // First of all: a signal that comes while the instance starts is kept for the main loop,
+    // which then ends at once, through the same way out as the tray's Exit.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        g_unix_signal_add(sig, onTerminate, nullptr);
     if (!zv_init()) {
         std::cerr << "zelvorn-picker: cannot open a display\n";
         return 1;
     }
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        g_unix_signal_add(sig, onTerminate, nullptr);
     Result<IndexPtr> data = loadDataAtStart();
     if (data.err) {
         std::cerr << "zelvorn-picker: could not load data: " << data.err.text() << '\n';

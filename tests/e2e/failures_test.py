@@ -6,6 +6,7 @@ in its log file."""
 
 import json
 import os
+import signal
 import sys
 import time
 
@@ -143,11 +144,20 @@ class StartTest(DesktopTest):
                                  "refuses synthetic keys. The face is on the clipboard: paste it yourself, or "
                                  "turn off paste after pick in Settings."])
 
-    def test_quit_ends_the_instance_and_removes_its_socket(self):
+    def test_quit_and_a_terminating_signal_end_the_instance_and_remove_its_socket(self):
         d = self.d
         proc = d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=False))
         q = d.start_picker("--quit", name="picker-quit")
         self.assertEqual(q.wait(10), 0, q.stderr())
+        self.assertEqual(proc.wait(5), 0, proc.stderr())
+        self.assertFalse(os.path.exists(d.socket_path))
+        # The way a session ends its programs.
+        proc = d.start_instance()
+        # Ready: the tray icon is written once the window is built.
+        wait_for(lambda: os.path.isdir(os.path.join(d.runtime, "zelvorn-picker")) and
+                 os.listdir(os.path.join(d.runtime, "zelvorn-picker")), 10, "the instance to be up")
+        [pid] = d.picker_pids()
+        os.kill(pid, signal.SIGTERM)
         self.assertEqual(proc.wait(5), 0, proc.stderr())
         self.assertFalse(os.path.exists(d.socket_path))
         q = d.start_picker("--quit", name="picker-quit")
