@@ -120,6 +120,13 @@ bool readAll(int fd, char *buf, size_t n, Clock::time_point deadline) {
 
 } // namespace
 
+PasteKey pasteKeyFor(std::string_view names) {
+    for (std::string_view word : splitFields(names))
+        for (std::string_view t : {std::string_view("xterm"), std::string_view("uxterm")})
+            if (foldEqual(word, t)) return PasteKey::shiftInsert;
+    return isTerminal(names) ? PasteKey::ctrlShiftV : PasteKey::ctrlV;
+}
+
 bool isTerminal(std::string_view names) {
     for (std::string_view word : splitFields(names))
         for (std::string_view t : kTerminals)

@@ -62,30 +62,47 @@ gboolean deliverOutcome(gpointer data) {
 
 } // namespace
 
-std::vector<std::string> wtypePasteArgs(bool terminal) {
+std::vector<std::string> wtypePasteArgs(PasteKey key) {
     // Press the modifiers, tap v, release them; then release VoidSymbol, a key no application or
     // input method acts on. wtype uploads a keymap of only the keys it names, in order, and GTK 3
     // matches its key bindings only below the keymap's highest keycode: with v as the last key,
     // a GTK 3 entry sees Ctrl+v but never pastes. The extra key puts v below the top.
-    if (terminal)
+    switch (key) {
+    case PasteKey::ctrlShiftV:
         return {"-M", "ctrl", "-M", "shift", "-k", "v", "-m", "shift", "-m", "ctrl", "-p", "VoidSymbol"};
+    case PasteKey::shiftInsert:
+        return {"-M", "shift", "-k", "Insert", "-m", "shift", "-p", "VoidSymbol"};
+    case PasteKey::ctrlV:
+        break;
+    }
     return {"-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
 }
 
-std::vector<std::string> xdotoolPasteArgs(bool terminal) {
-    return {"key", "--clearmodifiers", terminal ? "ctrl+shift+v" : "ctrl+v"};
+std::vector<std::string> xdotoolPasteArgs(PasteKey key) {
+    const char *chord = key == PasteKey::ctrlShiftV    ? "ctrl+shift+v"
+                        : key == PasteKey::shiftInsert ? "shift+Insert"
+                                                       : "ctrl+v";
+    return {"key", "--clearmodifiers", chord};
+}
+
+PasteKey pasteKey(const PasteEnv &env) {
+    const PasteKey key = pasteKeyFor(env.target);
+    // Shift+Insert pastes the primary selection: without the face there it would paste
+    // whatever was selected last.
+    if (key == PasteKey::shiftInsert && !env.primaryHoldsFace) return PasteKey::ctrlV;
+    return key;
 }
 
 std::vector<std::string> pasteCommand(const PasteEnv &env) {
     std::vector<std::string> cmd;
-    const bool terminal = isTerminal(env.target);
+    const PasteKey key = pasteKey(env);
     if (!env.wtype.empty() && !env.waylandDisplay.empty()) {
         cmd.push_back(env.wtype);
-        for (std::string &a : wtypePasteArgs(terminal))
+        for (std::string &a : wtypePasteArgs(key))
             cmd.push_back(std::move(a));
     } else if (!env.xdotool.empty() && !env.display.empty()) {
         cmd.push_back(env.xdotool);
-        for (std::string &a : xdotoolPasteArgs(terminal))
+        for (std::string &a : xdotoolPasteArgs(key))
             cmd.push_back(std::move(a));
     }
     return cmd;
@@ -157,14 +174,15 @@ Error runQuiet(const std::vector<std::string> &argv) {
 }
 
 // runs on a paste thread
-std::string paste(const std::string &x11Target) {
+std::string paste(const std::string &x11Target, bool primaryHoldsFace) {
     std::this_thread::sleep_for(kPasteDelay);
     // Under sway the compositor says who has the focus, Wayland clients included; what the
     // panel saw through Xwayland knows only X11 windows and may be stale.
     std::string target;
     if (!envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
     if (target.empty()) target = x11Target;
-    const PasteEnv env = currentPasteEnv(std::move(target));
+    PasteEnv env = currentPasteEnv(std::move(target));
+    env.primaryHoldsFace = primaryHoldsFace;
     std::vector<std::string> cmd = pasteCommand(env);
     if (cmd.empty()) return pasteUnavailable(env);
     Error err = runQuiet(cmd);
@@ -200,10 +218,15 @@ void goPick(int index) {
     zv_copy(entry.T.c_str());
     zv_hide();
     if (!ctl.settings.PasteAfterPick) return;
+    const std::string target = zv_target_class();
+    // xterm pastes only the primary selection from the keyboard: it gets the face there too.
+    const bool primary = pasteKeyFor(target) == PasteKey::shiftInsert;
+    if (primary) zv_copy_primary(entry.T.c_str());
     try {
-        std::thread([target = std::string(zv_target_class())] {
+        std::thread([target, primary] {
             // runs on a paste thread; the outcome goes back to the main loop
-            g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, deliverOutcome, new std::string(paste(target)), nullptr);
+            g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, deliverOutcome, new std::string(paste(target, primary)),
+                            nullptr);
         }).detach();
     } catch (const std::system_error &e) {
         std::cerr << "zelvorn-picker: paste: " << e.what() << '\n';

@@ -36,6 +36,8 @@ void zv_chip_state(int index, const char *label, int on);
 double zv_get_scroll();
 void zv_set_scroll(double y);
 void zv_copy(const char *text);
+// The same text as the primary selection, for windows that paste only that (xterm).
+void zv_copy_primary(const char *text);
 // The WM_CLASS instance and class names, separated by a blank, of the window that had the focus
 // when the panel last opened; "" when unknown (not X11, or no window had it).
 const char *zv_target_class();

@@ -43,6 +43,10 @@ void zv_copy(const char *text) {
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text, -1);
 }
 
+void zv_copy_primary(const char *text) {
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_PRIMARY), text, -1);
+}
+
 void clear_opaque_region() {
     if (!ws.picker_window) return;
     if (GdkWindow *w = gtk_widget_get_window(ws.picker_window)) gdk_window_set_opaque_region(w, nullptr);

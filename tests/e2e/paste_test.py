@@ -40,12 +40,19 @@ class PasteTest(DesktopTest):
         self.assertEqual(d.clipboard(), "(cherry)1")
 
     def test_picked_face_arrives_in_a_terminal_through_its_paste_chord(self):
-        if shutil.which("st") is None:
-            self.skipTest("st (stterm) is not installed")
+        # st takes Ctrl+Shift+V (the clipboard); xterm only Shift+Insert (the primary selection).
+        for terminal in ("st", "xterm"):
+            with self.subTest(terminal=terminal):
+                if shutil.which(terminal) is None:
+                    self.skipTest(f"{terminal} is not installed")
+                self.renew()
+                self.terminal_case([terminal, "-T" if terminal == "xterm" else "-t", "term-target", "-e"])
+
+    def terminal_case(self, terminal_argv):
         d = self.d
         record = os.path.join(d.dir, "tty-bytes.txt")
         # The recorder puts the terminal in raw mode and writes every byte it reads, as hex.
-        d.spawn("terminal", ["st", "-t", "term-target", "-e", "/usr/bin/python3", CLIENT, "tty", record])
+        d.spawn("terminal", terminal_argv + ["/usr/bin/python3", CLIENT, "tty", record])
         wait_for(lambda: "ready" in read_words(record), 10, "the terminal's recorder")
         term_wid = wait_for(lambda: [int(w) for w in d.xdotool("search", "--onlyvisible", "--name", "^term-target$",
                                                                 check=False).split()], 10, "the terminal")[0]

@@ -76,6 +76,29 @@ TEST(PasteCommand, TerminalsGetTheirPasteChord) {
     }
 }
 
+// xterm binds no key to the clipboard; Shift+Insert pastes the primary selection, and is sent
+// only when the pick put the face there.
+TEST(PasteCommand, XtermGetsShiftInsertOnlyWithTheFaceInThePrimarySelection) {
+    const std::vector<std::string> xdoInsert = {"/x", "key", "--clearmodifiers", "shift+Insert"};
+    const std::vector<std::string> wtypeInsert = {"/w", "-M",    "shift", "-k",        "Insert",
+                                                  "-m", "shift", "-p",    "VoidSymbol"};
+    const std::vector<std::string> xdo = {"/x", "key", "--clearmodifiers", "ctrl+v"};
+    const std::vector<std::string> wtype = {"/w", "-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
+    struct Case {
+        const char *target;
+        bool wayland, primary;
+        const std::vector<std::string> &want;
+    } cases[] = {
+        {"xterm XTerm", false, true, xdoInsert}, {"uxterm UXTerm", false, true, xdoInsert},
+        {"XTerm", true, true, wtypeInsert},      {"xterm XTerm", false, false, xdo},
+        {"XTerm", true, false, wtype},           {"gedit Gedit", false, true, xdo},
+    };
+    for (const Case &c : cases) {
+        PasteEnv env{c.wayland ? "wayland-1" : "", c.wayland ? "" : ":0", "/w", "/x", c.target, c.primary};
+        EXPECT_EQ(pasteCommand(env), c.want) << c.target << " primary=" << c.primary;
+    }
+}
+
 TEST(PasteCommand, SaysWhichToolIsMissing) {
     EXPECT_EQ(
         pasteUnavailable({"wayland-1", ":0", "", "", ""}),
