@@ -6,6 +6,7 @@
 #include "data/favorites.h"
 #include "settings/settings.h"
 #include "ui/menu.h"
+#include "ui/notice.h"
 #include "ui/results.h"
 #include "ui/user_files.h"
 
@@ -82,10 +83,9 @@ TEST_F(UserFiles, UnreadableFavouritesAreKeptAsideAndThePinSaved) {
     struct stat st {};
     ASSERT_EQ(::stat(aside[0].c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u); // kept as it was
-    const std::string want =
-        "zelvorn-picker: favorites could not be read; the old file is kept as " + aside[0].string();
-    EXPECT_EQ(told, want + "\n");
-    EXPECT_EQ(ctl.notice, want);
+    const std::string want = "favorites could not be read; the old file is kept as " + aside[0].string();
+    EXPECT_EQ(told, "zelvorn-picker: " + want + "\n");
+    EXPECT_EQ(currentNotice(), want);
 
     // Told once: the next pin just saves.
     testing::internal::CaptureStderr();
@@ -127,7 +127,7 @@ TEST_F(UserFiles, ReadableOrMissingFilesAreSimplyRewritten) {
     EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-7"});
     goFav(5);
     EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
-    EXPECT_EQ(ctl.notice, "");
+    EXPECT_EQ(currentNotice(), "");
 
     fs::remove(conf / "favorites.json");
     EXPECT_EQ(start(), "");
@@ -152,5 +152,5 @@ TEST_F(UserFiles, OnlyARegularFileIsKeptAside) {
     EXPECT_TRUE(fs::is_regular_file(conf / "settings.json"));
     EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
     EXPECT_TRUE(keptAside(conf, "settings.json").empty());
-    EXPECT_EQ(ctl.notice, "");
+    EXPECT_EQ(currentNotice(), "");
 }
