@@ -66,6 +66,13 @@ int main(int argc, char **argv) {
         }
         return 0;
     }
+    if (o.quit) {
+        if (Error err = instance::quitInstance()) {
+            std::cerr << "zelvorn-picker --quit: " << err.text() << '\n';
+            return 1;
+        }
+        return 0;
+    }
 
     Result<instance::Listener> listener = instance::listen();
     if (listener.err) {

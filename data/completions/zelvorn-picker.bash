@@ -34,7 +34,7 @@ _zelvorn_picker() {
     esac
 
     if [[ $cur == -* || -z $cur ]]; then
-        COMPREPLY=($(compgen -W '--toggle --version --selftest --out --diag --render
+        COMPREPLY=($(compgen -W '--toggle --quit --version --selftest --out --diag --render
             --render-query --render-settings --render-settings-hex --render-screen --help' -- "$cur"))
     fi
 }

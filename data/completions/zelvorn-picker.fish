@@ -1,6 +1,7 @@
 # fish completion for zelvorn-picker
 complete -c zelvorn-picker -f
 complete -c zelvorn-picker -l toggle -d 'Open or close the picker, starting an instance if none runs'
+complete -c zelvorn-picker -l quit -d 'Tell the running instance to exit'
 complete -c zelvorn-picker -l version -d 'Print the version and exit'
 complete -c zelvorn-picker -l selftest -d 'Run the headless self-test and exit'
 complete -c zelvorn-picker -l out -r -F -d 'Self-test report path (default stdout)'

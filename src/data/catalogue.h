@@ -47,7 +47,14 @@ using IndexPtr = std::shared_ptr<const Index>;
 inline constexpr size_t kCatalogueLimit = size_t{64} << 20;
 
 Result<std::string> configDir();
-Result<IndexPtr> loadIndex(std::string_view bytes);
+// failedEntry, when given, receives the position (from 0) of the entry that could not be
+// decoded, or -1 when the error is not about one entry.
+Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry = nullptr);
+// The user's zelvorn.json when it can be read, else the built-in catalogue. A file that reads
+// but does not load is an error that names the file and where in it the fault is.
 Result<IndexPtr> readData();
+// Where a text that is not JSON goes wrong, as "LINE:COLUMN: what was expected"; "" when it
+// parses after all.
+std::string jsonSyntaxError(std::string_view bytes);
 // The catalogue compiled into the program.
 std::string_view builtinData();

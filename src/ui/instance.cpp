@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/runtime_dir.h"
+#include "ui/log.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +22,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -327,6 +330,7 @@ int commandCode(std::string_view line) {
     std::string_view word = trimSpace(line);
     if (word == "show") return 2;
     if (word == "toggle") return 1;
+    if (word == "quit") return 3;
     return 0;
 }
 
@@ -458,20 +462,58 @@ void serve(const Listener &listener, void (*post)(int)) {
     ::close(ep);
 }
 
-Error toggleOrStart(const std::function<Error()> &start) {
+std::optional<Error> StartedInstance::ended() const {
+    if (pid <= 0) return std::nullopt;
+    int status = 0;
+    pid_t got;
+    while ((got = ::waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (got == 0) return std::nullopt;
+    if (got < 0) return std::nullopt; // not ours to watch after all: wait for the socket alone
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Error();
+    std::string said = log.empty() ? "" : instanceMessage(log, logStart);
+    if (said.empty()) {
+        if (WIFEXITED(status))
+            said = "exit status " + std::to_string(WEXITSTATUS(status));
+        else if (WIFSIGNALED(status))
+            said = std::string("signal: ") + strsignal(WTERMSIG(status));
+        else
+            said = "ended abnormally";
+    }
+    std::string text = "the new instance ended: " + said;
+    if (!log.empty()) text += " (log: " + log + ")";
+    return Error(std::move(text));
+}
+
+Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
     Error first = sendCmd("toggle");
     if (!first) return {};
     // A new instance could not bind there either: say why now rather than after the wait.
     if (first.is(kUnusableSocketDir)) return first;
-    if (Error err = start()) return err;
+    Result<StartedInstance> started = start();
+    if (started.err) return started.err;
     const auto deadline = Clock::now() + kStartWait;
     Error last;
     while (Clock::now() < deadline) {
         last = sendCmd("toggle");
         if (!last) return {};
+        // An instance that fails at start (no display, say) would otherwise keep the caller
+        // waiting out the whole time-out and then blame the socket.
+        if (std::optional<Error> end = started.value.ended()) return *end;
         std::this_thread::sleep_for(kStartPause);
     }
     return Error::wrap("started, but the socket never answered: " + last.text(), last);
+}
+
+Error quitInstance() {
+    if (Error err = sendCmd("quit")) return Error::wrap("no instance answered: " + err.text(), err);
+    // Returning at once would let a start that follows find the old instance still bound.
+    const auto deadline = Clock::now() + kStartWait;
+    while (Clock::now() < deadline) {
+        if (::access(socketPath().c_str(), F_OK) != 0) return {};
+        std::this_thread::sleep_for(kStartPause);
+    }
+    return Error("the instance did not exit within 5 seconds");
 }
 
 std::string startProgram(const std::string &exe, std::string_view appimage, std::string_view appdir) {
@@ -480,21 +522,32 @@ std::string startProgram(const std::string &exe, std::string_view appimage, std:
     return exe;
 }
 
-Error startDetached() {
+Result<StartedInstance> startDetached() {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n < 0) return sysError("readlink /proc/self/exe", errno);
+    if (n < 0) return {{}, sysError("readlink /proc/self/exe", errno)};
     const char *appimage = std::getenv("APPIMAGE");
     const char *appdir = std::getenv("APPDIR");
     const std::string program = startProgram(std::string(buf, static_cast<size_t>(n)),
                                              appimage ? appimage : "", appdir ? appdir : "");
 
+    StartedInstance started;
+    Result<OpenLog> log = openLog();
+    if (!log.err) {
+        started.log = log.value.path;
+        started.logStart = log.value.start;
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attr;
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
-    for (int fd = 0; fd <= 2; ++fd)
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (log.err)
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, log.value.fd, 2); // dup2 clears close-on-exec
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
 
     std::string arg0 = program;
@@ -503,9 +556,11 @@ Error startDetached() {
     int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return sysError("start " + program, rc);
-    // Not waited for: the new instance outlives this process and is reaped by init.
-    return {};
+    if (!log.err) ::close(log.value.fd);
+    if (rc != 0) return {{}, sysError("start " + program, rc)};
+    // Watched only while the caller waits for it to answer; once the caller exits, init reaps it.
+    started.pid = pid;
+    return {std::move(started), {}};
 }
 
 } // namespace instance

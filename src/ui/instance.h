@@ -5,8 +5,10 @@
 #include "base/error.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <utility>
 
 namespace instance {
@@ -80,16 +82,34 @@ Result<Listener> listen();
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int));
 
-// The word a connection's first line asks for: 2 for "show", 1 for "toggle", 0 for anything else.
+// The word a connection's first line asks for: 2 for "show", 1 for "toggle", 3 for "quit",
+// 0 for anything else.
 int commandCode(std::string_view line);
 
-// Toggles the running instance, or calls start and retries for up to 5 s.
-Error toggleOrStart(const std::function<Error()> &start);
+// An instance startDetached started, as toggleOrStart watches it while it waits for an answer.
+struct StartedInstance {
+    pid_t pid = -1;  // -1: nothing to watch
+    std::string log; // where its standard error goes; "" for the null device
+    off_t logStart = 0;
+
+    // nullopt while it runs. Once it has ended: no error when it ended with status 0 (another
+    // instance answered its probe and was shown), else its own message or how it ended.
+    std::optional<Error> ended() const;
+};
+
+// Toggles the running instance, or calls start and retries for up to 5 s; stops early with the
+// started instance's failure when it ends before it answers.
+Error toggleOrStart(const std::function<Result<StartedInstance>()> &start);
+
+// Asks the running instance to exit and waits up to 5 s until its socket stops answering.
+Error quitInstance();
 
 // The program startDetached runs: the AppImage bundle file when running from inside its
 // mount (appimage and appdir both non-empty and exe beginning with appdir), else exe.
 std::string startProgram(const std::string &exe, std::string_view appimage, std::string_view appdir);
-// Starts a new instance in its own session, stdio on /dev/null, and does not wait for it.
-Error startDetached();
+// Starts a new instance in its own session, standard input and output on /dev/null, standard
+// error appended to the log (the null device when the log cannot be opened). Not waited for:
+// it outlives the caller.
+Result<StartedInstance> startDetached();
 
 } // namespace instance

@@ -21,7 +21,6 @@ struct ControllerState {
     int shown = 0;                          // leading members of results handed to the window
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
     bool settingsUnreadable = false;        // the same for settings.json
-    std::string notice;                     // the latest message for the user (tellUser)
 };
 
 extern ControllerState ctl;

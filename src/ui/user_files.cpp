@@ -3,8 +3,8 @@
 #include "base/files.h"
 #include "data/favorites.h"
 #include "settings/settings.h"
+#include "ui/notice.h"
 #include "ui/state.h"
-#include "ui/tell.h"
 
 #include <iostream>
 #include <sys/stat.h>
@@ -20,8 +20,7 @@ Error keepUnreadable(bool &unreadable, const std::string &path, const char *what
         return Error::wrap("could not keep the unreadable file aside: " + aside.err.text(), aside.err);
     unreadable = false;
     if (!aside.value.empty())
-        tellUser(std::string("zelvorn-picker: ") + what + " could not be read; the old file is kept as " +
-                 aside.value);
+        showNotice(std::string(what) + " could not be read; the old file is kept as " + aside.value);
     return {};
 }
 

@@ -23,9 +23,12 @@ PickerLayout picker_layout(int pw, int ph) {
     l.tile_h = int(std::round(0.7 * l.tile_w));
     if (l.tile_h <= 0) l.tile_h = 1;
     l.header = {12, 12, cw, 22};
+    l.gear = {12 + cw - 22, 12, 22, 22};
     l.search_box = {12, 42, cw, 32};
     l.chip_row = {12, 82, cw, 22};
-    l.grid = {12, 112, cw, std::max(1.0, ph - 124.0)};
+    const bool notice = ws.notice && *ws.notice;
+    l.grid = {12, 112, cw, std::max(1.0, ph - 124.0 - (notice ? 46 : 0))};
+    l.footer = {12, ph - 50.0, cw, 40}; // two lines: a notice says what failed and what to do
     return l;
 }
 

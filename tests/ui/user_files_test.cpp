@@ -6,6 +6,7 @@
 #include "data/favorites.h"
 #include "settings/settings.h"
 #include "ui/menu.h"
+#include "ui/notice.h"
 #include "ui/results.h"
 #include "ui/user_files.h"
 
@@ -82,10 +83,9 @@ TEST_F(UserFiles, UnreadableFavouritesAreKeptAsideAndThePinSaved) {
     struct stat st {};
     ASSERT_EQ(::stat(aside[0].c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u); // kept as it was
-    const std::string want =
-        "zelvorn-picker: favorites could not be read; the old file is kept as " + aside[0].string();
-    EXPECT_EQ(told, want + "\n");
-    EXPECT_EQ(ctl.notice, want);
+    const std::string want = "favorites could not be read; the old file is kept as " + aside[0].string();
+    EXPECT_EQ(told, "zelvorn-picker: " + want + "\n");
+    EXPECT_EQ(currentNotice(), want);
 
     // Told once: the next pin just saves.
     testing::internal::CaptureStderr();
@@ -106,10 +106,10 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
 
     ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
     testing::internal::CaptureStderr();
-    char *msg = goSaveSettings("#123456", 0, 1, 1);
+    char *msg = goSaveSettings("#5fd7a0", 0, 1, 1);
     const std::string told = testing::internal::GetCapturedStderr();
     ASSERT_EQ(msg, nullptr) << msg;
-    EXPECT_EQ(loadSettings(settingsPath()).Accent, "#123456");
+    EXPECT_EQ(loadSettings(settingsPath()).Accent, "#5fd7a0");
     std::vector<fs::path> aside = keptAside(conf, "settings.json");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(contents(aside[0]), broken);
@@ -117,7 +117,7 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
               std::string::npos)
         << told;
 
-    ASSERT_EQ(goSaveSettings("#654321", 0, 1, 1), nullptr);
+    ASSERT_EQ(goSaveSettings("#f0c060", 0, 1, 1), nullptr);
     EXPECT_EQ(keptAside(conf, "settings.json").size(), 1u);
 }
 
@@ -127,7 +127,7 @@ TEST_F(UserFiles, ReadableOrMissingFilesAreSimplyRewritten) {
     EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-7"});
     goFav(5);
     EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
-    EXPECT_EQ(ctl.notice, "");
+    EXPECT_EQ(currentNotice(), "");
 
     fs::remove(conf / "favorites.json");
     EXPECT_EQ(start(), "");
@@ -147,10 +147,10 @@ TEST_F(UserFiles, OnlyARegularFileIsKeptAside) {
     EXPECT_EQ(said.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << said;
     EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
     ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
-    char *msg = goSaveSettings("#123456", 0, 1, 1);
+    char *msg = goSaveSettings("#5fd7a0", 0, 1, 1);
     EXPECT_EQ(msg, nullptr) << msg;
     EXPECT_TRUE(fs::is_regular_file(conf / "settings.json"));
     EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
     EXPECT_TRUE(keptAside(conf, "settings.json").empty());
-    EXPECT_EQ(ctl.notice, "");
+    EXPECT_EQ(currentNotice(), "");
 }
