@@ -74,17 +74,12 @@ int main(int argc, char **argv) {
         return 0;
     }
 
-    Result<instance::Listener> listener = instance::listen();
-    if (listener.err) {
-        if (listener.err.text() == instance::kAlreadyRunning) return 0; // it was told to show itself
-        std::cerr << "zelvorn-picker: socket: " << listener.err.text() << '\n';
+    // A second start only asks the running instance to show itself: no engine for that.
+    Error probe = instance::sendCmd("show");
+    if (!probe) return 0;
+    if (probe.is(instance::kUnusableSocketDir)) {
+        std::cerr << "zelvorn-picker: socket: " << probe.text() << '\n';
         return 1;
     }
-    if (!engine(e)) {
-        listener.value.close();
-        return 1;
-    }
-    // The engine owns the socket from here on.
-    const std::string path = listener.value.path();
-    return e.instance(listener.value.release(), path.c_str());
+    return engine(e) ? e.instance() : 1;
 }

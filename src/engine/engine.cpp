@@ -3,7 +3,6 @@
 
 #include "selftest/selftest.h"
 #include "ui/app.h"
-#include "ui/instance.h"
 #include "ui/render.h"
 
 #include <iostream>
@@ -16,9 +15,8 @@ ZV_EXPORT const char *zv_engine_version(void) {
     return ZV_VERSION;
 }
 
-ZV_EXPORT int zv_engine_instance(int fd, const char *socket_path) {
-    instance::Listener listener(fd, socket_path);
-    return runApp(listener);
+ZV_EXPORT int zv_engine_instance(void) {
+    return runApp();
 }
 
 ZV_EXPORT int zv_engine_selftest(const char *out) {

@@ -9,9 +9,10 @@ extern "C" {
 
 // The version the engine was built as; the launcher refuses an engine of another build.
 const char *zv_engine_version(void);
-// Runs the instance on the bound, listening socket fd (whose file is socket_path) until the
-// tray's Exit; the engine owns fd from then on and removes the file when it stops.
-int zv_engine_instance(int fd, const char *socket_path);
+// Runs the instance until the tray's Exit, "quit" or a terminating signal. It binds the
+// instance socket itself, once the display is open (see runApp); 0 when another instance
+// answered and was shown instead.
+int zv_engine_instance(void);
 // The self-test; out "" writes the report to standard output.
 int zv_engine_selftest(const char *out);
 // The picker (settings_pane 0) or its settings pane painted into the PNG at path.

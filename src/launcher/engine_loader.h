@@ -7,7 +7,7 @@
 #include <string>
 
 struct Engine {
-    int (*instance)(int fd, const char *socket_path) = nullptr;
+    int (*instance)() = nullptr;
     int (*selftest)(const char *out) = nullptr;
     int (*render)(const char *path, const char *query, int settings_pane, const char *hex, int layer,
                   int width, int height) = nullptr;

@@ -13,6 +13,7 @@
 #include <glib-unix.h>
 
 #include <csignal>
+#include <future>
 #include <iostream>
 #include <system_error>
 #include <thread>
@@ -93,28 +94,49 @@ gboolean onTerminate(gpointer) {
 
 } // namespace
 
-Result<IndexPtr> loadDataAtStart() {
-    Result<IndexPtr> data = readData();
-    if (!data.err) return data;
+// runs on the loading thread
+StartData loadDataAtStart(const Result<std::string> &dir) {
+    Result<IndexPtr> data = readDataIn(dir);
+    if (!data.err) return {data, ""};
     // The user's file is broken: the built-in faces keep the picker usable meanwhile, and the
     // footer says why until a reload finds the file mended. The file itself is left alone.
     Result<IndexPtr> builtin = loadIndex(builtinData());
-    if (builtin.err) return data;
-    showNotice(std::string(kDataNotice) + data.err.text() + "; showing the built-in faces");
-    return builtin;
+    if (builtin.err) return {data, ""};
+    return {builtin, std::string(kDataNotice) + data.err.text() + "; showing the built-in faces"};
 }
 
-int runApp(instance::Listener &listener) {
-    ClosesListener closes{listener};
+int runApp() {
     // First of all: a signal that comes while the instance starts is kept for the main loop,
     // which then ends at once, through the same way out as the tray's Exit.
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         g_unix_signal_add(sig, onTerminate, nullptr);
+    if (Error err = instance::checkBindable()) {
+        std::cerr << "zelvorn-picker: socket: " << err.text() << '\n';
+        return 1;
+    }
+    // The catalogue loads on a thread of its own while the toolkit starts: the two are the
+    // longest parts of a start and need nothing of each other.
+    std::future<StartData> loading;
+    try {
+        loading = std::async(std::launch::async, loadDataAtStart, configDir());
+    } catch (const std::system_error &) {
+        loading = std::async(std::launch::deferred, loadDataAtStart, configDir());
+    }
     if (!zv_init()) {
         std::cerr << "zelvorn-picker: cannot open a display\n";
         return 1;
     }
-    Result<IndexPtr> data = loadDataAtStart();
+    Result<instance::Listener> listening = instance::listen();
+    if (listening.err) {
+        if (listening.err.text() == instance::kAlreadyRunning) return 0; // it was told to show itself
+        std::cerr << "zelvorn-picker: socket: " << listening.err.text() << '\n';
+        return 1;
+    }
+    instance::Listener &listener = listening.value;
+    ClosesListener closes{listener};
+    StartData start = loading.get();
+    if (!start.notice.empty()) showNotice(start.notice);
+    Result<IndexPtr> &data = start.data;
     if (data.err) {
         std::cerr << "zelvorn-picker: could not load data: " << data.err.text() << '\n';
         return 1;

@@ -51,14 +51,6 @@ class Listener {
     // Removes the socket file and wakes serve, which then returns. The descriptor itself is
     // released by the destructor, once nothing can be blocked on it any more.
     void close();
-    // Gives up the descriptor without closing it or removing the file, for a new owner (the
-    // engine) to take both over; returns the descriptor.
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        path_.clear();
-        return fd;
-    }
 
   private:
     int fd_ = -1;
@@ -75,6 +67,9 @@ Error sendCmd(std::string_view word);
 // binds it. The probe and the bind run under the lock, so of two simultaneous starts exactly
 // one binds and the other finds it running.
 Result<Listener> listen();
+// Why listen could not bind in the socket's directory (it is missing, not writable, or the
+// private one is unusable), found without binding: a start says so before its slower work.
+Error checkBindable();
 
 // The accept loop: one epoll loop on the calling thread serves every connection (an idle one
 // holds a descriptor, no thread), reading each one's first line within 2 s of its accept
