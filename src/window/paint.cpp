@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "window/focus.h"
 #include "window/paint_parts.h"
 #include "window/style.h"
 
@@ -220,10 +221,13 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &row = l.chip_row;
     const UiPalette &pal = ws.ui_palette;
     cairo_save(cr);
-    cairo_rectangle(cr, row.x, row.y, row.w, row.h);
+    // Room above and below the row for the focus ring; the gaps to the search box and the
+    // grid are 8 pixels each.
+    cairo_rectangle(cr, row.x, row.y - 4, row.w, row.h + 8);
     cairo_clip(cr);
     double offset = 0;
     int n = chip_count();
+    int focused = ws.focus_chips && canvas_focused() ? ws.chip_focus : -1;
     for (int i = 0; i < n; i++) {
         Chip &c = chip_at(i);
         // Every chip is placed, visible or not: hit testing and scroll clamping read x and w.
@@ -244,6 +248,7 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_colour(cr, c.on ? pal.accent : pal.secondary);
         set_text(layout, ws.ui_font, c.label, 12);
         draw_text(cr, layout, Align::centre, shape);
+        if (i == focused) paint_focus_ring(cr, {sx - 3, row.y - 3, c.w + 6, row.h + 6});
     }
     ws.chips_extent = n > 0 && offset - 6 > 0 ? offset - 6 : 0;
     cairo_restore(cr);

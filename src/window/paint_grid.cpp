@@ -2,6 +2,7 @@
 // cost of a paint does not grow with the number of tiles loaded.
 #include <algorithm>
 
+#include "window/focus.h"
 #include "window/paint_parts.h"
 
 int fit_face_size(PangoLayout *layout, const char *face, double max_w) {
@@ -55,6 +56,7 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     cairo_rectangle(cr, g.x, g.y, g.w, g.h);
     cairo_clip(cr);
     int n = tile_count();
+    int focused = ws.kbd_active && canvas_focused() ? ws.selected_tile : -1;
     if (n == 0) {
         set_colour(cr, ws.ui_palette.secondary);
         set_text(layout, ws.ui_font, "No matches", 16);
@@ -66,6 +68,7 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         Rect cell = tile_cell(l, i, ws.scroll_y);
         if (cell.y >= g.y + g.h) break;
         paint_tile(cr, layout, tile_at(i), i == ws.selected_tile, i == ws.hover_tile, cell);
+        if (i == focused) paint_focus_ring(cr, cell);
     }
     cairo_restore(cr);
 }

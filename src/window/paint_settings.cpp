@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "window/focus.h"
 #include "window/paint_parts.h"
 #include "window/settings_pane.h"
 
@@ -13,18 +14,6 @@ const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
 
 Rgb rgb_of(uint32_t c) {
     return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
-}
-
-// The text with ASCII blanks trimmed at both ends and one leading '#' skipped.
-std::string swatch_key(const char *text) {
-    std::string s(text);
-    size_t a = 0, b = s.size();
-    while (a < b && g_ascii_isspace(s[a]))
-        a++;
-    while (b > a && g_ascii_isspace(s[b - 1]))
-        b--;
-    if (a < b && s[a] == '#') a++;
-    return s.substr(a, b - a);
 }
 
 } // namespace
@@ -83,10 +72,10 @@ static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout 
 }
 
 static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *accent) {
-    std::string key = swatch_key(accent);
+    int chosen = selected_swatch(accent);
     for (int i = 0; i < 6; i++) {
         const Rect &r = s.swatch[i];
-        if (g_ascii_strcasecmp(key.c_str(), swatch_colors[i] + 1) == 0) {
+        if (i == chosen) {
             rounded_rect(cr, 6, {r.x - 3, r.y - 3, r.w + 6, r.h + 6});
             set_colour(cr, ws.ui_palette.accent);
             cairo_stroke(cr);
@@ -130,6 +119,32 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
     }
 }
 
+// The ring around the control that holds the keyboard, in the text colour so that it stands
+// apart from the accent of a chosen swatch or a ticked box.
+static void paint_settings_focus(cairo_t *cr, const SettingsLayout &s) {
+    int f = ws.settings_focus;
+    if (f == hit_none || !canvas_focused()) return;
+    // Outset into the gaps between neighbours: 8 pixels between swatches, 6 between rows.
+    Rect r;
+    double out = 4;
+    if (f >= hit_swatch0 && f < hit_swatch0 + 6) {
+        r = s.swatch[f - hit_swatch0];
+        out = 6; // outside the accent ring of the chosen swatch
+    } else if (f >= hit_switch0 && f < hit_switch0 + 3) {
+        r = s.switch_row[f - hit_switch0];
+        r.x -= 3; // the box sits at the row's left edge
+        r.w += 3;
+        out = 3;
+    } else if (f == hit_cancel) {
+        r = s.cancel;
+    } else if (f == hit_save) {
+        r = s.save;
+    } else {
+        return;
+    }
+    paint_focus_ring(cr, {r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out});
+}
+
 void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     SettingsLayout s = settings_layout(pw, ph);
     const UiPalette &pal = ws.ui_palette;
@@ -145,4 +160,5 @@ void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     paint_switches(cr, layout, s);
     draw_button(cr, layout, "Cancel", ws.settings_hover == hit_cancel, s.cancel);
     draw_button(cr, layout, "Save", ws.settings_hover == hit_save, s.save);
+    paint_settings_focus(cr, s);
 }

@@ -48,6 +48,8 @@ struct WindowState {
 
     int selected_tile = 0;
     int kbd_active = 0;
+    int focus_chips = 0; // the keys go to the chip row (the canvas holds the toolkit focus)
+    int chip_focus = 0;  // the chip that Space or Enter toggles
     double scroll_y = 0;
     double chip_scroll = 0;
     double chips_extent = 0;
@@ -65,6 +67,7 @@ struct WindowState {
     char *settings_accent = nullptr;
     char *settings_error = nullptr;
     int settings_hover = -1;
+    int settings_focus = -1; // the SettingsHit code of the control Space or Enter works
 };
 
 extern WindowState ws;

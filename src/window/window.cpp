@@ -163,6 +163,9 @@ void zv_build() {
     g_signal_connect(canvas, "motion-notify-event", G_CALLBACK(on_motion), nullptr);
     g_signal_connect(canvas, "leave-notify-event", G_CALLBACK(on_canvas_leave), nullptr);
     g_signal_connect(canvas, "scroll-event", G_CALLBACK(on_scroll), nullptr);
+    // The chip row, the grid and the pane's controls take the keyboard through the canvas.
+    gtk_widget_set_can_focus(canvas, TRUE);
+    g_signal_connect_swapped(canvas, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw), canvas);
     gtk_container_add(GTK_CONTAINER(overlay), canvas);
 
     ws.search_entry = new_entry("zv-search");
