@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "window/a11y.h"
 #include "window/bridge.h"
 #include "window/layout.h"
 
@@ -31,6 +32,7 @@ Chip &chip_at(int i) {
 
 void queue_redraw() {
     if (ws.canvas) gtk_widget_queue_draw(ws.canvas);
+    a11y_changed();
 }
 
 void clamp_scroll() {
@@ -64,6 +66,7 @@ void zv_reset_tiles() {
         g_free(tile_at(i).tags);
     }
     g_array_set_size(ws.tiles, 0);
+    ws.tiles_generation++;
     ws.scroll_y = 0;
     ws.hover_tile = -1;
     queue_redraw();

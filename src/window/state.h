@@ -41,8 +41,9 @@ struct WindowState {
     gint64 shown_at = 0;
     int was_focused = 0;
 
-    GArray *tiles = nullptr; // of Tile
-    GArray *chips = nullptr; // of Chip
+    GArray *tiles = nullptr;       // of Tile
+    unsigned tiles_generation = 0; // counts zv_reset_tiles: tile i names another face after one
+    GArray *chips = nullptr;       // of Chip
     char *count_text = nullptr;
     char *render_query = nullptr;
 

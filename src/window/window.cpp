@@ -4,6 +4,7 @@
 #include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
+#include "window/a11y.h"
 #include "window/bridge.h"
 #include "window/input.h"
 #include "window/layout.h"
@@ -151,7 +152,7 @@ void zv_build() {
     if (ws.rgba_visual) gtk_widget_set_visual(overlay, ws.rgba_visual);
     gtk_container_add(GTK_CONTAINER(window), overlay);
 
-    GtkWidget *canvas = gtk_drawing_area_new();
+    GtkWidget *canvas = a11y_canvas_new();
     ws.canvas = canvas;
     gtk_widget_set_app_paintable(canvas, TRUE);
     if (ws.rgba_visual) gtk_widget_set_visual(canvas, ws.rgba_visual);
@@ -184,4 +185,5 @@ void zv_build() {
     g_signal_connect(overlay, "get-child-position", G_CALLBACK(place_entry), nullptr);
     gtk_widget_show_all(overlay);
     gtk_widget_hide(ws.hex_entry);
+    a11y_name_entries(ws.search_entry, ws.hex_entry);
 }
