@@ -62,10 +62,6 @@ struct Tree {
     int active_tile = -1; // the selected tile the last events announced
 } tree;
 
-ZvPart *as_part(gpointer p) {
-    return reinterpret_cast<ZvPart *>(p);
-}
-
 void emit_children_changed(AtkObject *parent, const char *what, int index, ZvPart *child) {
     g_signal_emit_by_name(parent, what, index, child);
 }
