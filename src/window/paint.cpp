@@ -167,7 +167,7 @@ void paint_panel(cairo_t *cr, int width, int height) {
     cairo_save(cr);
     cairo_translate(cr, panel.x, panel.y);
     rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
-    set_colour(cr, ws.ui_palette.bg, 0.93);
+    set_colour(cr, ws.ui_palette.bg, ws.high_contrast ? 1.0 : 0.93);
     cairo_fill_preserve(cr);
     set_colour(cr, ws.ui_palette.accent);
     cairo_stroke(cr);
@@ -211,6 +211,8 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     Rect inner{box.x + 8, box.y, box.w - 16, box.h};
     if (query)
         set_colour(cr, ws.ui_palette.text);
+    else if (ws.high_contrast)
+        set_colour(cr, ws.ui_palette.secondary);
     else
         cairo_set_source_rgb(cr, 136 / 255.0, 136 / 255.0, 136 / 255.0);
     set_text(layout, ws.ui_font, query ? query : placeholder, 14);

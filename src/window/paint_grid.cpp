@@ -25,7 +25,11 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
             set_colour(cr, pal.accent, 21 / 255.0);
             cairo_fill_preserve(cr);
         }
-        set_colour(cr, pal.accent, 26 / 255.0);
+        // A faint outline, or one that stands out when the desktop asks for contrast.
+        if (ws.high_contrast)
+            set_colour(cr, pal.accent_dim);
+        else
+            set_colour(cr, pal.accent, 26 / 255.0);
     }
     cairo_stroke(cr);
 

@@ -55,8 +55,18 @@ static Rgb to_rgb(uint32_t rgb) {
 }
 
 void zv_set_palette(uint32_t accent, uint32_t accent_dim, uint32_t bg, uint32_t text, uint32_t secondary) {
-    ws.ui_palette = {to_rgb(accent), to_rgb(accent_dim), to_rgb(bg), to_rgb(text), to_rgb(secondary)};
+    ws.base_palette = {to_rgb(accent), to_rgb(accent_dim), to_rgb(bg), to_rgb(text), to_rgb(secondary)};
+    apply_contrast();
     queue_redraw();
+}
+
+void apply_contrast() {
+    ws.ui_palette = ws.base_palette;
+    if (!ws.high_contrast) return;
+    ws.ui_palette.bg = {0, 0, 0};
+    ws.ui_palette.text = {1, 1, 1};
+    ws.ui_palette.secondary = {1, 1, 1};
+    ws.ui_palette.accent_dim = {0.75, 0.75, 0.75};
 }
 
 void zv_reset_tiles() {

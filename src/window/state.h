@@ -59,7 +59,9 @@ struct WindowState {
     int hover_tile = -1;
     int hover_chip = -1;
 
-    UiPalette ui_palette;
+    UiPalette ui_palette;   // what the painter uses: base_palette, or its high-contrast form
+    UiPalette base_palette; // as the controller set it
+    int high_contrast = 0;  // the desktop asks for a high-contrast theme
     PangoFontDescription *ui_font = nullptr;
     PangoFontDescription *face_font = nullptr;
 
@@ -79,6 +81,9 @@ int tile_count();
 Tile &tile_at(int i);
 int chip_count();
 Chip &chip_at(int i);
+// ui_palette from base_palette and high_contrast: black under white text, light grey for the
+// dim strokes, the accent kept.
+void apply_contrast();
 // Queues a redraw of the canvas when it exists.
 void queue_redraw();
 // Keeps scroll_y and chip_scroll inside their ranges for the current panel size.

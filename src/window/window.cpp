@@ -6,6 +6,7 @@
 
 #include "window/a11y.h"
 #include "window/bridge.h"
+#include "window/desktop_prefs.h"
 #include "window/input.h"
 #include "window/layout.h"
 #include "window/paint.h"
@@ -186,4 +187,5 @@ void zv_build() {
     gtk_widget_show_all(overlay);
     gtk_widget_hide(ws.hex_entry);
     a11y_name_entries(ws.search_entry, ws.hex_entry);
+    watch_desktop_prefs();
 }
