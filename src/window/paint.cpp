@@ -63,7 +63,7 @@ void set_measure_cache(bool on) {
 }
 
 void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size) {
-    pango_font_description_set_absolute_size(font, double(size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, px(size) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, -1);
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
@@ -234,7 +234,7 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         Chip &c = chip_at(i);
         // Every chip is placed, visible or not: hit testing and scroll clamping read x and w.
         c.x = offset;
-        c.w = text_width(layout, ws.ui_font, c.label, 12) + 18;
+        c.w = text_width(layout, ws.ui_font, c.label, 12) + px(18);
         offset += c.w + 6;
         double sx = row.x + c.x - ws.chip_scroll;
         if (!(sx < row.x + row.w && sx + c.w >= row.x)) continue;

@@ -35,7 +35,7 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
 
     bool has_tags = t.tags && *t.tags;
     double top = r.y + 6;
-    double bottom = r.y + r.h - (has_tags ? 18 : 6);
+    double bottom = r.y + r.h - (has_tags ? px(18) : 6);
     Rect face_area{r.x + 6, top, r.w - 12, bottom - top};
     int size = fit_face_size(layout, t.face, r.w - 12);
     set_colour(cr, selected ? pal.accent : pal.text);
@@ -45,12 +45,12 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
     if (has_tags) {
         set_colour(cr, pal.secondary);
         set_text(layout, ws.ui_font, t.tags, 11);
-        draw_text(cr, layout, Align::centre, {r.x + 4, r.y + r.h - 18, r.w - 8, 14});
+        draw_text(cr, layout, Align::centre, {r.x + 4, r.y + r.h - px(18), r.w - 8, px(14)});
     }
     if (t.fav) {
         set_colour(cr, pal.accent);
         set_text(layout, ws.face_font, "\u2605", 12);
-        draw_text(cr, layout, Align::right, {r.x + r.w - 25, r.y + 5, 20, 14});
+        draw_text(cr, layout, Align::right, {r.x + r.w - 5 - px(20), r.y + 5, px(20), px(14)});
     }
 }
 

@@ -96,16 +96,18 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
     const int flags[3] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
     for (int j = 0; j < 3; j++) {
         const Rect &r = s.switch_row[j];
-        Rect box{r.x, r.y + (r.h - 14) * 0.5, 14, 14};
+        double side = px(14);
+        Rect box{r.x, r.y + (r.h - side) * 0.5, side, side};
         rounded_rect(cr, 2, box);
         if (flags[j]) {
             set_colour(cr, pal.accent);
             cairo_fill_preserve(cr);
             cairo_stroke(cr);
             cairo_set_line_width(cr, 2);
-            cairo_move_to(cr, box.x + 3, box.y + 7);
-            cairo_line_to(cr, box.x + 6, box.y + 10);
-            cairo_line_to(cr, box.x + 11, box.y + 4);
+            double k = side / 14; // the tick is drawn on a 14-pixel box
+            cairo_move_to(cr, box.x + 3 * k, box.y + 7 * k);
+            cairo_line_to(cr, box.x + 6 * k, box.y + 10 * k);
+            cairo_line_to(cr, box.x + 11 * k, box.y + 4 * k);
             set_colour(cr, pal.bg);
             cairo_stroke(cr);
             cairo_set_line_width(cr, 1);
@@ -115,7 +117,7 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
         }
         set_colour(cr, pal.text);
         set_text(layout, ws.ui_font, switch_labels[j], 14);
-        draw_text(cr, layout, Align::left, {r.x + 24, r.y, r.w - 24, r.h});
+        draw_text(cr, layout, Align::left, {r.x + px(24), r.y, r.w - px(24), r.h});
     }
 }
 

@@ -59,9 +59,10 @@ struct WindowState {
     int hover_tile = -1;
     int hover_chip = -1;
 
-    UiPalette ui_palette;   // what the painter uses: base_palette, or its high-contrast form
-    UiPalette base_palette; // as the controller set it
-    int high_contrast = 0;  // the desktop asks for a high-contrast theme
+    UiPalette ui_palette;    // what the painter uses: base_palette, or its high-contrast form
+    UiPalette base_palette;  // as the controller set it
+    int high_contrast = 0;   // the desktop asks for a high-contrast theme
+    double text_scale = 1.0; // the desktop's text size against 96 dpi: painted text and rows grow by it
     PangoFontDescription *ui_font = nullptr;
     PangoFontDescription *face_font = nullptr;
 
@@ -74,6 +75,11 @@ struct WindowState {
 };
 
 extern WindowState ws;
+
+// A length of the painted layout at the desktop's text size.
+inline double px(double v) {
+    return v * ws.text_scale;
+}
 
 // Creates tiles and chips, empty, when they do not exist yet.
 void ensure_arrays();
