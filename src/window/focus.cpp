@@ -8,9 +8,17 @@
 #include "window/settings_pane.h"
 #include "window/state.h"
 
-Zone current_zone() {
+// The zone the flags name, whatever holds the toolkit focus.
+static Zone flagged_zone() {
     if (ws.focus_chips) return Zone::chips;
     return ws.kbd_active ? Zone::grid : Zone::search;
+}
+
+Zone current_zone() {
+    // The chip row lets go of the keys when the canvas lost the focus some other way (a
+    // click into the field, the settings pane opening and closing).
+    if (ws.focus_chips && ws.canvas && !gtk_widget_is_focus(ws.canvas)) ws.focus_chips = 0;
+    return flagged_zone();
 }
 
 bool canvas_focused() {
@@ -19,7 +27,7 @@ bool canvas_focused() {
 
 void follow_zone() {
     if (!ws.canvas || !ws.search_entry || ws.settings_open) return;
-    bool on_canvas = current_zone() != Zone::search;
+    bool on_canvas = flagged_zone() != Zone::search;
     if (on_canvas && !gtk_widget_has_focus(ws.canvas))
         gtk_widget_grab_focus(ws.canvas);
     else if (!on_canvas && !gtk_widget_has_focus(ws.search_entry))

@@ -46,6 +46,7 @@ void zv_show(int keep_above) {
     }
 
     ws.kbd_active = 0;
+    ws.focus_chips = 0;
     gtk_widget_show(ws.picker_window);
     gtk_window_present(win);
 
