@@ -1,11 +1,12 @@
 // Every face of the built-in catalogue must show: each glyph drawn by an installed font,
-// nearly every face narrow enough for a tile at the smallest face size, and no text that
-// would break a tile's single line.
+// nearly every face narrow enough for a tile at the smallest face size, no text that
+// would break a tile's single line, and nothing invisible.
 #include "data/catalogue.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,6 +72,36 @@ bool hasBreakOrControl(std::string_view text) {
     return false;
 }
 
+// Invisible format characters (Unicode category Cf: zero-width spaces, byte order marks,
+// soft hyphens, joiners) copy along unseen and make a face differ from the same face typed.
+// A joiner that a face needs to be drawn right is named here with that face; none is today.
+struct NeededFormatCharacter {
+    gunichar c;
+    const char *why;
+    const char *face;
+};
+const std::vector<NeededFormatCharacter> kNeededFormatCharacters = {};
+
+bool needed(gunichar c) {
+    return std::any_of(kNeededFormatCharacters.begin(), kNeededFormatCharacters.end(),
+                       [c](const NeededFormatCharacter &n) { return n.c == c; });
+}
+
+// The invisible format characters of text that no face needs, as U+XXXX.
+std::string strayFormatCharacters(std::string_view text) {
+    std::string out;
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return out;
+    for (const char *p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
+        gunichar c = g_utf8_get_char(p);
+        if (g_unichar_type(c) == G_UNICODE_FORMAT && !needed(c)) {
+            char code[16];
+            g_snprintf(code, sizeof code, "%sU+%04X", out.empty() ? "" : " ", c);
+            out += code;
+        }
+    }
+    return out;
+}
+
 const Index &builtin() {
     static IndexPtr index = [] {
         auto r = loadIndex(builtinData());
@@ -106,6 +137,18 @@ TEST(CatalogueGlyphs, ChecksTellGoodTextFromBad) {
         {"x\xe2\x80\xa8y", true},   {"\xff\xfe", true},   // line separator; not UTF-8
     };
     for (const auto &c : cases) EXPECT_EQ(hasBreakOrControl(c.text), c.bad) << c.text;
+
+    struct Invisible {
+        std::string text, stray;
+    } invisible[] = {
+        {"(^_^)", ""},
+        {"( \xcd\xa1\xc2\xb0 \xcd\x9c\xca\x96 \xcd\xa1\xc2\xb0)", ""},                 // lenny: combining marks
+        {"\xe2\x94\xac\xe2\x94\x80\xe2\x94\xac\xef\xbb\xbf \xe3\x83\x8e", "U+FEFF"}, // byte order mark
+        {"(^\xe2\x80\x8b_^)", "U+200B"},                                             // zero-width space
+        {"(^_^)\xc2\xad", "U+00AD"},                                                 // soft hyphen
+        {"\xe2\x80\x8d(^_^)\xe2\x81\xa0", "U+200D U+2060"},                          // joiners no face needs
+    };
+    for (const auto &c : invisible) EXPECT_EQ(strayFormatCharacters(c.text), c.stray) << c.text;
 }
 
 TEST(CatalogueGlyphs, EveryFaceHasAGlyphForEveryCharacter) {
@@ -131,6 +174,24 @@ TEST(CatalogueGlyphs, NearlyEveryFaceFitsATileAtTheSmallestSize) {
     EXPECT_LE(wide.size() * 100, index.Entries.size())
         << wide.size() << " of " << index.Entries.size() << " faces are wider than " << kFaceAreaPx
         << " px at " << kSmallestPx << " px:" << listed(wide);
+}
+
+TEST(CatalogueGlyphs, NoFaceHoldsAnInvisibleFormatCharacterItDoesNotNeed) {
+    const Index &index = builtin();
+    ASSERT_FALSE(index.Entries.empty());
+    std::vector<std::string> bad;
+    for (const Entry &e : index.Entries) {
+        std::string stray = strayFormatCharacters(e.T);
+        if (!stray.empty()) bad.push_back(e.T + "   " + stray + "   (" + e.C + ")");
+    }
+    EXPECT_TRUE(bad.empty()) << bad.size() << " faces hold invisible format characters:" << listed(bad);
+    // Each needed joiner is still needed: the face named for it is in the catalogue and holds it.
+    for (const NeededFormatCharacter &n : kNeededFormatCharacters) {
+        const auto it = index.byText.find(n.face);
+        ASSERT_NE(it, index.byText.end()) << n.face << " (" << n.why << ") is not in the catalogue";
+        EXPECT_NE(g_utf8_strchr(n.face, -1, n.c), nullptr)
+            << n.face << " does not hold U+" << std::hex << n.c;
+    }
 }
 
 TEST(CatalogueGlyphs, NoFaceHoldsALineBreakTabOrControlCharacter) {

@@ -21,7 +21,7 @@ CLASSICS = {
         ("┻━┻ ︵╰(°□°)╯︵ ┻━┻", "double"), ("(ノ｀Д´)ノ彡┻━┻", "yell"), ("(ﾉ｀A´)ﾉ ⌒┫ ┻ ┣ ┳", "chaos"),
         ("(╯'□')╯︵ ┻━┻", "classic"), ("(ノ-_-)ノ ~┻━┻", "lazy"), ("(ﾉ ﾟｰﾟ)ﾉ ┻━┻", "calm"),
         ("┬─┬ノ( º _ ºノ)", "putback calm", "Table Back"), ("┬──┬◡ﾉ(° -°ﾉ)", "putback calm", "Table Back"),
-        ("┬─┬﻿ ノ( ゜-゜ノ)", "putback respect", "Table Back"), ("┬─┬ ︵ /(.□. \\）", "putback", "Table Back"),
+        ("┬─┬ ノ( ゜-゜ノ)", "putback respect", "Table Back"), ("┬─┬ ︵ /(.□. \\）", "putback", "Table Back"),
         ("(ヘ･_･)ヘ┳━┳", "putback", "Table Back"), ("┳━┳ ヽ(ಠل͜ಠ)ﾉ", "putback", "Table Back"),
     ],
     "disapproval": [

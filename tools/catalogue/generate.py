@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from classics import CLASSICS, GREATEST_HITS  # noqa: E402
 from parts import ARMS, BRACKETS, CHEEKS, EYES, MOUTHS, PROPS  # noqa: E402
 from themes import THEMES  # noqa: E402
+from things import SECTIONS, THING  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "zelvorn.json"))
@@ -34,6 +35,9 @@ SINGLE_SLOTS = {"M": MOUTHS, "P": PROPS, "Q": PROPS}
 SLOT_ORDER = "QABICEMP"
 
 MAX_TAGS = 9
+# A face of a section names its thing with one or more words: a shorter list keeps
+# the thing's words from being crowded by the words of the parts.
+SECTION_TAGS = 8
 # A combined face wider than this many character cells would shrink below the
 # smallest size the tiles paint faces at, so it is not offered.
 MAX_CELLS = 22
@@ -58,6 +62,12 @@ def cells(text):
     return n
 
 
+# Invisible format characters (a zero-width space, a byte order mark) copy along
+# unseen and break searching for a face by its text; a joiner a face needs to be
+# drawn right would be named here, with the reason. No face needs one today.
+NEEDED_FORMAT_CHARACTERS = {}
+
+
 def face_problem(face):
     """Why a face cannot go into the catalogue, or None."""
     if not face or face != face.strip() or "  " in face:
@@ -65,6 +75,8 @@ def face_problem(face):
     for ch in face:
         if unicodedata.category(ch) in ("Cc", "Zl", "Zp") or ch == "\t":
             return "control character"
+        if unicodedata.category(ch) == "Cf" and ch not in NEEDED_FORMAT_CHARACTERS:
+            return "invisible format character U+%04X" % ord(ch)
         if is_emoji(ch):
             return "emoji codepoint U+%04X" % ord(ch)
     return None
@@ -89,22 +101,25 @@ def stable_key(*parts):
     return zlib.crc32("\x1f".join(parts).encode("utf-8"))
 
 
-def pool(slot, ref):
+def pool(slot, ref, thing=None):
+    if ref == THING:
+        return [g if isinstance(g, tuple) else (g, "") for g in thing]
     if isinstance(ref, str):
         table = PAIR_SLOTS.get(slot) or SINGLE_SLOTS[slot]
         return table[ref]
     return ref
 
 
-def combine(recipe):
-    """Every face a recipe can build, as (face text, the parts chosen), in recipe order."""
+def combine(recipe, thing=None):
+    """Every face a recipe can build, as (face text, the parts chosen), in recipe order.
+    A slot holding THING takes the glyphs of the thing given."""
     pools = []
     for slot in SLOT_ORDER:
         ref = recipe.get(slot)
         if ref is None:
             pools.append([("", "", "")] if slot in PAIR_SLOTS else [("", "")])
         else:
-            pools.append(pool(slot, ref))
+            pools.append(pool(slot, ref, thing))
     out = []
     for choice in itertools.product(*pools):
         q, a, b, i, c, e, m, p = choice
@@ -145,6 +160,45 @@ def lead_with(entries, faces):
     return [entries[i] for i in picked] + [e for i, e in enumerate(entries) if i not in chosen]
 
 
+def ordered(name, key, recipes, thing=None):
+    """The faces of each recipe in a fixed pseudo-random order, as lists for interleave."""
+    out = []
+    for k, recipe in enumerate(recipes):
+        made = combine(recipe, thing)
+        made.sort(key=lambda fc: (stable_key(name, key, str(k), fc[0]), fc[0]))
+        out.append([(face, choice, recipe) for face, choice in made])
+    return out
+
+
+def usable(face, taken):
+    return face not in taken and not face_problem(face) and cells(face) <= MAX_CELLS
+
+
+def add_sections(entries, taken, name):
+    """A theme's sections: each thing a section lists gets its own faces, built by the
+    section's frames (or the thing's own) around the thing's glyphs and tagged first with
+    the category, then the thing's words, then the section's and the parts' words."""
+    for sec in SECTIONS.get(name, []):
+        for words_of_thing, glyphs, *more in sec["things"]:
+            want = more[0] if more else sec["each"]
+            frames = more[1] if len(more) > 1 else sec["frames"]
+            thing_words = words(words_of_thing)
+            got = 0
+            key = sec["label"] + "/" + thing_words[0]
+            for face, choice, recipe in interleave(ordered(name, key, frames, glyphs)):
+                if got >= want:
+                    break
+                if not usable(face, taken):
+                    continue
+                taken.add(face)
+                got += 1
+                tags = merge_tags([name], thing_words, words(sec.get("tags", "")), words(recipe.get("tags", "")),
+                                  meaning(choice))[:SECTION_TAGS]
+                entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", sec["label"])]})
+            if got < want:
+                raise SystemExit("%s / %s: only %d of %d faces for %r" % (name, sec["label"], got, want, words_of_thing))
+
+
 def build():
     entries = []
     taken = set()
@@ -181,6 +235,16 @@ def build():
             taken.add(face)
             tags = merge_tags(base, words(recipe.get("tags", "")), meaning(choice))
             entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", label)]})
+
+    # The faces of things come after every theme's own faces, so that a word found inside
+    # another word (dog in hotdog, bat in bath, cat in vacation) lists the theme's own
+    # faces first; within them the themes keep their order.
+    names = [theme["name"] for theme in THEMES]
+    unknown = sorted(set(SECTIONS) - set(names))
+    if unknown:
+        raise SystemExit("sections for themes that do not exist: %s" % ", ".join(unknown))
+    for name in names:
+        add_sections(entries, taken, name)
 
     for e in entries:
         for tag in e["g"]:

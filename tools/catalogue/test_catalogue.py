@@ -53,6 +53,10 @@ class GeneratorOutput(unittest.TestCase):
             ("(^_^\u2028)", "control character"),
             ("(^_^)\U0001F600", "emoji codepoint U+1F600"),
             ("(^_^)\u2615", "emoji codepoint U+2615"),
+            ("┬─┬\ufeff ノ( ゜-゜ノ)", "invisible format character U+FEFF"),
+            ("(^\u200b_^)", "invisible format character U+200B"),
+            ("(^_^)\u00ad", "invisible format character U+00AD"),
+            ("( ͡° ͜ʖ ͡°)", None),
         ]
         for face, want in cases:
             with self.subTest(face=face):
@@ -92,6 +96,57 @@ class GeneratorOutput(unittest.TestCase):
         face, choice = faces[0]
         self.assertEqual(face, "QA(IcemECi)aP")
         self.assertEqual(generate.meaning(choice), ["eye", "mouth", "arm", "pre", "post"])
+
+
+class Sections(unittest.TestCase):
+    """Faces of things: each thing gets its own faces, tagged by what it is, after the themes."""
+
+    def setUp(self):
+        self.saved = generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS
+        frames = [{"B": [("(", ")", "")], "E": [("^", "^", "happy"), ("o", "o", "wide")],
+                   "M": [("_", "flat"), ("v", "beak")], "P": generate.THING}]
+        generate.THEMES = [{"name": "snacks", "label": "Snacks", "tags": "meal", "n": 1,
+                            "recipes": [{"B": [("(", ")", "")], "E": [("o", "o", "")], "M": [("_", "")]}]},
+                           {"name": "drinks", "label": "Drinks", "tags": "", "n": 1,
+                            "recipes": [{"B": [("(", ")", "")], "E": [("u", "u", "")], "M": [("_", "")]}]}]
+        generate.GREATEST_HITS = []
+        generate.SECTIONS = {"snacks": [
+            {"label": "Sweets", "tags": "dessert sweet", "each": 3, "frames": frames, "things": [
+                ("donut doughnut", ["◎"]),
+                ("cake", ["▤", "⛁"], 2),
+                ("tea", [""], 1, [{"B": [("[", "]", "")], "E": [("-", "-", "calm")], "M": [("_", "")], "P": [("旦", "cup")]}]),
+            ]}]}
+
+    def tearDown(self):
+        generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS = self.saved
+
+    def test_each_thing_gets_its_faces_after_the_themes(self):
+        entries = generate.build()
+        # Every theme's own faces come first, then the faces of things.
+        self.assertEqual([e["t"] for e in entries[:2]], ["(o_o)", "(u_u)"])
+        things = entries[2:]
+        self.assertEqual([e["g"][1] for e in things], ["donut"] * 3 + ["cake"] * 2 + ["tea"])
+        for e in things:
+            self.assertEqual(e["c"], "snacks")
+            self.assertEqual(e["l"], ["Sweets"])
+        self.assertTrue(all("◎" in e["t"] for e in things[:3]))
+        self.assertTrue(all("▤" in e["t"] or "⛁" in e["t"] for e in things[3:5]))
+        self.assertEqual(things[5]["t"], "[-_-]旦")
+        # The category, the thing's words, the section's words, then the parts' words.
+        self.assertEqual(things[5]["g"], ["snacks", "tea", "dessert", "sweet", "calm", "cup"])
+        self.assertEqual(things[0]["g"][:5], ["snacks", "donut", "doughnut", "dessert", "sweet"])
+        self.assertTrue(all(len(e["g"]) <= generate.SECTION_TAGS for e in things))
+        self.assertEqual(len({e["t"] for e in entries}), len(entries))
+
+    def test_a_thing_its_frames_cannot_fill_is_refused(self):
+        generate.SECTIONS["snacks"][0]["things"][0] = ("donut", ["◎"], 9)  # 2 eyes x 2 mouths make 4
+        with self.assertRaises(SystemExit):
+            generate.build()
+
+    def test_sections_of_a_theme_that_does_not_exist_are_refused(self):
+        generate.SECTIONS["snack"] = generate.SECTIONS.pop("snacks")
+        with self.assertRaises(SystemExit):
+            generate.build()
 
 
 class Composition(unittest.TestCase):

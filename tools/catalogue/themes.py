@@ -14,6 +14,9 @@ M mouth (between the eyes), then the closing halves and P, the suffix prop.
 A slot may name a pool of parts.py or hold its own list of parts. "label"
 files the recipe's faces under a section other than the theme's own; "tags"
 adds words to every face of the recipe.
+
+Faces that show a thing (a food, an animal, a vehicle, a word people type) are
+listed in things.py, by theme; the last themes here hold only such faces.
 """
 
 
@@ -377,7 +380,7 @@ THEMES = [
         R(B="round", E="closed", M="sing", P="music"),
         R(A="raise", B="round", E="joy", M="sing", P="music"),
     ]),
-    dict(name="food", label="Food", tags="meal snack delicious", n=73, recipes=[
+    dict(name="food", label="Food", tags="meal snack delicious yummy", n=73, recipes=[
         R(B="round", E="joy", M="yum", P="food"),
         R(Q="food", B="round", E="cute", M="yum", P="heart"),
     ]),
@@ -535,5 +538,9 @@ THEMES = [
     ]),
     dict(name="dragon", label="Dragon", tags="dino fire roar", n=23, recipes=[
         R(B=[("(", ")", ""), ("ʕ", "ʔ", "")], E=[("ಠ", "ಠ", ""), ("◣", "◢", ""), ("`", "´", ""), ("▼", "▼", "")], M=[("益", "roar"), ("Д", "roar"), ("皿", "roar")], P="fire"),
-    ]),
+    ]),    # ------------------------------------------------------------ things (their faces are in things.py)
+    dict(name="animals", label="Animals", tags="", n=0, recipes=[]),
+    dict(name="sea", label="Sea Life", tags="", n=0, recipes=[]),
+    dict(name="travel", label="Travel", tags="", n=0, recipes=[]),
+    dict(name="dressup", label="Dress-Up", tags="", n=0, recipes=[]),
 ]
