@@ -186,6 +186,7 @@ void sync_cells(bool announce) {
         int kept_first = kept.empty() ? end : std::max(first, old_first);
         tree.cells.clear();
         tree.first_cell = first;
+        std::vector<int> added;
         for (int i = first; i < end; i++) {
             if (i >= kept_first && i < kept_first + int(kept.size())) {
                 tree.cells.push_back(kept[size_t(i - kept_first)]);
@@ -195,8 +196,12 @@ void sync_cells(bool announce) {
             part_set_name(p, tile_at(i).face);
             part_set_description(p, tile_at(i).tags ? tile_at(i).tags : "");
             tree.cells.push_back(p);
-            if (announce) emit_children_changed(grid, "children-changed::add", i - first, p);
+            added.push_back(i - first);
         }
+        // Announced once the list is whole, in ascending order: each index is the final one.
+        if (announce)
+            for (int k : added)
+                emit_children_changed(grid, "children-changed::add", k, tree.cells[size_t(k)]);
     }
     bool focused = canvas_focused() && ws.kbd_active;
     int selected = ws.selected_tile;

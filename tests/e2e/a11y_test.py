@@ -9,8 +9,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, main, settings_text, wait_for  # noqa: E402
-from layout import SWATCHES  # noqa: E402
+from harness import DesktopTest, catalogue_entries, main, settings_text, wait_for  # noqa: E402
+from layout import SWATCHES, grid_page, picker_layout  # noqa: E402
 from sni_watcher import Watcher  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -134,6 +134,30 @@ class A11yTest(DesktopTest):
             return active and focus
 
         wait_for(heard, 10, "active-descendant and focus events for (cat)2")
+
+    def test_the_list_follows_the_scrolled_grid(self):
+        d = self.d
+        d.pointer(1900, 10)
+        d.start_instance(catalogue=catalogue_entries(tiles=300), settings=settings_text(paste=False))
+        d.show()
+        cols = picker_layout(1100, 700)["cols"]
+        page = grid_page(1100, 700)
+        for keys, tile in [(["Down", "Next", "Next"], 2 * page), (["Prior", "Prior"], 0), (["Next"], page)]:
+            d.key(*keys)
+            want = f"(^_^)/{tile:04d}"
+
+            def focused(t):
+                hits = find(t, lambda n: "focused" in n["states"] and n["role"] == "list item")
+                return t if hits and hits[0]["name"] == want else None
+
+            t = self.wait_tree(focused, f"{want} focused")
+            names = [f["name"] for f in self.faces(t)]
+            numbers = [int(n.split("/")[1]) for n in names]
+            # The tiles in view, whole rows from a row's start, the focused one among them.
+            self.assertEqual(numbers, list(range(numbers[0], numbers[0] + len(numbers))))
+            self.assertEqual(numbers[0] % cols, 0)
+            self.assertIn(tile, numbers)
+            self.assertLessEqual(len(numbers), 7 * cols)
 
     def test_space_presses_a_chip(self):
         d = self.d
