@@ -75,7 +75,10 @@ class A11yTest(DesktopTest):
         """Reads the tree until check(tree) returns a true value and returns that."""
         def look():
             t = self.tree()
-            return check(t) if t else None
+            try:
+                return check(t) if t else None
+            except AssertionError:  # a part not there yet: look again
+                return None
 
         return wait_for(look, 10, what, interval=0.2)
 
