@@ -1,5 +1,5 @@
 // The process entry: parse, check the screen size, perform exactly one action.
-// Everything, the toolkit included, runs on this initial thread; only the socket handlers
+// Everything, the toolkit included, runs on this initial thread; only the socket server
 // and the paste helper run elsewhere, and they never touch the toolkit.
 #include "cli/options.h"
 #include "selftest/selftest.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char *kBanner = "Zelvorn Picker (Linux) 1.0.1";
+constexpr const char *kBanner = "Zelvorn Picker (Linux) " ZV_VERSION;
 
 int renderOutcome(const Error &err) {
     if (!err) return 0;
@@ -60,6 +60,13 @@ int main(int argc, char **argv) {
     if (o.toggle) {
         if (Error err = instance::toggleOrStart(instance::startDetached)) {
             std::cerr << "zelvorn-picker --toggle: " << err.text() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    if (o.quit) {
+        if (Error err = instance::quitInstance()) {
+            std::cerr << "zelvorn-picker --quit: " << err.text() << '\n';
             return 1;
         }
         return 0;

@@ -1,12 +1,17 @@
 #include "base/files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <glib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -71,16 +76,88 @@ std::string dirName(std::string_view path) {
     return cleanPath(path.substr(0, slash + 1));
 }
 
-Result<std::string> readFile(const std::string &path) {
+namespace {
+
+const char *fileKind(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a regular file";
+}
+
+Error notRegular(const std::string &path, mode_t mode) {
+    return Error::wrap("read " + path + ": is " + fileKind(mode) + ", not a regular file",
+                       Error(std::string(kNotRegularFile)));
+}
+
+Error overLimit(const std::string &path, size_t limit) {
+    return Error::wrap("read " + path + ": larger than the limit of " + sizeText(limit),
+                       Error(std::string(kOverSizeLimit)));
+}
+
+} // namespace
+
+std::string sizeText(size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+bool fileMissing(const std::string &path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+Result<std::string> readFile(const std::string &path, size_t limit) {
     Result<std::string> r;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // An O_PATH descriptor opens nothing: opening a FIFO for reading would wait for a writer
+    // for ever, and opening some devices has effects of its own. So the kind is looked at first.
+    struct stat st {};
+    int probe = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (probe < 0) {
+        r.err = pathError("open", path, errno);
+        return r;
+    }
+    const int statErr = ::fstat(probe, &st) == 0 ? 0 : errno;
+    ::close(probe);
+    if (statErr) {
+        r.err = pathError("stat", path, statErr);
+        return r;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        r.err = pathError("read", path, EISDIR);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.err = notRegular(path, st.st_mode);
+        return r;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        r.err = overLimit(path, limit);
+        return r;
+    }
+
+    // O_NONBLOCK in case the file was swapped for a FIFO since the look.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         r.err = pathError("open", path, errno);
         return r;
     }
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        r.value.reserve(static_cast<size_t>(st.st_size));
+    // A save that renamed a new file into place meanwhile is fine; anything else is not.
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) {
+        r.err = pathError("stat", path, errno);
+        ::close(fd);
+        return r;
+    }
+    if (!S_ISREG(now.st_mode)) {
+        ::close(fd);
+        r.err = notRegular(path, now.st_mode);
+        return r;
+    }
+    if (now.st_size > 0) r.value.reserve(std::min(static_cast<size_t>(now.st_size), limit));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -91,6 +168,13 @@ Result<std::string> readFile(const std::string &path) {
             break;
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (static_cast<size_t>(n) > limit - r.value.size()) {
+            r.err = overLimit(path, limit);
+            r.value.clear();
+            r.value.shrink_to_fit();
+            break;
+        }
         r.value.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -139,42 +223,184 @@ bool writeAll(int fd, std::string_view data, int &err) {
 
 } // namespace
 
-Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mode) {
-    if (path.empty()) return pathError("open", path, ENOENT);
-    Result<std::string> target = resolveLinks(path);
-    if (target.err) return target.err;
-    const std::string &real = target.value;
-    std::string dir = dirName(real);
-    size_t slash = real.rfind('/');
-    std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+namespace {
 
-    // O_EXCL with our own random names instead of mkstemp, so that the new file is created
-    // with mode and the umask applies as for any other new file.
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = joinPath(dir, "." + base + ".tmp" + std::to_string(g_random_int()));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) return pathError("open", path, errno);
-    }
-    if (fd < 0) return pathError("open", path, EEXIST);
-
-    int err = 0;
-    bool ok = writeAll(fd, data, err);
-    if (ok && fsync(fd) != 0) ok = false, err = errno;
-    if (::close(fd) != 0 && ok) ok = false, err = errno;
-    if (ok && rename(tmp.c_str(), real.c_str()) != 0) ok = false, err = errno;
-    if (!ok) {
-        unlink(tmp.c_str());
-        return pathError("write", path, err);
-    }
+void syncDir(const std::string &dir) {
     // The rename itself must reach the disk too; a failure here loses nothing already written.
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         fsync(dfd);
         ::close(dfd);
     }
+}
+
+std::string baseName(const std::string &path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Takes fd's lock within a bounded time; false when another save held it all along.
+bool lockWithin(int fd, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+Error replaceThroughTemporaryName(const std::string &path, const std::string &real, std::string_view data,
+                                  mode_t mode) {
+    const std::string tmp = temporaryName(real);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) return pathError("open", path, errno);
+        // Two saves at once must not write into one file: the lock takes turns, and the name
+        // must still lead to this very file, which the other save may have renamed away.
+        struct stat held {};
+        struct stat named {};
+        if (!lockWithin(fd, std::chrono::seconds(2))) {
+            ::close(fd);
+            return pathError("open", path, EWOULDBLOCK);
+        }
+        if (::fstat(fd, &held) != 0 || ::lstat(tmp.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
+            held.st_dev != named.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        if (held.st_nlink != 1) {
+            // Linked elsewhere too: truncating it would change that other file.
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            continue;
+        }
+        int err = 0;
+        if (::ftruncate(fd, 0) != 0) err = errno;
+        if (!err) writeAll(fd, data, err);
+        if (!err && fsync(fd) != 0) err = errno;
+        // Renamed while still locked: a save waiting for the lock then finds the name gone.
+        if (!err && ::rename(tmp.c_str(), real.c_str()) != 0) err = errno;
+        if (err) ::unlink(tmp.c_str());
+        ::close(fd);
+        if (err) return pathError("write", path, err);
+        syncDir(dirName(real));
+        removeStaleTemporaries(real);
+        return {};
+    }
+    return pathError("open", path, EBUSY);
+}
+
+} // namespace
+
+std::string temporaryName(const std::string &path) {
+    return joinPath(dirName(path), "." + baseName(path) + ".tmp");
+}
+
+Error writeFileViaTemporaryName(const std::string &path, std::string_view data, mode_t mode) {
+    if (path.empty()) return pathError("open", path, ENOENT);
+    Result<std::string> target = resolveLinks(path);
+    if (target.err) return target.err;
+    return replaceThroughTemporaryName(path, target.value, data, mode);
+}
+
+Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mode) {
+    if (path.empty()) return pathError("open", path, ENOENT);
+    Result<std::string> target = resolveLinks(path);
+    if (target.err) return target.err;
+    const std::string &real = target.value;
+    const std::string dir = dirName(real);
+
+    // An anonymous file has no name to leave behind when the save is interrupted.
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == EOPNOTSUPP || e == EISDIR || e == EINVAL)
+            return replaceThroughTemporaryName(path, real, data, mode);
+        return pathError("open", path, e);
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    int err = 0;
+    bool ok = writeAll(fd, data, err);
+    if (ok && fsync(fd) != 0) ok = false, err = errno;
+    if (!ok) {
+        ::close(fd);
+        return pathError("write", path, err);
+    }
+
+    // linkat cannot replace a file, so the data is linked in under the fixed temporary name
+    // and renamed over the target from there.
+    const std::string tmp = temporaryName(real);
+    bool linked = false;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST) {
+                ::unlink(tmp.c_str()); // left by an interrupted save
+                continue;
+            }
+            break; // no /proc, or no linking here: the named way below
+        }
+        linked = true;
+        if (::rename(tmp.c_str(), real.c_str()) == 0) break;
+        err = errno;
+        linked = false;
+        if (err == ENOENT) continue; // a save at the same moment took the name
+        ::unlink(tmp.c_str());
+        ::close(fd);
+        return pathError("write", path, err);
+    }
+    ::close(fd);
+    if (!linked) return replaceThroughTemporaryName(path, real, data, mode);
+    syncDir(dir);
+    removeStaleTemporaries(real);
     return {};
+}
+
+void removeStaleTemporaries(const std::string &path) {
+    // Earlier versions named their temporary files ".<name>.tmp" followed by a random number.
+    const std::string prefix = "." + baseName(path) + ".tmp";
+    DIR *d = ::opendir(dirName(path).c_str());
+    if (!d) return;
+    while (struct dirent *ent = ::readdir(d)) {
+        std::string_view name = ent->d_name;
+        if (name.size() <= prefix.size() || !name.starts_with(prefix)) continue;
+        std::string_view rest = name.substr(prefix.size());
+        if (rest.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        ::unlinkat(dirfd(d), ent->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+Result<std::string> keepAside(const std::string &path, std::string_view tag) {
+    Result<std::string> r;
+    Result<std::string> target = resolveLinks(path);
+    if (target.err) return target;
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string first = target.value + "." + std::string(tag) + "-" + stamp;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? first : first + "-" + std::to_string(n);
+        int rc = ::renameat2(AT_FDCWD, target.value.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // No RENAME_NOREPLACE on this file system: a hard link also refuses to replace.
+            rc = ::link(target.value.c_str(), name.c_str());
+            if (rc == 0) ::unlink(target.value.c_str());
+        }
+        if (rc == 0) {
+            syncDir(dirName(name));
+            r.value = name;
+            return r;
+        }
+        if (errno == EEXIST) continue;
+        if (errno == ENOENT && fileMissing(target.value)) return r; // nothing to keep
+        r.err = pathError("rename", target.value, errno);
+        return r;
+    }
+    r.err = pathError("rename", target.value, EEXIST);
+    return r;
 }
 
 Error makeDirs(const std::string &path, mode_t mode) {

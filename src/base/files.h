@@ -15,13 +15,44 @@ std::string joinPath(std::string_view a, std::string_view b);
 // Everything but the last element, cleaned: "/a/b/c.json" -> "/a/b", "c.json" -> ".".
 std::string dirName(std::string_view path);
 
-Result<std::string> readFile(const std::string &path);
+// No limit on the size of a file read.
+inline constexpr size_t kNoSizeLimit = static_cast<size_t>(-1);
+// The causes that readFile's refusals wrap, for callers that treat them apart from a file
+// that is simply missing or unreadable: err.is(kNotRegularFile).
+inline constexpr std::string_view kNotRegularFile = "not a regular file";
+inline constexpr std::string_view kOverSizeLimit = "over the size limit";
+
+// The whole file. Only a regular file (or a link to one) is read: a FIFO, a device or a
+// socket is refused before it is opened, so a planted FIFO cannot hang the reader, and a
+// file of more than limit bytes is refused too, naming the limit.
+Result<std::string> readFile(const std::string &path, size_t limit = kNoSizeLimit);
+// "64 KiB", "16 MiB", "12 bytes": a size as the limit errors name it.
+std::string sizeText(size_t bytes);
+// True when nothing is at path (a dangling link counts as nothing): the case in which a
+// reader falls back to its defaults without a word.
+bool fileMissing(const std::string &path);
 
 // Replaces the contents of path with data so that a reader (or a crash) sees either the old
-// file or the new one, never a part of it: the bytes go to a fresh file beside the target,
-// are flushed to disk and then renamed over it. A new file gets mode (before the umask).
-// When path is a symbolic link the file it leads to is replaced and the link stays.
+// file or the new one, never a part of it: the bytes go to an anonymous temporary file in the
+// target's directory (O_TMPFILE), are flushed to disk, linked in under the file's fixed
+// temporary name and renamed over the target. A crash leaves at most that one name, which
+// the next save replaces; temporaries of earlier saves are removed. A new file gets mode
+// (before the umask). When path is a symbolic link the file it leads to is replaced and the
+// link stays.
 Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mode = 0644);
+// The same through the fixed temporary name alone, as on a file system without O_TMPFILE;
+// writeFileAtomic falls back to it there.
+Error writeFileViaTemporaryName(const std::string &path, std::string_view data, mode_t mode = 0644);
+// ".<name>.tmp" beside path: the one temporary name saves of path use.
+std::string temporaryName(const std::string &path);
+
+// Moves the file at path (the file a symbolic link leads to, the link staying) aside to
+// "<path>.<tag>-YYYYMMDD-HHMMSS" in the same directory, adding "-2", "-3"... rather than
+// replacing anything already there. Returns the new path, or "" when there was no file.
+Result<std::string> keepAside(const std::string &path, std::string_view tag);
+
+// Removes the temporary files that interrupted saves of path left beside it.
+void removeStaleTemporaries(const std::string &path);
 
 // Creates path and every missing parent with mode (before the umask). An existing directory
 // is fine; an existing non-directory is an error.

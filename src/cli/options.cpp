@@ -20,6 +20,7 @@ const OptionDef kOptions[] = {
     {"out", "self-test report path (default stdout)", nullptr, &Options::out},
     {"toggle", "open or close the picker in the running instance, starting one if none runs",
      &Options::toggle, nullptr},
+    {"quit", "tell the running instance to exit, and wait until it has", &Options::quit, nullptr},
     {"diag", "print display capabilities (visual, layer-shell) and exit", &Options::diag, nullptr},
     {"render", "paint the picker at 1100x700 into this PNG and exit (no display needed)", nullptr,
      &Options::render},

@@ -1,4 +1,4 @@
-// The command line: ten options, one or two dashes, =value or the next argument.
+// The command line: eleven options, one or two dashes, =value or the next argument.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@ struct Options {
     bool selftest = false;
     std::string out;
     bool toggle = false;
+    bool quit = false;
     bool diag = false;
     std::string render;
     std::string render_query;

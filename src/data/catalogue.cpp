@@ -4,6 +4,8 @@
 #include "base/json_read.h"
 #include "base/text.h"
 
+#include <json-glib/json-glib.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -100,7 +102,8 @@ size_t joinedSize(const std::vector<std::string> &parts) {
 
 } // namespace
 
-Result<IndexPtr> loadIndex(std::string_view bytes) {
+Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry) {
+    if (failedEntry) *failedEntry = -1;
     Result<IndexPtr> r;
     auto idx = std::make_shared<Index>();
     {
@@ -121,6 +124,7 @@ Result<IndexPtr> loadIndex(std::string_view bytes) {
                 Entry &e = idx->Entries.emplace_back();
                 if (item.is_null()) continue;
                 if (Error err = decodeEntry(item, e)) {
+                    if (failedEntry) *failedEntry = static_cast<int>(idx->Entries.size()) - 1;
                     r.err = std::move(err);
                     return r;
                 }
@@ -181,13 +185,44 @@ Result<IndexPtr> loadIndex(std::string_view bytes) {
     return r;
 }
 
+std::string jsonSyntaxError(std::string_view bytes) {
+    // simdjson says what is wrong but not where; json-glib's parser counts lines and columns.
+    JsonParser *parser = json_parser_new();
+    GError *error = nullptr;
+    std::string where;
+    if (!json_parser_load_from_data(parser, bytes.data(), static_cast<gssize>(bytes.size()), &error)) {
+        where = error->message;
+        // "<data>:3:10: Parse error: unexpected ..." -> "3:10: unexpected ..."
+        for (std::string_view drop : {std::string_view("<data>:"), std::string_view("Parse error: ")})
+            if (size_t at = where.find(drop); at != std::string::npos) where.erase(at, drop.size());
+        g_error_free(error);
+    }
+    g_object_unref(parser);
+    return where;
+}
+
 Result<IndexPtr> readData() {
     Result<std::string> dir = configDir();
     if (!dir.err) {
-        Result<std::string> file = readFile(joinPath(dir.value, "zelvorn.json"));
+        const std::string path = joinPath(dir.value, "zelvorn.json");
+        Result<std::string> file = readFile(path, kCatalogueLimit);
         // Only a file that cannot be read falls back; one that reads but does not load is the
-        // user's to fix, and hiding it behind the built-in faces would only confuse.
-        if (!file.err) return loadIndex(file.value);
+        // user's to fix, and hiding it behind the built-in faces would only confuse. So is a
+        // file refused for its kind or its size.
+        if (file.err.is(kNotRegularFile) || file.err.is(kOverSizeLimit)) return {{}, file.err};
+        if (!file.err) {
+            int entry = -1;
+            Result<IndexPtr> r = loadIndex(file.value, &entry);
+            if (!r.err) return r;
+            std::string where;
+            if (entry >= 0)
+                where = path + ": entry " + std::to_string(entry + 1) + ": " + r.err.text();
+            else if (std::string syntax = jsonSyntaxError(file.value); !syntax.empty())
+                where = path + (syntax[0] >= '0' && syntax[0] <= '9' ? ":" : ": ") + syntax;
+            else
+                where = path + ": " + r.err.text();
+            return {{}, Error::wrap(std::move(where), r.err)};
+        }
     }
     return loadIndex(builtinData());
 }

@@ -24,9 +24,9 @@ struct Category {
 // Immutable once built; a reload builds a new one. An entry's position is its identity.
 struct Index {
     std::vector<Entry> Entries;
-    std::vector<Category> Cats;                                   // Count desc, then Name bytewise
-    std::vector<std::string> hay;                                 // lower-cased search string per entry
-    std::unordered_map<std::string, std::vector<int>> byText;     // face text -> ascending positions
+    std::vector<Category> Cats;                               // Count desc, then Name bytewise
+    std::vector<std::string> hay;                             // lower-cased search string per entry
+    std::unordered_map<std::string, std::vector<int>> byText; // face text -> ascending positions
     // What Filter needs prepared once per load (search.cpp). loadIndex makes it; an Index put
     // together by hand may leave it out (or call prepareSearch) and is then searched by plain
     // scanning.
@@ -43,8 +43,18 @@ struct Index {
 
 using IndexPtr = std::shared_ptr<const Index>;
 
+// The largest catalogue file read; the built-in one is under 1 MiB.
+inline constexpr size_t kCatalogueLimit = size_t{64} << 20;
+
 Result<std::string> configDir();
-Result<IndexPtr> loadIndex(std::string_view bytes);
+// failedEntry, when given, receives the position (from 0) of the entry that could not be
+// decoded, or -1 when the error is not about one entry.
+Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry = nullptr);
+// The user's zelvorn.json when it can be read, else the built-in catalogue. A file that reads
+// but does not load is an error that names the file and where in it the fault is.
 Result<IndexPtr> readData();
+// Where a text that is not JSON goes wrong, as "LINE:COLUMN: what was expected"; "" when it
+// parses after all.
+std::string jsonSyntaxError(std::string_view bytes);
 // The catalogue compiled into the program.
 std::string_view builtinData();

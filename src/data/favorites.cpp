@@ -15,21 +15,38 @@ std::string favoritesPath() {
     return joinPath(dir.value, "favorites.json");
 }
 
-std::vector<std::string> loadFavorites(const std::string &path) {
-    std::vector<std::string> list;
-    Result<std::string> file = readFile(path);
-    if (file.err) return list;
-    Result<std::vector<std::string>> decoded = jsonReadStringArray(file.value);
-    if (decoded.err) return list;
+Result<std::vector<std::string>> decodeFavorites(std::string_view bytes) {
+    Result<std::vector<std::string>> r;
+    Result<std::vector<std::string>> decoded = jsonReadStringArray(bytes);
+    if (decoded.err) {
+        r.err = decoded.err;
+        return r;
+    }
     // taken views the strings inside list, so list must never reallocate.
+    std::vector<std::string> &list = r.value;
     list.reserve(decoded.value.size());
     std::unordered_set<std::string_view> taken;
+    taken.reserve(decoded.value.size());
     for (std::string &text : decoded.value) {
         if (text.empty() || taken.count(text)) continue;
         list.push_back(std::move(text));
         taken.insert(list.back());
     }
-    return list;
+    return r;
+}
+
+Result<std::vector<std::string>> readFavorites(const std::string &path) {
+    if (path.empty()) return {};
+    Result<std::string> file = readFile(path, kFavoritesLimit);
+    if (file.err) {
+        if (fileMissing(path)) return {};
+        return {{}, file.err};
+    }
+    return decodeFavorites(file.value);
+}
+
+std::vector<std::string> loadFavorites(const std::string &path) {
+    return readFavorites(path).value;
 }
 
 Error saveFavorites(const std::string &path, const std::vector<std::string> &list) {

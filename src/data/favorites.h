@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
-std::string favoritesPath();                                  // "" when there is no config directory
-std::vector<std::string> loadFavorites(const std::string &path); // never fails
+// The largest favourites file read.
+inline constexpr size_t kFavoritesLimit = size_t{16} << 20;
+
+std::string favoritesPath(); // "" when there is no config directory
+// The list in the text of a favourites file: no empty texts, no text twice. Decoding
+// errors are returned with an empty list.
+Result<std::vector<std::string>> decodeFavorites(std::string_view bytes);
+// The list in path. A missing file (or an empty path) is an empty list and no error; a file
+// that is there but cannot be read or decoded is an empty list with the error, so that a
+// later save can keep the file aside instead of writing over it.
+Result<std::vector<std::string>> readFavorites(const std::string &path);
+std::vector<std::string> loadFavorites(const std::string &path); // readFavorites without the error
 Error saveFavorites(const std::string &path, const std::vector<std::string> &list);
 std::vector<std::string> toggleFav(const std::vector<std::string> &list, const std::string &text);

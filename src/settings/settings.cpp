@@ -12,15 +12,22 @@ std::string settingsPath() {
     return joinPath(dir.value, "settings.json");
 }
 
-namespace {
-
 // Members of the wrong type keep their defaults while the others still apply; a text that
 // is not JSON at all changes nothing, since the parser checks all of it first.
-void decodeSettings(std::string_view bytes, Settings &s) {
+Result<Settings> decodeSettings(std::string_view bytes) {
+    Result<Settings> r;
+    Settings &s = r.value;
     JsonDoc doc;
-    if (doc.parse(bytes)) return;
+    if (Error e = doc.parse(bytes)) {
+        r.err = e;
+        return r;
+    }
     simdjson::dom::object obj;
-    if (doc.root().get(obj)) return;
+    if (doc.root().is_null()) return r; // says nothing, so there is nothing to lose either
+    if (doc.root().get(obj)) {
+        r.err = jsonTypeError(doc.root(), "Settings", "");
+        return r;
+    }
     for (auto field : obj) {
         switch (jsonMemberKey(field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags"})) {
         case 0:
@@ -39,19 +46,23 @@ void decodeSettings(std::string_view bytes, Settings &s) {
             break;
         }
     }
-}
-
-} // namespace
-
-Settings loadSettings(const std::string &path) {
-    Settings s;
-    if (!path.empty()) {
-        Result<std::string> file = readFile(path);
-        if (!file.err) decodeSettings(file.value, s);
-    }
     // Kept as written when it parses; every consumer runs it through parseHex again.
     if (parseHex(s.Accent).err) s.Accent = Settings{}.Accent;
-    return s;
+    return r;
+}
+
+Result<Settings> readSettings(const std::string &path) {
+    if (path.empty()) return {};
+    Result<std::string> file = readFile(path, kSettingsLimit);
+    if (file.err) {
+        if (fileMissing(path)) return {};
+        return {{}, file.err};
+    }
+    return decodeSettings(file.value);
+}
+
+Settings loadSettings(const std::string &path) {
+    return readSettings(path).value;
 }
 
 Error saveSettings(const std::string &path, const std::string &accent, bool pasteAfterPick, bool alwaysOnTop,

@@ -2,22 +2,32 @@
 
 #include "base/text.h"
 #include "theme/tray_icon.h"
+#include "ui/log.h"
 #include "window/bridge.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <iostream>
+#include <new>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
 
 extern char **environ;
 
@@ -32,6 +42,9 @@ constexpr size_t kReadBuffer = 4096;
 constexpr auto kStartWait = std::chrono::seconds(5);
 constexpr auto kStartPause = std::chrono::milliseconds(50);
 constexpr auto kBusyPause = std::chrono::milliseconds(100);
+constexpr auto kLockWait = std::chrono::seconds(3);
+constexpr int kAcceptsPerRound = 256;
+constexpr auto kLockPause = std::chrono::milliseconds(10);
 
 Error sysError(const std::string &what, int err) {
     return Error(what + ": " + std::strerror(err));
@@ -62,54 +75,117 @@ bool waitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-// Holds the lock file exclusively while it lives.
+// Holds the lock file exclusively while it lives. Only a lock file of the user's own is
+// waited on, and never for longer than kLockWait: anyone else's file, or a lock held that
+// long, would otherwise keep every start waiting for ever.
 class LockFile {
   public:
     explicit LockFile(const std::string &path) {
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            release();
+            return;
         }
+        const auto deadline = Clock::now() + kLockWait;
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
+            if (Clock::now() >= deadline) {
+                err_ = Error("lock " + path + ": still held by another start after " +
+                             std::to_string(kLockWait.count()) + " s");
+                break;
+            }
+            std::this_thread::sleep_for(kLockPause);
+        }
+        release();
     }
-    ~LockFile() {
-        if (fd_ >= 0) ::close(fd_); // also drops the lock
-    }
+    ~LockFile() { release(); }
     LockFile(const LockFile &) = delete;
     LockFile &operator=(const LockFile &) = delete;
 
+    // Set when the lock was held by another process for the whole wait.
+    const Error &err() const { return err_; }
+
   private:
+    void release() {
+        if (fd_ >= 0) ::close(fd_); // also drops the lock
+        fd_ = -1;
+    }
     int fd_ = -1;
+    Error err_;
 };
 
-// Reads the first line of a connection: up to the first line feed, the end of the stream,
-// an error, the deadline or a full buffer, whichever comes first; what was read counts.
-std::string readFirstLine(int fd, Clock::time_point deadline) {
+// One accepted connection whose first line is still being read.
+struct Client {
+    int fd = -1;
+    Clock::time_point deadline;
+    std::string line;
+    bool done = false;
+};
+
+// Reads what has arrived: up to the first line feed, the end of the stream, an error or a
+// full buffer, whichever comes first, marks the client done; what was read counts.
+// runs on the socket thread
+void readSome(Client &c) {
     char buf[kReadBuffer];
-    size_t have = 0;
-    while (have < sizeof buf) {
-        if (!waitFor(fd, POLLIN, deadline)) break;
-        ssize_t n = ::recv(fd, buf + have, sizeof buf - have, MSG_DONTWAIT);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        if (n <= 0) break;
-        const char *lf = static_cast<const char *>(std::memchr(buf + have, '\n', static_cast<size_t>(n)));
-        if (lf) return std::string(buf, static_cast<size_t>(lf - buf + 1));
-        have += static_cast<size_t>(n);
+    while (!c.done) {
+        const size_t room = kReadBuffer - c.line.size();
+        ssize_t n = ::recv(c.fd, buf, room, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n <= 0) {
+            c.done = true;
+            return;
+        }
+        const char *lf = static_cast<const char *>(std::memchr(buf, '\n', static_cast<size_t>(n)));
+        c.line.append(buf, lf ? static_cast<size_t>(lf - buf + 1) : static_cast<size_t>(n));
+        if (lf || c.line.size() >= kReadBuffer) c.done = true;
     }
-    return std::string(buf, have);
 }
 
-// runs on a connection's handler thread
-void handleConnection(int fd, Clock::time_point accepted, void (*post)(int)) {
-    int code = commandCode(readFirstLine(fd, accepted + kReadDeadline));
-    if (code != 0) post(code);
-    ::close(fd);
-}
-
-bool samePeerUser(int fd) {
+// Peer credentials of a connected Unix socket; false when they cannot be had.
+bool peerUser(int fd, uid_t &uid) {
     ucred cred{};
     socklen_t len = sizeof cred;
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
-    return cred.uid == ::getuid();
+    uid = cred.uid;
+    return true;
+}
+
+bool samePeerUser(int fd) {
+    uid_t uid = 0;
+    return peerUser(fd, uid) && uid == ::getuid();
+}
+
+bool privateSocketDir() {
+    const char *xdg = std::getenv("XDG_RUNTIME_DIR");
+    return !(xdg && *xdg);
+}
+
+// The private directory's problem, or none. A missing directory is fine for a client (no
+// instance runs) and is created by listen.
+Error checkSocketDir(const std::string &dir, bool create) {
+    if (create && ::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return sysError("mkdir " + dir, errno);
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) {
+        if (errno == ENOENT && !create) return {};
+        return sysError("stat " + dir, errno);
+    }
+    auto problem = [&](const std::string &what) {
+        return Error::wrap(dir + ": " + what, Error(std::string(kUnusableSocketDir)));
+    };
+    if (S_ISLNK(st.st_mode)) return problem("is a symbolic link, not a directory of this user's own");
+    if (!S_ISDIR(st.st_mode)) return problem("is not a directory");
+    if (st.st_uid != ::geteuid())
+        return problem("belongs to another user (uid " + std::to_string(st.st_uid) + ")");
+    if (st.st_mode & 077) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        return problem(std::string("is open to other users (mode ") + mode + ")");
+    }
+    return {};
 }
 
 } // namespace
@@ -118,11 +194,16 @@ Error errAlreadyRunning() {
     return Error(std::string(kAlreadyRunning));
 }
 
+std::string socketDir() {
+    if (!privateSocketDir()) return runtimeDir();
+    const char *tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp ? tmp : "/tmp") + "/zelvorn-picker-" + std::to_string(::getuid());
+}
 std::string socketPath() {
-    return runtimeDir() + "/zelvorn-picker.sock";
+    return socketDir() + "/zelvorn-picker.sock";
 }
 std::string lockPath() {
-    return runtimeDir() + "/zelvorn-picker.lock";
+    return socketDir() + "/zelvorn-picker.lock";
 }
 
 Listener::Listener(Listener &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
@@ -152,6 +233,8 @@ void Listener::close() {
 
 Error sendCmd(std::string_view word) {
     const std::string path = socketPath();
+    if (privateSocketDir())
+        if (Error e = checkSocketDir(socketDir(), false)) return e;
     auto addr = unixAddress(path);
     if (addr.err) return addr.err;
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -186,6 +269,14 @@ Error sendCmd(std::string_view word) {
         err = sysError("connect " + path, e);
         break;
     }
+    // Only an instance of this user's own is told anything; another user's listener at the
+    // path is no instance of ours.
+    uid_t peer = 0;
+    if (!err && !peerUser(fd, peer)) err = sysError("connect " + path, errno);
+    if (!err && peer != ::getuid())
+        err = Error::wrap("connect " + path + ": the listener belongs to another user (uid " +
+                              std::to_string(peer) + ")",
+                          Error(std::string(kForeignListener)));
     if (err) {
         ::close(fd);
         return err;
@@ -206,11 +297,16 @@ Error sendCmd(std::string_view word) {
 
 Result<Listener> listen() {
     const std::string path = socketPath();
+    if (privateSocketDir())
+        if (Error e = checkSocketDir(socketDir(), true)) return {{}, e};
     // Without a lock file the bind below still reports why the directory is unusable, so a
     // lock that cannot be opened is not an error of its own.
     LockFile lock(lockPath());
+    if (lock.err()) return {{}, lock.err()};
 
-    if (!sendCmd("show")) return {{}, errAlreadyRunning()};
+    Error probe = sendCmd("show");
+    if (!probe) return {{}, errAlreadyRunning()};
+    if (probe.is(kForeignListener)) std::cerr << "zelvorn-picker: ignoring " << probe.text() << '\n';
     ::unlink(path.c_str()); // a socket left by an instance that did not close it
 
     auto addr = unixAddress(path);
@@ -235,54 +331,194 @@ int commandCode(std::string_view line) {
     std::string_view word = trimSpace(line);
     if (word == "show") return 2;
     if (word == "toggle") return 1;
+    if (word == "quit") return 3;
     return 0;
 }
 
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int)) {
-    for (;;) {
-        int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            const int e = errno;
-            if (e == EINTR || e == ECONNABORTED || e == EPROTO) continue;
-            if (e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM) {
-                // Out of descriptors for the moment: handlers give theirs back by their
-                // deadline, and ending the loop here would leave a socket that accepts
-                // connections nobody ever reads.
-                std::this_thread::sleep_for(kBusyPause);
+    // One epoll loop for the listener and every client: an idle client costs a descriptor
+    // and a few bytes, not a thread, and a wake-up costs the same with one client or a
+    // thousand. Deadlines run out in accept order, so a queue keeps them sorted.
+    const int lfd = listener.fd();
+    const int flags = ::fcntl(lfd, F_GETFL);
+    if (flags >= 0) ::fcntl(lfd, F_SETFL, flags | O_NONBLOCK);
+    const int ep = ::epoll_create1(EPOLL_CLOEXEC);
+    if (ep < 0) return;
+    epoll_event lev{};
+    lev.events = EPOLLIN;
+    lev.data.fd = lfd;
+    if (::epoll_ctl(ep, EPOLL_CTL_ADD, lfd, &lev) != 0) {
+        ::close(ep);
+        return;
+    }
+
+    std::unordered_map<int, Client> clients;                 // by descriptor
+    std::deque<std::pair<Clock::time_point, int>> deadlines; // (deadline, descriptor), in accept order
+    Clock::time_point acceptAgain{};                         // accepting pauses while out of descriptors
+    bool accepting = true;
+
+    auto finish = [&](int fd) {
+        auto it = clients.find(fd);
+        if (it == clients.end()) return;
+        const int code = commandCode(it->second.line);
+        clients.erase(it);
+        ::close(fd); // also leaves the epoll set
+        if (code != 0) post(code);
+    };
+    auto setAccepting = [&](bool on) {
+        lev.events = on ? static_cast<uint32_t>(EPOLLIN) : 0u;
+        ::epoll_ctl(ep, EPOLL_CTL_MOD, lfd, &lev);
+        accepting = on;
+    };
+
+    epoll_event events[64];
+    bool listening = true;
+    while (listening) {
+        // A descriptor number comes back for a later client: only a deadline that is still
+        // that client's own counts.
+        while (!deadlines.empty()) {
+            auto it = clients.find(deadlines.front().second);
+            if (it != clients.end() && it->second.deadline == deadlines.front().first) break;
+            deadlines.pop_front();
+        }
+        auto wake = deadlines.empty() ? Clock::time_point::max() : deadlines.front().first;
+        if (!accepting) wake = std::min(wake, acceptAgain);
+        const int timeout = wake == Clock::time_point::max() ? -1 : msLeft(wake) + 1;
+        const int n = ::epoll_wait(ep, events, 64, timeout);
+        if (n < 0 && errno != EINTR) break;
+
+        bool incoming = false;
+        for (int i = 0; i < n; ++i) {
+            const int fd = events[i].data.fd;
+            if (fd == lfd) {
+                // A closed listener reports a hang-up: Listener::close shuts it down for this.
+                if (events[i].events & (EPOLLHUP | EPOLLERR)) listening = false;
+                incoming = true;
                 continue;
             }
-            return; // the listener was closed
+            auto it = clients.find(fd);
+            if (it == clients.end()) continue;
+            readSome(it->second);
+            if (it->second.done) finish(fd);
         }
-        const auto accepted = Clock::now();
-        // Only the user who owns the instance may steer it.
-        if (!samePeerUser(fd)) {
-            ::close(fd);
-            continue;
+        if (!listening) break;
+
+        const auto now = Clock::now();
+        while (!deadlines.empty() && deadlines.front().first <= now) {
+            const auto [deadline, fd] = deadlines.front();
+            deadlines.pop_front();
+            auto it = clients.find(fd);
+            if (it != clients.end() && it->second.deadline == deadline) finish(fd);
         }
-        try {
-            std::thread(handleConnection, fd, accepted, post).detach();
-        } catch (const std::system_error &) {
-            ::close(fd); // out of threads: drop this client, keep serving
+        if (!accepting && now >= acceptAgain) setAccepting(true);
+
+        if (!incoming) continue;
+        // A bounded number per round, so that a flood of new connections cannot keep the
+        // clients already accepted from their reads and deadlines.
+        for (int round = 0; round < kAcceptsPerRound; ++round) {
+            int fd = ::accept4(lfd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                const int e = errno;
+                if (e == EINTR || e == ECONNABORTED || e == EPROTO) continue;
+                if (e == EAGAIN || e == EWOULDBLOCK) break;
+                if (e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM) {
+                    // Out of descriptors for the moment: clients give theirs back by their
+                    // deadline, and ending the loop would leave a socket nobody reads.
+                    acceptAgain = Clock::now() + kBusyPause;
+                    setAccepting(false);
+                    break;
+                }
+                listening = false; // the listener was closed
+                break;
+            }
+            // Only the user who owns the instance may steer it.
+            if (!samePeerUser(fd)) {
+                ::close(fd);
+                continue;
+            }
+            Client c{fd, Clock::now() + kReadDeadline, {}, false};
+            readSome(c); // the word is usually there already
+            if (c.done) {
+                const int code = commandCode(c.line);
+                ::close(fd);
+                if (code != 0) post(code);
+                continue;
+            }
+            epoll_event cev{};
+            cev.events = EPOLLIN;
+            cev.data.fd = fd;
+            try {
+                if (::epoll_ctl(ep, EPOLL_CTL_ADD, fd, &cev) != 0) throw std::bad_alloc();
+                deadlines.emplace_back(c.deadline, fd);
+                clients.emplace(fd, std::move(c));
+            } catch (const std::bad_alloc &) {
+                clients.erase(fd);
+                ::close(fd); // no room to keep it: this client is dropped, the others served
+            }
         }
     }
+    for (auto &[fd, c] : clients)
+        ::close(fd);
+    ::close(ep);
 }
 
 void serve(const Listener &listener) {
     serve(listener, zv_post);
 }
 
-Error toggleOrStart(const std::function<Error()> &start) {
-    if (!sendCmd("toggle")) return {};
-    if (Error err = start()) return err;
+std::optional<Error> StartedInstance::ended() const {
+    if (pid <= 0) return std::nullopt;
+    int status = 0;
+    pid_t got;
+    while ((got = ::waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (got == 0) return std::nullopt;
+    if (got < 0) return std::nullopt; // not ours to watch after all: wait for the socket alone
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Error();
+    std::string said = log.empty() ? "" : instanceMessage(log, logStart);
+    if (said.empty()) {
+        if (WIFEXITED(status))
+            said = "exit status " + std::to_string(WEXITSTATUS(status));
+        else if (WIFSIGNALED(status))
+            said = std::string("signal: ") + strsignal(WTERMSIG(status));
+        else
+            said = "ended abnormally";
+    }
+    std::string text = "the new instance ended: " + said;
+    if (!log.empty()) text += " (log: " + log + ")";
+    return Error(std::move(text));
+}
+
+Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
+    Error first = sendCmd("toggle");
+    if (!first) return {};
+    // A new instance could not bind there either: say why now rather than after the wait.
+    if (first.is(kUnusableSocketDir)) return first;
+    Result<StartedInstance> started = start();
+    if (started.err) return started.err;
     const auto deadline = Clock::now() + kStartWait;
     Error last;
     while (Clock::now() < deadline) {
         last = sendCmd("toggle");
         if (!last) return {};
+        // An instance that fails at start (no display, say) would otherwise keep the caller
+        // waiting out the whole time-out and then blame the socket.
+        if (std::optional<Error> end = started.value.ended()) return *end;
         std::this_thread::sleep_for(kStartPause);
     }
     return Error::wrap("started, but the socket never answered: " + last.text(), last);
+}
+
+Error quitInstance() {
+    if (Error err = sendCmd("quit")) return Error::wrap("no instance answered: " + err.text(), err);
+    // Returning at once would let a start that follows find the old instance still bound.
+    const auto deadline = Clock::now() + kStartWait;
+    while (Clock::now() < deadline) {
+        if (::access(socketPath().c_str(), F_OK) != 0) return {};
+        std::this_thread::sleep_for(kStartPause);
+    }
+    return Error("the instance did not exit within 5 seconds");
 }
 
 std::string startProgram(const std::string &exe, std::string_view appimage, std::string_view appdir) {
@@ -291,21 +527,32 @@ std::string startProgram(const std::string &exe, std::string_view appimage, std:
     return exe;
 }
 
-Error startDetached() {
+Result<StartedInstance> startDetached() {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n < 0) return sysError("readlink /proc/self/exe", errno);
+    if (n < 0) return {{}, sysError("readlink /proc/self/exe", errno)};
     const char *appimage = std::getenv("APPIMAGE");
     const char *appdir = std::getenv("APPDIR");
     const std::string program = startProgram(std::string(buf, static_cast<size_t>(n)),
                                              appimage ? appimage : "", appdir ? appdir : "");
 
+    StartedInstance started;
+    Result<OpenLog> log = openLog();
+    if (!log.err) {
+        started.log = log.value.path;
+        started.logStart = log.value.start;
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attr;
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
-    for (int fd = 0; fd <= 2; ++fd)
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (log.err)
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, log.value.fd, 2); // dup2 clears close-on-exec
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
 
     std::string arg0 = program;
@@ -314,9 +561,11 @@ Error startDetached() {
     int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return sysError("start " + program, rc);
-    // Not waited for: the new instance outlives this process and is reaped by init.
-    return {};
+    if (!log.err) ::close(log.value.fd);
+    if (rc != 0) return {{}, sysError("start " + program, rc)};
+    // Watched only while the caller waits for it to answer; once the caller exits, init reaps it.
+    started.pid = pid;
+    return {std::move(started), {}};
 }
 
 } // namespace instance

@@ -5,8 +5,10 @@
 #include "base/error.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <utility>
 
 namespace instance {
@@ -15,9 +17,20 @@ namespace instance {
 inline constexpr std::string_view kAlreadyRunning = "already running";
 Error errAlreadyRunning();
 
-// runtimeDir() + "/zelvorn-picker.sock", plain concatenation.
+// The causes that sendCmd's and listen's refusals wrap (err.is(...)).
+inline constexpr std::string_view kUnusableSocketDir = "unusable socket directory";
+inline constexpr std::string_view kForeignListener = "listener of another user";
+
+// Where the socket and its lock live: $XDG_RUNTIME_DIR when it is set, else a directory of
+// the user's own, "zelvorn-picker-UID" in $TMPDIR or /tmp. A shared temporary directory
+// would let any local user take the fixed names first; the private one is made 0700 by
+// listen and checked by every start and client (a real directory, the user's, closed to
+// others), an unusable one being an error that names it and what is wrong.
+std::string socketDir();
+// socketDir() + "/zelvorn-picker.sock", plain concatenation.
 std::string socketPath();
-// The advisory lock that keeps two starts from binding at the same moment.
+// The advisory lock that keeps two starts from binding at the same moment. Only a lock file
+// of the user's own is waited on, for 3 s at most.
 std::string lockPath();
 
 // The bound, listening socket of the running instance. Closing it stops serve and removes
@@ -44,8 +57,10 @@ class Listener {
     std::string path_;
 };
 
-// Connects with a 1 s time-out and writes word and a line feed in one write.
-// Success means the word was written, not that it was carried out.
+// Connects with a 1 s time-out and writes word and a line feed in one write, provided the
+// listener is a process of this user (its peer credentials): another user's listener is no
+// instance of ours and hears nothing. Success means the word was written, not that it was
+// carried out.
 Error sendCmd(std::string_view word);
 
 // Probes with "show"; when nobody answers, replaces whatever file is at the socket path and
@@ -53,23 +68,42 @@ Error sendCmd(std::string_view word);
 // one binds and the other finds it running.
 Result<Listener> listen();
 
-// The accept loop: one handler thread per connection, each posting at most one command
-// code through post. Returns once accepting fails (the listener was closed).
+// The accept loop: one epoll loop on the calling thread serves every connection (an idle one
+// holds a descriptor, no thread), reading each one's first line within 2 s of its accept
+// and posting at most one command code through post. Returns once the listener is closed.
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int));
 // The same, posting to the window's main loop with zv_post.
 void serve(const Listener &listener);
 
-// The word a connection's first line asks for: 2 for "show", 1 for "toggle", 0 for anything else.
+// The word a connection's first line asks for: 2 for "show", 1 for "toggle", 3 for "quit",
+// 0 for anything else.
 int commandCode(std::string_view line);
 
-// Toggles the running instance, or calls start and retries for up to 5 s.
-Error toggleOrStart(const std::function<Error()> &start);
+// An instance startDetached started, as toggleOrStart watches it while it waits for an answer.
+struct StartedInstance {
+    pid_t pid = -1;  // -1: nothing to watch
+    std::string log; // where its standard error goes; "" for the null device
+    off_t logStart = 0;
+
+    // nullopt while it runs. Once it has ended: no error when it ended with status 0 (another
+    // instance answered its probe and was shown), else its own message or how it ended.
+    std::optional<Error> ended() const;
+};
+
+// Toggles the running instance, or calls start and retries for up to 5 s; stops early with the
+// started instance's failure when it ends before it answers.
+Error toggleOrStart(const std::function<Result<StartedInstance>()> &start);
+
+// Asks the running instance to exit and waits up to 5 s until its socket stops answering.
+Error quitInstance();
 
 // The program startDetached runs: the AppImage bundle file when running from inside its
 // mount (appimage and appdir both non-empty and exe beginning with appdir), else exe.
 std::string startProgram(const std::string &exe, std::string_view appimage, std::string_view appdir);
-// Starts a new instance in its own session, stdio on /dev/null, and does not wait for it.
-Error startDetached();
+// Starts a new instance in its own session, standard input and output on /dev/null, standard
+// error appended to the log (the null device when the log cannot be opened). Not waited for:
+// it outlives the caller.
+Result<StartedInstance> startDetached();
 
 } // namespace instance

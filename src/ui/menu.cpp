@@ -4,8 +4,11 @@
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/app.h"
+#include "ui/notice.h"
+#include "ui/pick.h"
 #include "ui/results.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <cstdio>
@@ -29,9 +32,12 @@ void goMenu(int code) {
     case 3: {
         Result<IndexPtr> data = readData();
         if (data.err) {
-            std::cerr << "zelvorn-picker: reload failed: " << data.err.text() << '\n';
+            // The faces already loaded stay; the footer tells why the file's were not taken.
+            showNotice(std::string(kReloadNotice) + data.err.text() + "; kept the faces loaded before");
             return;
         }
+        if (currentNotice().starts_with(kDataNotice) || currentNotice().starts_with(kReloadNotice))
+            clearNotice();
         ctl.idx = data.value;
         ctl.activeCat = -1;
         rebuildChips();
@@ -48,19 +54,39 @@ void goMenu(int code) {
     }
 }
 
+std::string unreadableAccent(Colour accent) {
+    PaletteCheck check = checkPalette(accent);
+    if (check.ok) return "";
+    std::string pairs;
+    for (const auto &[pair, floor] : check.floors) {
+        const double ratio = check.contrast[pair];
+        if (ratio >= floor) continue;
+        char part[96];
+        std::snprintf(part, sizeof part, "%s%s contrast %.2f, needs %.1f", pairs.empty() ? "" : "; ",
+                      pair.c_str(), ratio, floor);
+        pairs += part;
+    }
+    if (pairs.empty()) pairs = check.err.text();
+    return hex(accent) + " is too dark to read: " + pairs;
+}
+
 char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop, int showTags) {
     Result<Colour> parsed = parseHex(accentText ? accentText : "");
     if (parsed.err) return strdup(parsed.err.text().c_str());
+    // An accent the panel cannot be read in (a near-black one paints the selected face in
+    // near-black on a near-black tile) is refused before anything is written.
+    if (std::string refused = unreadableAccent(parsed.value); !refused.empty())
+        return strdup(refused.c_str());
 
     char accent[16];
     std::snprintf(accent, sizeof accent, "#%06x", static_cast<unsigned>(parsed.value));
     // The file is written first: the running picker changes only after the settings are safe.
-    if (Error err =
-            saveSettings(settingsPath(), accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0))
+    if (Error err = saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0))
         return strdup(("could not save: " + err.text()).c_str());
 
     ctl.settings.Accent = accent;
     ctl.settings.PasteAfterPick = pasteAfterPick != 0;
+    if (!ctl.settings.PasteAfterPick) pasteSwitchedOff(); // its notice no longer applies
     ctl.settings.AlwaysOnTop = alwaysOnTop != 0;
     ctl.settings.ShowTags = showTags != 0;
 

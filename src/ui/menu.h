@@ -1,7 +1,13 @@
 // The tray menu's codes and the controller side of the settings pane. Main thread only.
 #pragma once
 
+#include "theme/palette.h"
+
 #include <string>
 
 // Opens the settings pane with accentText and the three saved switches.
 void openSettings(const std::string &accentText);
+
+// "" when the accent's palette meets every contrast floor; else the refusal the settings pane
+// shows, naming each failing pair with its ratio and floor.
+std::string unreadableAccent(Colour accent);

@@ -1,5 +1,7 @@
 #include "ui/pick.h"
 
+#include "ui/focused_window.h"
+#include "ui/notice.h"
 #include "ui/state.h"
 #include "window/bridge.h"
 
@@ -16,12 +18,14 @@
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 extern char **environ;
 
 namespace {
 
 constexpr auto kPasteDelay = std::chrono::milliseconds(250);
+constexpr size_t kToolOutput = 4096; // of a tool's standard error, enough for its complaint
 
 std::string envText(const char *name) {
     const char *v = std::getenv(name);
@@ -35,36 +39,86 @@ std::string findProgram(const char *name) {
     return path;
 }
 
-} // namespace
-
-const std::vector<std::string> &wtypePasteArgs() {
-    // Press Ctrl, tap v, release Ctrl; then release VoidSymbol, a key no application or input
-    // method acts on. wtype uploads a keymap of only the keys it names, in order, and GTK 3
-    // matches its key bindings only below the keymap's highest keycode: with v as the last
-    // key, a GTK 3 entry sees Ctrl+v but never pastes. The extra key puts v below the top.
-    static const std::vector<std::string> args = {"-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
-    return args;
+std::string lastLine(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.remove_suffix(1);
+    size_t nl = text.rfind('\n');
+    return std::string(nl == std::string_view::npos ? text : text.substr(nl + 1));
 }
 
-const std::vector<std::string> &xdotoolPasteArgs() {
-    static const std::vector<std::string> args = {"key", "--clearmodifiers", "ctrl+v"};
-    return args;
+constexpr const char *kStillCopied =
+    " The face is on the clipboard: paste it yourself, or turn off paste after pick "
+    "in Settings.";
+
+// The failure last shown; "" once a paste went through.
+std::string lastFailure;
+
+gboolean deliverOutcome(gpointer data) {
+    auto *message = static_cast<std::string *>(data);
+    pasteOutcome(*message);
+    delete message;
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
+std::vector<std::string> wtypePasteArgs(PasteKey key) {
+    // Press the modifiers, tap v, release them; then release VoidSymbol, a key no application or
+    // input method acts on. wtype uploads a keymap of only the keys it names, in order, and GTK 3
+    // matches its key bindings only below the keymap's highest keycode: with v as the last key,
+    // a GTK 3 entry sees Ctrl+v but never pastes. The extra key puts v below the top.
+    switch (key) {
+    case PasteKey::ctrlShiftV:
+        return {"-M", "ctrl", "-M", "shift", "-k", "v", "-m", "shift", "-m", "ctrl", "-p", "VoidSymbol"};
+    case PasteKey::shiftInsert:
+        return {"-M", "shift", "-k", "Insert", "-m", "shift", "-p", "VoidSymbol"};
+    case PasteKey::ctrlV:
+        break;
+    }
+    return {"-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
+}
+
+std::vector<std::string> xdotoolPasteArgs(PasteKey key) {
+    const char *chord = key == PasteKey::ctrlShiftV    ? "ctrl+shift+v"
+                        : key == PasteKey::shiftInsert ? "shift+Insert"
+                                                       : "ctrl+v";
+    return {"key", "--clearmodifiers", chord};
+}
+
+PasteKey pasteKey(const PasteEnv &env) {
+    const PasteKey key = pasteKeyFor(env.target);
+    // Shift+Insert pastes the primary selection: without the face there it would paste
+    // whatever was selected last.
+    if (key == PasteKey::shiftInsert && !env.primaryHoldsFace) return PasteKey::ctrlV;
+    return key;
 }
 
 std::vector<std::string> pasteCommand(const PasteEnv &env) {
     std::vector<std::string> cmd;
+    const PasteKey key = pasteKey(env);
     if (!env.wtype.empty() && !env.waylandDisplay.empty()) {
         cmd.push_back(env.wtype);
-        cmd.insert(cmd.end(), wtypePasteArgs().begin(), wtypePasteArgs().end());
+        for (std::string &a : wtypePasteArgs(key))
+            cmd.push_back(std::move(a));
     } else if (!env.xdotool.empty() && !env.display.empty()) {
         cmd.push_back(env.xdotool);
-        cmd.insert(cmd.end(), xdotoolPasteArgs().begin(), xdotoolPasteArgs().end());
+        for (std::string &a : xdotoolPasteArgs(key))
+            cmd.push_back(std::move(a));
     }
     return cmd;
 }
 
-PasteEnv currentPasteEnv() {
-    return {envText("WAYLAND_DISPLAY"), envText("DISPLAY"), findProgram("wtype"), findProgram("xdotool")};
+std::string pasteUnavailable(const PasteEnv &env) {
+    // Under Wayland wtype is the tool to install even where xdotool could reach Xwayland windows.
+    const char *tool = !env.waylandDisplay.empty() ? "wtype" : !env.display.empty() ? "xdotool" : nullptr;
+    if (!tool) return "";
+    return std::string("could not paste: ") + tool + " is not installed; install it (package " + tool + ")." +
+           kStillCopied;
+}
+
+PasteEnv currentPasteEnv(std::string target) {
+    return {envText("WAYLAND_DISPLAY"), envText("DISPLAY"), findProgram("wtype"), findProgram("xdotool"),
+            std::move(target)};
 }
 
 Error runQuiet(const std::vector<std::string> &argv) {
@@ -75,31 +129,87 @@ Error runQuiet(const std::vector<std::string> &argv) {
         args.push_back(a.data());
     args.push_back(nullptr);
 
+    // The tool's complaint is the most useful part of a failure: wtype says when the compositor
+    // refuses it a virtual keyboard.
+    int err[2];
+    if (::pipe2(err, O_CLOEXEC) != 0) return Error(std::string("pipe: ") + std::strerror(errno));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    for (int fd = 0; fd <= 2; ++fd)
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     pid_t pid = 0;
     int rc = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return Error("start " + argv[0] + ": " + std::strerror(rc));
+    ::close(err[1]);
+    if (rc != 0) {
+        ::close(err[0]);
+        return Error("start " + argv[0] + ": " + std::strerror(rc));
+    }
+    std::string said;
+    char buf[512];
+    for (;;) {
+        ssize_t n = ::read(err[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        said.append(buf, static_cast<size_t>(n));
+        if (said.size() > kToolOutput) said.erase(0, said.size() - kToolOutput);
+    }
+    ::close(err[0]);
 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return Error(std::string("wait: ") + std::strerror(errno));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-    if (WIFEXITED(status)) return Error("exit status " + std::to_string(WEXITSTATUS(status)));
-    if (WIFSIGNALED(status)) return Error(std::string("signal: ") + strsignal(WTERMSIG(status)));
-    return Error("ended abnormally");
+    std::string how;
+    if (WIFEXITED(status))
+        how = "exit status " + std::to_string(WEXITSTATUS(status));
+    else if (WIFSIGNALED(status))
+        how = std::string("signal: ") + strsignal(WTERMSIG(status));
+    else
+        how = "ended abnormally";
+    const std::string line = lastLine(said);
+    return Error(line.empty() ? how : how + ": " + line);
 }
 
 // runs on a paste thread
-void paste() {
+std::string paste(const std::string &x11Target, bool primaryHoldsFace) {
     std::this_thread::sleep_for(kPasteDelay);
-    std::vector<std::string> cmd = pasteCommand(currentPasteEnv());
-    if (cmd.empty()) return;
-    if (Error err = runQuiet(cmd)) std::cerr << "zelvorn-picker: paste: " + err.text() + "\n";
+    // Under sway the compositor says who has the focus, Wayland clients included; what the
+    // panel saw through Xwayland knows only X11 windows and may be stale.
+    std::string target;
+    if (!envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
+    if (target.empty()) target = x11Target;
+    PasteEnv env = currentPasteEnv(std::move(target));
+    env.primaryHoldsFace = primaryHoldsFace;
+    std::vector<std::string> cmd = pasteCommand(env);
+    if (cmd.empty()) return pasteUnavailable(env);
+    Error err = runQuiet(cmd);
+    if (!err) return "";
+    const std::string tool = cmd[0].substr(cmd[0].rfind('/') + 1);
+    if (err.text().find("virtual keyboard") != std::string::npos)
+        return "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on Wayland do "
+               "not)." +
+               std::string(kStillCopied);
+    return "could not paste: " + tool + ": " + err.text() + "." + kStillCopied;
+}
+
+void pasteOutcome(const std::string &message) {
+    if (message.empty()) {
+        if (!lastFailure.empty() && currentNotice() == lastFailure) clearNotice();
+        lastFailure.clear();
+        return;
+    }
+    // Told once: the same failure on every pick would only bury the log.
+    if (message == lastFailure) return;
+    lastFailure = message;
+    showNotice(message);
+}
+
+void pasteSwitchedOff() {
+    if (!lastFailure.empty() && currentNotice() == lastFailure) clearNotice();
+    lastFailure.clear();
 }
 
 void goPick(int index) {
@@ -108,8 +218,16 @@ void goPick(int index) {
     zv_copy(entry.T.c_str());
     zv_hide();
     if (!ctl.settings.PasteAfterPick) return;
+    const std::string target = zv_target_class();
+    // xterm pastes only the primary selection from the keyboard: it gets the face there too.
+    const bool primary = pasteKeyFor(target) == PasteKey::shiftInsert;
+    if (primary) zv_copy_primary(entry.T.c_str());
     try {
-        std::thread(paste).detach();
+        std::thread([target, primary] {
+            // runs on a paste thread; the outcome goes back to the main loop
+            g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, deliverOutcome, new std::string(paste(target, primary)),
+                            nullptr);
+        }).detach();
     } catch (const std::system_error &e) {
         std::cerr << "zelvorn-picker: paste: " << e.what() << '\n';
     }

@@ -1,33 +1,51 @@
-// Picking: the face goes to the clipboard, the picker hides, and Ctrl+V may follow.
+// Picking: the face goes to the clipboard, the picker hides, and a paste chord may follow.
 #pragma once
 
 #include "base/error.h"
+#include "ui/focused_window.h"
 
 #include <string>
 #include <vector>
 
-// What the paste command is chosen from: two display variables and where the two tools were
-// found on PATH ("" when not found).
+// What the paste command is chosen from: two display variables, where the two tools were
+// found on PATH ("" when not found), and the focused window's class names or app id ("" when
+// unknown), which tells a terminal from other windows; and whether the primary selection holds
+// the face (only then may the xterm family be sent Shift+Insert).
 struct PasteEnv {
     std::string waylandDisplay;
     std::string display;
     std::string wtype;
     std::string xdotool;
+    std::string target;
+    bool primaryHoldsFace = false;
 };
 
-// The tool's arguments that send Ctrl+V, after the program name.
-const std::vector<std::string> &wtypePasteArgs();
-const std::vector<std::string> &xdotoolPasteArgs();
+// The tool's arguments that send the key, after the program name.
+std::vector<std::string> wtypePasteArgs(PasteKey key = PasteKey::ctrlV);
+std::vector<std::string> xdotoolPasteArgs(PasteKey key = PasteKey::ctrlV);
+// The key for env's target: Shift+Insert only while the primary selection holds the face.
+PasteKey pasteKey(const PasteEnv &env);
 
 // The full command line (program first), or empty when neither tool applies.
 std::vector<std::string> pasteCommand(const PasteEnv &env);
-// The environment and PATH of this process.
-PasteEnv currentPasteEnv();
+// When pasteCommand is empty: what is missing and what to do, for the user; "" when there is
+// no display to paste into at all.
+std::string pasteUnavailable(const PasteEnv &env);
+// The environment and PATH of this process, with target as given.
+PasteEnv currentPasteEnv(std::string target);
 
-// Runs argv[0] with stdio on /dev/null and waits; an error when it cannot start or fails.
+// Runs argv[0] with stdin and stdout on /dev/null and waits; an error when it cannot start or
+// fails, ending with the last line the command wrote to its standard error, if any.
 Error runQuiet(const std::vector<std::string> &argv);
 
-// Waits 250 ms, then sends Ctrl+V with the tool that fits the display; reports a failure on
-// standard error.
+// Waits 250 ms, then sends the paste chord with the tool that fits the display and the focused
+// window (x11Target: its WM_CLASS as the panel saw it on X11, "" elsewhere; primaryHoldsFace:
+// the pick put the face in the primary selection too). Returns "" when the paste was sent, else
+// the message for the user.
 // runs on a paste thread
-void paste();
+std::string paste(const std::string &x11Target, bool primaryHoldsFace = false);
+
+// A paste's outcome on the main thread: a failure is shown in the footer and logged once,
+// and stays until a paste succeeds or paste after pick is switched off (pasteSwitchedOff).
+void pasteOutcome(const std::string &message);
+void pasteSwitchedOff();

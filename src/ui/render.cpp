@@ -7,6 +7,7 @@
 #include "ui/menu.h"
 #include "ui/results.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ Error runRender(const std::string &path, const std::string &query, bool settings
                 bool layer, int width, int height) {
     Result<IndexPtr> data = readData();
     if (data.err) return data.err;
-    installState(data.value, loadSettings(settingsPath()), loadFavorites(favoritesPath()));
+    installFromFiles(data.value);
     setPalette();
     rebuildChips();
     ctl.query = query;

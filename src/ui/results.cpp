@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "data/favorites.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void goFav(int index) {
     if (index < 0 || index >= ctl.shown) return;
     const std::string face = ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T;
     setFavs(toggleFav(ctl.favs, face));
-    if (Error err = saveFavorites(favoritesPath(), ctl.favs))
+    if (Error err = saveFavs())
         std::cerr << "zelvorn-picker: could not save favorites: " << err.text() << '\n';
     chipStates();
     const double offset = zv_get_scroll();

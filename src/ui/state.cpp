@@ -6,7 +6,11 @@ ControllerState ctl;
 
 void setFavs(std::vector<std::string> list) {
     ctl.favs = std::move(list);
-    ctl.favSet = std::unordered_set<std::string>(ctl.favs.begin(), ctl.favs.end());
+    // Sized once: growing a set of a million faces step by step rehashes it again and again.
+    std::unordered_set<std::string> set;
+    set.reserve(ctl.favs.size());
+    set.insert(ctl.favs.begin(), ctl.favs.end());
+    ctl.favSet = std::move(set);
 }
 
 void installState(IndexPtr idx, Settings settings, std::vector<std::string> favs) {

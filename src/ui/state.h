@@ -19,6 +19,8 @@ struct ControllerState {
     bool favOnly = false;                   // the favourites chip is on
     std::vector<int> results;               // entry positions, favourites pinned first
     int shown = 0;                          // leading members of results handed to the window
+    bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
+    bool settingsUnreadable = false;        // the same for settings.json
 };
 
 extern ControllerState ctl;

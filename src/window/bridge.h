@@ -28,12 +28,19 @@ void zv_reset_tiles();
 void zv_add_tile(const char *face, const char *tags, int fav);
 void zv_select_first();
 void zv_set_count(const char *text);
+// The footer's notice; "" empties the footer and gives its room back to the grid.
+void zv_set_notice(const char *text);
 void zv_clear_chips();
 void zv_add_chip(const char *label, int index);
 void zv_chip_state(int index, const char *label, int on);
 double zv_get_scroll();
 void zv_set_scroll(double y);
 void zv_copy(const char *text);
+// The same text as the primary selection, for windows that paste only that (xterm).
+void zv_copy_primary(const char *text);
+// The WM_CLASS instance and class names, separated by a blank, of the window that had the focus
+// when the panel last opened; "" when unknown (not X11, or no window had it).
+const char *zv_target_class();
 void zv_settings(const char *accent, int paste, int on_top, int show_tags);
 int zv_render(const char *path, const char *query, int settings, int layer, int width, int height);
 const char *zv_diag();

@@ -20,7 +20,8 @@ const char *zv_diag_window() {
                 GdkRectangle geometry;
                 gdk_monitor_get_geometry(monitor, &geometry);
                 if (geometry.width > 0 && geometry.height > 0)
-                    gtk_window_set_default_size(GTK_WINDOW(ws.picker_window), geometry.width, geometry.height);
+                    gtk_window_set_default_size(GTK_WINDOW(ws.picker_window), geometry.width,
+                                                geometry.height);
             }
         }
         gtk_widget_realize(ws.picker_window);

@@ -135,8 +135,8 @@ static bool chip_key(const GdkEventKey *e) {
         set_zone(Zone::search); // and the toolkit hands the key to the field
         return false;
     }
-    // Escape still closes; the grid's keys stay with the grid.
-    return e->keyval != GDK_KEY_Escape;
+    // Escape still closes and shortcuts still work; the grid's keys stay with the grid.
+    return e->keyval != GDK_KEY_Escape && !(e->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK));
 }
 
 bool picker_focus_key(const GdkEventKey *e) {

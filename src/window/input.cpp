@@ -47,8 +47,61 @@ void move_selection(int step) {
     queue_redraw();
 }
 
+void rest_pointer() {
+    ws.pointer_resting = 1;
+    ws.rest_known = ws.pointer_known;
+    ws.rest_x = ws.pointer_x;
+    ws.rest_y = ws.pointer_y;
+}
+
+bool pointer_seen(double x, double y) {
+    ws.pointer_known = 1;
+    ws.pointer_x = x;
+    ws.pointer_y = y;
+    if (!ws.pointer_resting) return false;
+    if (!ws.rest_known) {
+        ws.rest_known = 1;
+        ws.rest_x = x;
+        ws.rest_y = y;
+        return true;
+    }
+    const double dx = x - ws.rest_x, dy = y - ws.rest_y;
+    if (dx * dx + dy * dy < kDeliberateMove * kDeliberateMove) return true;
+    ws.pointer_resting = 0;
+    return false;
+}
+
+void mark_stale(GtkWidget *entry) {
+    ws.stale_entry = entry;
+    gtk_editable_set_position(GTK_EDITABLE(entry), -1);
+    gtk_widget_set_opacity(entry, gtk_entry_get_text_length(GTK_ENTRY(entry)) > 0 ? 0.5 : 1.0);
+}
+
+bool stale_key(unsigned keyval, unsigned state) {
+    GtkWidget *entry = ws.stale_entry;
+    if (!entry) return false;
+    const bool modifier_key = keyval >= GDK_KEY_Shift_L && keyval <= GDK_KEY_Hyper_R;
+    if (modifier_key || keyval == GDK_KEY_ISO_Level3_Shift) return false; // Shift alone decides nothing
+    ws.stale_entry = nullptr;
+    gtk_widget_set_opacity(entry, 1.0);
+    const bool shortcut = state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
+    if (shortcut) return false;
+    if (keyval == GDK_KEY_BackSpace || keyval == GDK_KEY_Delete || keyval == GDK_KEY_KP_Delete) {
+        gtk_entry_set_text(GTK_ENTRY(entry), "");
+        return true;
+    }
+    if (gdk_keyval_to_unicode(keyval) >= 0x20) gtk_entry_set_text(GTK_ENTRY(entry), ""); // then typed in
+    return false;
+}
+
 gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
+    rest_pointer(); // the hand is on the keyboard: the pointer keeps still until moved on purpose
+    if (stale_key(event->keyval, event->state)) return TRUE;
     if (ws.settings_open) return settings_key_press(event);
+    if (settings_shortcut(event->keyval, event->state)) {
+        goMenu(2);
+        return TRUE;
+    }
     if (picker_focus_key(event)) return TRUE;
     KeyAction a =
         picker_key_action(event->keyval, event->state, ws.kbd_active, ws.selected_tile, current_layout());
@@ -62,9 +115,11 @@ gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
 bool pointer_moved(double x, double y) {
     int tile = tile_hit(x, y);
     int chip = chip_hit(x, y);
-    if (tile == ws.hover_tile && chip == ws.hover_chip) return false;
+    int gear = current_layout().gear.contains(x, y) ? 1 : 0;
+    if (tile == ws.hover_tile && chip == ws.hover_chip && gear == ws.hover_gear) return false;
     ws.hover_tile = tile;
     ws.hover_chip = chip;
+    ws.hover_gear = gear;
     if (tile >= 0) ws.selected_tile = tile; // the pointer drives the selection too
     queue_redraw();
     return true;
@@ -74,7 +129,7 @@ gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer) {
     double x = event->x - ws.panel_x, y = event->y - ws.panel_y;
     if (ws.settings_open)
         settings_motion(x, y);
-    else
+    else if (!pointer_seen(event->x, event->y))
         pointer_moved(x, y);
     return TRUE;
 }
@@ -82,7 +137,9 @@ gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer) {
 void pointer_pressed(unsigned button, double x, double y) {
     int chip = chip_hit(x, y);
     int tile = tile_hit(x, y);
-    if (chip >= 0 && button == 1)
+    if (button == 1 && current_layout().gear.contains(x, y))
+        goMenu(2); // the settings, as the tray menu opens them
+    else if (chip >= 0 && button == 1)
         goChip(chip);
     else if (tile >= 0 && button == 1)
         goPick(tile);
@@ -104,6 +161,7 @@ gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer) {
 
 gboolean on_canvas_leave(GtkWidget *, GdkEventCrossing *, gpointer) {
     ws.settings_hover = -1;
+    ws.hover_gear = 0;
     ws.hover_chip = -1;
     ws.hover_tile = -1;
     queue_redraw();

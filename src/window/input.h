@@ -10,6 +10,15 @@ void move_selection(int step);
 // the scroll offsets with the tile count read after that.
 void check_load_more();
 
+// How far (pixels) the pointer must move from where it rested before it drives the selection.
+constexpr double kDeliberateMove = 8.0;
+// Holds the pointer at rest where it was last seen (or, when not yet seen, where it is first
+// seen): called when the panel shows and on every key.
+void rest_pointer();
+// Records a pointer position (window coordinates); true while the pointer is at rest there,
+// within kDeliberateMove of where it rested, false once it moved away (which ends the rest).
+bool pointer_seen(double x, double y);
+
 // The parts of the handlers that do not need an event; x and y are panel coordinates.
 // Returns whether the hovered tile or chip changed (and so a redraw was queued).
 bool pointer_moved(double x, double y);
@@ -21,6 +30,13 @@ void scroll_by(double x, double y, double v, double dx);
 void scroll_steps(const GdkEventScroll *event, double *v, double *dx);
 // Enter in the search field: search now when a search is pending, then pick the selection.
 void search_activated();
+
+// The text of entry is the last one and the next typed character replaces it: dimmed, cursor
+// at the end, nothing selected (a selection would become the primary selection).
+void mark_stale(GtkWidget *entry);
+// A key while an entry's text is stale: a character or a deletion starts from an empty entry,
+// any other key keeps the text. Returns true when the key was used up (a deletion).
+bool stale_key(unsigned keyval, unsigned state);
 
 gboolean on_key_press(GtkWidget *widget, GdkEventKey *event, gpointer data);
 gboolean on_motion(GtkWidget *widget, GdkEventMotion *event, gpointer data);

@@ -8,6 +8,11 @@ int page_tiles(const PickerLayout &l) {
     return std::max(1, int(l.grid.h) / l.tile_h) * l.cols;
 }
 
+bool settings_shortcut(unsigned keyval, unsigned state) {
+    const unsigned mods = state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
+    return keyval == GDK_KEY_comma && mods == GDK_CONTROL_MASK;
+}
+
 KeyAction picker_key_action(unsigned keyval, unsigned state, int kbd_active, int selected_tile,
                             const PickerLayout &l) {
     KeyAction a;

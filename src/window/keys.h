@@ -15,6 +15,10 @@ struct KeyAction {
 // Page Up and Page Down move by the whole rows that fit in the grid, counted in tiles.
 int page_tiles(const PickerLayout &l);
 
+// Ctrl+comma, the settings shortcut of many desktop programs: the panel's own way to the
+// settings where no tray shows the menu.
+bool settings_shortcut(unsigned keyval, unsigned state);
+
 // keyval and modifier state as the key event carries them (GDK values).
 KeyAction picker_key_action(unsigned keyval, unsigned state, int kbd_active, int selected_tile,
                             const PickerLayout &l);

@@ -26,10 +26,15 @@ PickerLayout picker_layout(int pw, int ph) {
     if (l.tile_h <= 0) l.tile_h = 1;
     // Rows as tall as their text needs, 8 pixels apart.
     l.header = {12, 12, cw, px(22)};
+    l.gear = {12 + cw - px(22), 12, px(22), px(22)};
     l.search_box = {12, l.header.y + l.header.h + 8, cw, px(32)};
     l.chip_row = {12, l.search_box.y + l.search_box.h + 8, cw, px(22)};
-    double grid_y = l.chip_row.y + l.chip_row.h + 8;
-    l.grid = {12, grid_y, cw, std::max(1.0, ph - grid_y - 12)};
+    const double grid_y = l.chip_row.y + l.chip_row.h + 8;
+    const bool notice = ws.notice && *ws.notice;
+    // Two lines: a notice says what failed and what to do; the grid ends 6 pixels above it.
+    const double footer_h = px(40);
+    l.footer = {12, ph - 10 - footer_h, cw, footer_h};
+    l.grid = {12, grid_y, cw, std::max(1.0, ph - grid_y - 12 - (notice ? footer_h + 6 : 0))};
     return l;
 }
 

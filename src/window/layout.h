@@ -12,6 +12,8 @@ struct Rect {
 
 struct PickerLayout {
     Rect header;
+    Rect gear;   // the settings button at the header's right end
+    Rect footer; // the notice line; the grid ends above it only while a notice shows
     Rect search_box;
     Rect chip_row;
     Rect grid;
@@ -42,6 +44,7 @@ enum SettingsHit {
 
 // The panel inside a drawing area of width x height, in window coordinates; reads ws.layer_mode.
 Rect panel_rect(int width, int height);
+// Reads ws.notice: a notice takes a footer line from the bottom of the grid.
 PickerLayout picker_layout(int pw, int ph);
 SettingsLayout settings_layout(int pw, int ph);
 // The control under a point in panel coordinates, on settings_layout(ws.panel_w, ws.panel_h).

@@ -146,6 +146,7 @@ static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     paint_chips(cr, layout, l);
     paint_grid(cr, layout, l);
     paint_scroll_bar(cr, l);
+    paint_footer(cr, layout, l);
 }
 
 void paint_panel(cairo_t *cr, int width, int height) {
@@ -189,7 +190,58 @@ void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
 
     set_colour(cr, ws.ui_palette.secondary);
     set_text(layout, ws.ui_font, ws.count_text ? ws.count_text : "", 14);
-    draw_text(cr, layout, Align::right, l.header);
+    draw_text(cr, layout, Align::right, {l.header.x, l.header.y, l.gear.x - 10 - l.header.x, l.header.h});
+    paint_gear(cr, l.gear);
+}
+
+// A cog: eight teeth around a ring. Without a tray it is the pointer's way to the settings.
+void paint_gear(cairo_t *cr, const Rect &r) {
+    const UiPalette &pal = ws.ui_palette;
+    if (ws.hover_gear) {
+        rounded_rect(cr, 4, r);
+        set_white(cr, 24);
+        cairo_fill(cr);
+    }
+    const double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    const double outer = r.w * 0.40, inner = r.w * 0.29, hole = r.w * 0.12;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 2; i++) {
+        // Sixteen equal arcs, alternately the tip of a tooth and the gap before the next.
+        double a0 = (i - 0.5) * M_PI / teeth, a1 = (i + 0.5) * M_PI / teeth;
+        double rad = i % 2 == 0 ? outer : inner;
+        cairo_arc(cr, cx, cy, rad, a0, a1);
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, hole, 2 * M_PI, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    set_colour(cr, ws.hover_gear ? pal.accent : pal.secondary);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void paint_footer(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
+    if (!ws.notice || !*ws.notice) return;
+    const UiPalette &pal = ws.ui_palette;
+    rounded_rect(cr, 4, l.footer);
+    set_colour(cr, pal.accent, 0.12);
+    cairo_fill_preserve(cr);
+    set_colour(cr, pal.accent_dim);
+    cairo_stroke(cr);
+    set_colour(cr, pal.text);
+    set_text(layout, ws.ui_font, ws.notice, 12);
+    pango_layout_set_width(layout, int(l.footer.w - 16) * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_height(layout, -2); // at most two lines, the second ellipsized
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    cairo_move_to(cr, l.footer.x + 8, l.footer.y + (l.footer.h - logical.height) * 0.5);
+    pango_cairo_show_layout(cr, layout);
+    pango_layout_set_height(layout, -1); // the layout is shared with the other regions
 }
 
 void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {

@@ -43,6 +43,9 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
 void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
 void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
 void paint_scroll_bar(cairo_t *cr, const PickerLayout &l);
+void paint_gear(cairo_t *cr, const Rect &r);
+// The notice line under the grid, when there is a notice.
+void paint_footer(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
 
 // The largest size from 22 down to 12 at which face fits max_w; 12 (to be ellipsized) when none does.
 int fit_face_size(PangoLayout *layout, const char *face, double max_w);

@@ -1,7 +1,11 @@
 // Showing, hiding, and hiding again by itself once the user has moved on.
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
 #include "window/bridge.h"
+#include "window/input.h"
 #include "window/placement.h"
 #include "window/settings_pane.h"
 #include "window/state.h"
@@ -12,6 +16,39 @@ static void cancel_hide_timer() {
         g_source_remove(ws.hide_timer);
         ws.hide_timer = 0;
     }
+}
+
+// WM_CLASS of the window the window manager calls active, as "instance class".
+static char *active_window_class(GdkDisplay *display) {
+    if (!GDK_IS_X11_DISPLAY(display)) return nullptr;
+    Display *x = GDK_DISPLAY_XDISPLAY(display);
+    Atom active = XInternAtom(x, "_NET_ACTIVE_WINDOW", True);
+    if (active == None) return nullptr;
+    char *names = nullptr;
+    gdk_x11_display_error_trap_push(display); // the window may be gone by now
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), active, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && count == 1 && format == 32) {
+        Window w = *reinterpret_cast<Window *>(data);
+        XClassHint hint{};
+        if (w != None && XGetClassHint(x, w, &hint)) {
+            names = g_strdup_printf("%s %s", hint.res_name ? hint.res_name : "",
+                                    hint.res_class ? hint.res_class : "");
+            if (hint.res_name) XFree(hint.res_name);
+            if (hint.res_class) XFree(hint.res_class);
+        }
+    }
+    if (data) XFree(data);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    return names;
+}
+
+const char *zv_target_class() {
+    return ws.target_class ? ws.target_class : "";
 }
 
 void zv_show(int keep_above) {
@@ -26,13 +63,22 @@ void zv_show(int keep_above) {
         }
     }
 
+    // Asked before the panel takes the focus: the window a paste will go back to.
+    const bool was_visible = gtk_widget_get_visible(ws.picker_window);
+    if (!was_visible) {
+        g_free(ws.target_class);
+        ws.target_class = active_window_class(display);
+    }
+
     cancel_hide_timer();
     ws.shown_at = g_get_monotonic_time();
     ws.was_focused = 0;
 
     if (ws.layer_mode) {
         gtk_layer_set_monitor(win, nullptr); // the compositor picks the output
-    } else {
+    } else if (!was_visible) {
+        // An open panel stays where it is: the gear or Ctrl+comma must not make it jump to the
+        // pointer.
         std::optional<WorkArea> area;
         if (monitor) {
             GdkRectangle r;
@@ -47,13 +93,18 @@ void zv_show(int keep_above) {
 
     ws.kbd_active = 0;
     ws.focus_chips = 0;
+    // Where the pointer was before the panel opened says nothing of where it is now.
+    if (!was_visible) ws.pointer_known = 0;
+    rest_pointer();
     gtk_widget_show(ws.picker_window);
     gtk_window_present(win);
 
-    // Typing replaces the last query (or accent) instead of appending to it.
+    // Typing replaces the last query (or accent) instead of appending to it. Selecting the text
+    // would say so too, but a selection in an entry is offered as the primary selection, and a
+    // middle-click elsewhere would then paste the query: the text is dimmed instead.
     GtkWidget *entry = ws.settings_open ? ws.hex_entry : ws.search_entry;
     gtk_widget_grab_focus(entry);
-    gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
+    mark_stale(entry);
 }
 
 void zv_hide() {
@@ -95,6 +146,8 @@ gboolean on_focus_out(GtkWidget *, GdkEventFocus *, gpointer) {
 gboolean on_crossing(GtkWidget *, GdkEventCrossing *event, gpointer) {
     // Crossings into and out of the window's own child surfaces are not the pointer leaving.
     if (event->detail != GDK_NOTIFY_INFERIOR) ws.pointer_inside = event->type == GDK_ENTER_NOTIFY ? 1 : 0;
+    // A panel that opens under the pointer learns here where the pointer rests.
+    if (event->type == GDK_ENTER_NOTIFY) pointer_seen(event->x, event->y);
     return FALSE;
 }
 

@@ -100,6 +100,13 @@ void zv_set_count(const char *text) {
     queue_redraw();
 }
 
+void zv_set_notice(const char *text) {
+    g_free(ws.notice);
+    ws.notice = text && *text ? g_strdup(text) : nullptr;
+    clamp_scroll(); // the grid's height changes with the footer
+    queue_redraw();
+}
+
 void zv_clear_chips() {
     ensure_arrays();
     for (int i = 0; i < chip_count(); i++)

@@ -45,6 +45,8 @@ struct WindowState {
     unsigned tiles_generation = 0; // counts zv_reset_tiles: tile i names another face after one
     GArray *chips = nullptr;       // of Chip
     char *count_text = nullptr;
+    char *notice = nullptr;       // the footer line; nullptr or "" when there is none
+    char *target_class = nullptr; // zv_target_class: the X11 window the panel opened over
     char *render_query = nullptr;
 
     int selected_tile = 0;
@@ -58,6 +60,17 @@ struct WindowState {
     int panel_w = 1100, panel_h = 700;
     int hover_tile = -1;
     int hover_chip = -1;
+    int hover_gear = 0;
+
+    // Where the pointer was last seen (window coordinates), and whether it is held at rest: after
+    // a show or a key it must move deliberately away from rest_x/rest_y before it takes the
+    // selection, so a resting or jittering pointer never changes what Enter picks.
+    GtkWidget *stale_entry = nullptr; // mark_stale's entry until a key decides its text's fate
+    int pointer_known = 0;
+    double pointer_x = 0, pointer_y = 0;
+    int pointer_resting = 0;
+    int rest_known = 0;
+    double rest_x = 0, rest_y = 0;
 
     UiPalette ui_palette;    // what the painter uses: base_palette, or its high-contrast form
     UiPalette base_palette;  // as the controller set it

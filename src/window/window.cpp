@@ -16,7 +16,9 @@
 int zv_init() {
     g_set_prgname("zelvorn-picker");
     if (!gtk_init_check(nullptr, nullptr)) return 0;
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+    // Focusing an entry must not select its text: a selection claims the primary selection.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE,
+                 "gtk-entry-select-on-focus", FALSE, nullptr);
     return 1;
 }
 
@@ -41,6 +43,10 @@ void zv_post(int code) {
 
 void zv_copy(const char *text) {
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text, -1);
+}
+
+void zv_copy_primary(const char *text) {
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_PRIMARY), text, -1);
 }
 
 void clear_opaque_region() {

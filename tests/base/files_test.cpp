@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
+#include <random>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +61,209 @@ TEST(ReadFile, ReadsAllAndReportsFailures) {
     r = readFile(tmp.path());
     EXPECT_TRUE(r.err);
     EXPECT_EQ(r.err.text(), "read " + tmp.path() + ": is a directory");
+}
+
+TEST(ReadFile, OnlyRegularFilesAreRead) {
+    TempDir tmp;
+    ASSERT_EQ(mkfifo(tmp.file("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", tmp.file("device").c_str()), 0);
+    ASSERT_EQ(symlink("fifo", tmp.file("to-fifo").c_str()), 0);
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string sockPath = tmp.file("sock");
+    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, sockPath.c_str(), sockPath.size());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(sock, 1), 0);
+
+    struct Case {
+        std::string name, kind;
+    };
+    // A FIFO with no writer would block an ordinary open for ever; the test would hang.
+    const Case cases[] = {
+        {"fifo", "a FIFO"},
+        {"to-fifo", "a FIFO"},
+        {"device", "a character device"},
+        {"sock", "a socket"},
+    };
+    for (const Case &c : cases) {
+        Result<std::string> r = readFile(tmp.file(c.name), 100);
+        EXPECT_EQ(r.err.text(), "read " + tmp.file(c.name) + ": is " + c.kind + ", not a regular file");
+        EXPECT_TRUE(r.err.is(kNotRegularFile)) << c.name;
+        EXPECT_EQ(r.value, "");
+    }
+    close(sock);
+
+    putFile(tmp.file("real"), "data");
+    ASSERT_EQ(symlink("real", tmp.file("link").c_str()), 0);
+    Result<std::string> r = readFile(tmp.file("link"));
+    EXPECT_FALSE(r.err) << r.err.text();
+    EXPECT_EQ(r.value, "data");
+}
+
+TEST(ReadFile, RefusesFilesOverTheLimit) {
+    TempDir tmp;
+    const std::string path = tmp.file("f");
+    struct Case {
+        size_t size, limit;
+        bool ok;
+    };
+    const Case cases[] = {
+        {0, 0, true},        {1, 0, false},          {1024, 1024, true},
+        {1025, 1024, false}, {200000, 65536, false}, {200000, 200000, true},
+    };
+    for (const Case &c : cases) {
+        putFile(path, std::string(c.size, 'x'));
+        Result<std::string> r = readFile(path, c.limit);
+        if (c.ok) {
+            EXPECT_FALSE(r.err) << c.size << " " << r.err.text();
+            EXPECT_EQ(r.value.size(), c.size);
+        } else {
+            EXPECT_EQ(r.err.text(), "read " + path + ": larger than the limit of " + sizeText(c.limit));
+            EXPECT_TRUE(r.err.is(kOverSizeLimit));
+            EXPECT_EQ(r.value, "");
+        }
+    }
+    const std::pair<size_t, std::string> texts[] = {
+        {64u << 20, "64 MiB"}, {16u << 20, "16 MiB"}, {64u << 10, "64 KiB"},
+        {1, "1 byte"},         {1000, "1000 bytes"},  {1536, "1536 bytes"},
+    };
+    for (const auto &[bytes, text] : texts)
+        EXPECT_EQ(sizeText(bytes), text);
+}
+
+TEST(FileMissing, OnlyWhenNothingIsThere) {
+    TempDir tmp;
+    putFile(tmp.file("f"), "");
+    ASSERT_EQ(symlink("nowhere", tmp.file("dangling").c_str()), 0);
+    EXPECT_FALSE(fileMissing(tmp.file("f")));
+    EXPECT_FALSE(fileMissing(tmp.path()));
+    EXPECT_TRUE(fileMissing(tmp.file("none")));
+    EXPECT_TRUE(fileMissing(tmp.file("dangling")));
+    EXPECT_TRUE(fileMissing(tmp.file("f/below")));
+}
+
+using Writer = Error (*)(const std::string &, std::string_view, mode_t);
+struct NamedWriter {
+    const char *name;
+    Writer write;
+};
+const NamedWriter kWriters[] = {{"anonymous", writeFileAtomic}, {"named", writeFileViaTemporaryName}};
+
+TEST(WriteFileAtomic, RemovesTheTemporariesOfEarlierSaves) {
+    for (const NamedWriter &w : kWriters) {
+        TempDir tmp;
+        const std::string path = tmp.file("favorites.json");
+        // What interrupted saves leave: numbered names of earlier versions and the fixed name.
+        for (const char *stale :
+             {".favorites.json.tmp", ".favorites.json.tmp123", ".favorites.json.tmp4294967295"})
+            putFile(tmp.file(stale), "half");
+        // Not ours: left alone.
+        for (const char *other : {".favorites.json.tmpx", ".settings.json.tmp1", "favorites.json.tmp1"})
+            putFile(tmp.file(other), "other");
+        ASSERT_FALSE(w.write(path, "[]", 0644)) << w.name;
+        EXPECT_EQ(slurp(path), "[]");
+        EXPECT_EQ(listDir(tmp.path()),
+                  (std::vector<std::string>{".favorites.json.tmpx", ".settings.json.tmp1", "favorites.json",
+                                            "favorites.json.tmp1"}))
+            << w.name;
+    }
+}
+
+TEST(WriteFileAtomic, KilledSavesLeaveOldOrNewAndTheNextSaveCleansUp) {
+    for (const NamedWriter &w : kWriters) {
+        TempDir tmp;
+        const std::string path = tmp.file("favorites.json");
+        const std::string a(300000, 'a'), b(200000, 'b');
+        ASSERT_FALSE(w.write(path, a, 0644));
+        std::mt19937 rng(12);
+        for (int round = 0; round < 40; ++round) {
+            pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                for (int i = 0;; ++i)
+                    w.write(path, i % 2 ? a : b, 0644);
+            }
+            usleep(200 + rng() % 3000);
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            const std::string now = slurp(path);
+            ASSERT_TRUE(now == a || now == b)
+                << w.name << " round " << round << ": " << now.size() << " bytes";
+        }
+        ASSERT_FALSE(w.write(path, "[]", 0644));
+        EXPECT_EQ(listDir(tmp.path()), std::vector<std::string>{"favorites.json"}) << w.name;
+    }
+}
+
+TEST(WriteFileAtomic, SimultaneousSavesThroughTheNamedFileNeverMix) {
+    TempDir tmp;
+    const std::string path = tmp.file("settings.json");
+    const std::string a(100000, 'a'), b(150000, 'b');
+    ASSERT_FALSE(writeFileViaTemporaryName(path, a));
+    pid_t writers[2];
+    for (int k = 0; k < 2; ++k) {
+        writers[k] = fork();
+        ASSERT_GE(writers[k], 0);
+        if (writers[k] == 0) {
+            for (int i = 0; i < 150; ++i)
+                if (writeFileViaTemporaryName(path, k ? b : a)) _exit(1);
+            _exit(0);
+        }
+    }
+    int checked = 0, running = 2;
+    while (running > 0) {
+        const std::string now = slurp(path);
+        ASSERT_TRUE(now == a || now == b) << now.size() << " bytes";
+        ++checked;
+        for (pid_t &pid : writers) {
+            int status = 0;
+            if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                pid = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1);
+    EXPECT_EQ(listDir(tmp.path()), std::vector<std::string>{"settings.json"});
+}
+
+TEST(KeepAside, MovesTheFileAwayWithoutReplacingAnything) {
+    TempDir tmp;
+    const std::string path = tmp.file("favorites.json");
+    putFile(path, "first");
+    Result<std::string> one = keepAside(path, "unreadable");
+    ASSERT_FALSE(one.err) << one.err.text();
+    putFile(path, "second");
+    Result<std::string> two = keepAside(path, "unreadable");
+    ASSERT_FALSE(two.err) << two.err.text();
+    EXPECT_NE(one.value, two.value);
+    EXPECT_EQ(one.value.rfind(path + ".unreadable-", 0), 0u) << one.value;
+    // "-YYYYMMDD-HHMMSS" after the tag, and "-2" after that for a second file in one second.
+    const std::string stamp = one.value.substr(path.size() + std::string(".unreadable-").size());
+    ASSERT_EQ(stamp.size(), 15u) << stamp;
+    EXPECT_EQ(stamp[8], '-');
+    EXPECT_EQ(slurp(one.value), "first");
+    EXPECT_EQ(slurp(two.value), "second");
+    EXPECT_TRUE(fileMissing(path));
+
+    Result<std::string> none = keepAside(path, "unreadable");
+    EXPECT_FALSE(none.err);
+    EXPECT_EQ(none.value, "");
+
+    // Through a link the file it leads to is kept aside; the link stays for the next save.
+    ASSERT_EQ(mkdir(tmp.file("real").c_str(), 0755), 0);
+    putFile(tmp.file("real/settings.json"), "linked");
+    ASSERT_EQ(symlink("real/settings.json", tmp.file("settings.json").c_str()), 0);
+    Result<std::string> linked = keepAside(tmp.file("settings.json"), "unreadable");
+    ASSERT_FALSE(linked.err) << linked.err.text();
+    EXPECT_EQ(linked.value.rfind(tmp.file("real/settings.json.unreadable-"), 0), 0u) << linked.value;
+    EXPECT_EQ(slurp(linked.value), "linked");
+    struct stat st {};
+    EXPECT_EQ(lstat(tmp.file("settings.json").c_str(), &st), 0);
 }
 
 TEST(WriteFileAtomic, ReplacesContentsAndLeavesNoTemporaryFile) {

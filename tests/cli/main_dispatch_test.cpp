@@ -130,7 +130,7 @@ class Dispatch : public ::testing::Test {
     std::map<std::string, std::string> env_;
 };
 
-const char *const kBanner = "Zelvorn Picker (Linux) 1.0.1\n";
+const char *const kBanner = "Zelvorn Picker (Linux) " ZV_VERSION "\n";
 const char *const kScreenMessage = "zelvorn-picker: --render-screen wants WxH, e.g. 1920x1080\n";
 
 } // namespace
@@ -219,7 +219,8 @@ TEST_F(Dispatch, RenderFailuresEndWithStatusOne) {
     std::ofstream(dir_ / "config" / "zelvorn-picker" / "zelvorn.json") << "[]";
     Outcome empty = run({"--render", "a.png"});
     EXPECT_EQ(empty.status, 1);
-    EXPECT_EQ(empty.err, "zelvorn-picker: zelvorn data is empty\n");
+    EXPECT_EQ(empty.err, "zelvorn-picker: " + (dir_ / "config" / "zelvorn-picker" / "zelvorn.json").string() +
+                             ": zelvorn data is empty\n");
     EXPECT_FALSE(fs::exists(dir_ / "a.png"));
 }
 
@@ -232,8 +233,8 @@ TEST_F(Dispatch, WithoutADisplayTheRunAndTheReportFail) {
     Outcome app = run({});
     EXPECT_EQ(app.status, 1);
     EXPECT_EQ(app.err, "zelvorn-picker: cannot open a display\n");
-    // The socket was bound before the toolkit failed; the next start disposes of it.
-    EXPECT_TRUE(fs::exists(dir_ / "run" / "zelvorn-picker.sock"));
+    // The socket was bound before the toolkit failed; the failed instance removes it itself.
+    EXPECT_FALSE(fs::exists(dir_ / "run" / "zelvorn-picker.sock"));
     Outcome again = run({});
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.err, "zelvorn-picker: cannot open a display\n");

@@ -32,6 +32,7 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
          with([](Options &o) { o.render_settings = "s.png", o.render_settings_hex = "#3fa9f5"; })},
         {{"--out", "a", "--out", "b"}, with([](Options &o) { o.out = "b"; })},
         {{"--toggle", "--diag"}, with([](Options &o) { o.toggle = o.diag = true; })},
+        {{"-quit"}, with([](Options &o) { o.quit = true; })},
         // Parsing stops at the first non-option, at "--", and at a lone "-".
         {{"--diag", "extra", "--version"}, with([](Options &o) { o.diag = true; })},
         {{"--diag", "--", "--version"}, with([](Options &o) { o.diag = true; })},
@@ -47,6 +48,7 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         EXPECT_EQ(p.opts.version, c.want.version) << label;
         EXPECT_EQ(p.opts.selftest, c.want.selftest) << label;
         EXPECT_EQ(p.opts.toggle, c.want.toggle) << label;
+        EXPECT_EQ(p.opts.quit, c.want.quit) << label;
         EXPECT_EQ(p.opts.diag, c.want.diag) << label;
         EXPECT_EQ(p.opts.out, c.want.out) << label;
         EXPECT_EQ(p.opts.render, c.want.render) << label;
@@ -114,6 +116,7 @@ TEST(OptionList, NamesEveryOptionWithItsHelpInOrder) {
         "  -selftest\n    \trun the headless self-test and exit (no display needed)\n",
         "  -out string\n    \tself-test report path (default stdout)\n",
         "  -toggle\n    \topen or close the picker in the running instance, starting one if none runs\n",
+        "  -quit\n    \ttell the running instance to exit, and wait until it has\n",
         "  -diag\n    \tprint display capabilities (visual, layer-shell) and exit\n",
         "  -render string\n    \tpaint the picker at 1100x700 into this PNG and exit (no display needed)\n",
         "  -render-query string\n    \tsearch text for --render\n",

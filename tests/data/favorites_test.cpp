@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +48,60 @@ TEST(LoadFavorites, KeepsOnlyAWellShapedList) {
     EXPECT_EQ(loadFavorites(tmp.file("missing.json")), List{});
     EXPECT_EQ(loadFavorites(tmp.path()), List{});
     EXPECT_EQ(loadFavorites(""), List{});
+}
+
+TEST(ReadFavorites, AFileThatIsThereButUnreadableIsAnError) {
+    TempDir tmp;
+    const std::string path = tmp.file("favorites.json");
+    struct Case {
+        std::string content, label;
+    };
+    const Case broken[] = {
+        {"[\"a\xff\"]", "an invalid UTF-8 byte"},
+        {std::string("[\"a\0b\"]", 7), "a raw NUL"},
+        {std::string(2000, '[') + std::string(2000, ']'), "nesting too deep"},
+        {R"(["A",1])", "a number among the faces"},
+        {R"({"A":"B"})", "an object"},
+        {"", "an empty file"},
+    };
+    for (const Case &c : broken) {
+        putFile(path, c.content);
+        Result<std::vector<std::string>> r = readFavorites(path);
+        EXPECT_TRUE(r.err) << c.label;
+        EXPECT_EQ(r.value, List{}) << c.label;
+    }
+    putFile(path, std::string(kFavoritesLimit + 1, ' '));
+    EXPECT_EQ(readFavorites(path).err.text(), "read " + path + ": larger than the limit of 16 MiB");
+    unlink(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(readFavorites(path).err.text(), "read " + path + ": is a FIFO, not a regular file");
+    unlink(path.c_str());
+
+    // Nothing there, or nothing to lose: no error.
+    for (const std::string &fine : {std::string(R"(["A","A"])"), std::string("null"), std::string("[]")}) {
+        putFile(path, fine);
+        EXPECT_FALSE(readFavorites(path).err) << fine;
+    }
+    unlink(path.c_str());
+    EXPECT_FALSE(readFavorites(path).err);
+    EXPECT_FALSE(readFavorites("").err);
+    ASSERT_EQ(symlink("nowhere", path.c_str()), 0);
+    EXPECT_FALSE(readFavorites(path).err);
+}
+
+TEST(ReadFavorites, DropsRepeatsAmongManyFaces) {
+    // 200,000 distinct faces and as many repeats, each dropped where it repeats.
+    std::string json = "[";
+    for (int i = 0; i < 200000; ++i)
+        json += "\"face-" + std::to_string(i) + "\",";
+    for (int i = 0; i < 200000; ++i)
+        json += "\"face-" + std::to_string(i) + "\",";
+    json.back() = ']';
+    Result<std::vector<std::string>> r = decodeFavorites(json);
+    ASSERT_FALSE(r.err) << r.err.text();
+    ASSERT_EQ(r.value.size(), 200000u);
+    EXPECT_EQ(r.value.front(), "face-0");
+    EXPECT_EQ(r.value.back(), "face-199999");
 }
 
 TEST(SaveFavorites, WritesCompactJsonThatReadsBack) {

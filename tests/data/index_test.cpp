@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -219,6 +220,19 @@ TEST_F(ReadData, FallsBackOnlyWhenTheFileCannotBeRead) {
     expectBuiltin(readData()); // a directory
 }
 
+TEST_F(ReadData, AFileRefusedForItsKindOrSizeIsAnError) {
+    // Falling back here would hide the user's file behind the built-in faces without a word.
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    Result<IndexPtr> r = readData();
+    EXPECT_EQ(r.err.text(), "read " + file + ": is a FIFO, not a regular file");
+    EXPECT_FALSE(r.value);
+    unlink(file.c_str());
+    putFile(file, catalogueJson({{"mine", "c", {"own"}, {}}}) + std::string(kCatalogueLimit, ' '));
+    r = readData();
+    EXPECT_EQ(r.err.text(), "read " + file + ": larger than the limit of 64 MiB");
+    EXPECT_FALSE(r.value);
+}
+
 TEST_F(ReadData, FallsBackWithoutAConfigDirectory) {
     putFile(file, "[]");
     {
@@ -230,23 +244,32 @@ TEST_F(ReadData, FallsBackWithoutAConfigDirectory) {
     expectBuiltin(readData());
 }
 
-TEST_F(ReadData, ABrokenFileIsAnError) {
+// The message names the file and where in it the fault is: line and column for a text that is
+// not JSON, the entry (counted from 1) for one that does not decode.
+TEST_F(ReadData, ABrokenFileIsAnErrorNamingTheFileAndThePlace) {
     const std::pair<std::string, std::string> cases[] = {
-        {"[]", "zelvorn data is empty"},
-        {"null", "zelvorn data is empty"},
-        {"[{\"t\":\"a\"}", ""},
-        {"[{\"t\":5}]", "json: cannot unmarshal number into Entry.t of type string"},
+        {"[]", ": zelvorn data is empty"},
+        {"null", ": zelvorn data is empty"},
+        {"[\n {\"t\": \"a\"},\n {\"t\": \"b\" \"c\": \"x\"}\n]",
+         // json-glib names the token before the fault, at the place where the comma belongs
+         ":3:10: unexpected string constant \"b\", expected character `,'"},
+        {"[{\"t\":\"a\"},]", ":1:11: unexpected character `,', expected character `]'"},
+        {"[{\"t\":\"a\"},\n {\"t\":5}]",
+         ": entry 2: json: cannot unmarshal number into Entry.t of type string"},
+        {"[\"\xff\"]", ": JSON data must be UTF-8 encoded"},
     };
     for (const auto &[content, want] : cases) {
         putFile(file, content);
         Result<IndexPtr> r = readData();
         ASSERT_TRUE(r.err) << content;
         EXPECT_FALSE(r.value);
-        if (!want.empty()) {
-            EXPECT_EQ(r.err.text(), want);
-        } else {
-            EXPECT_EQ(r.err.text().rfind("json: ", 0), 0u) << r.err.text();
-        }
+        EXPECT_EQ(r.err.text(), file + want) << content;
+        // The loader's own error stays reachable behind the placed one.
+        ASSERT_NE(r.err.cause(), nullptr) << content;
+        EXPECT_EQ(r.err.cause()->text().rfind(
+                      want.find("zelvorn data") != std::string::npos ? "zelvorn" : "json: ", 0),
+                  0u)
+            << r.err.cause()->text();
     }
 }
 

@@ -4,6 +4,7 @@ against a catalogue whose order is known (see catalogue_entries)."""
 
 import json
 import os
+import subprocess
 import sys
 import time
 
@@ -161,6 +162,66 @@ class PickingTest(DesktopTest):
         # The query and its results survive hiding; the text is selected, so Enter picks from them.
         d.key("Return")
         self.pick_and_check("(cherry)1")
+
+
+    def test_reopening_offers_the_query_to_be_replaced_but_not_as_the_primary_selection(self):
+        d = self.d
+        # Something the user selected elsewhere, before the picker opens.
+        owner = subprocess.Popen(["xclip", "-selection", "primary", "-loops", "0"], env=d.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (owner.kill(), owner.wait()))
+        owner.stdin.write(b"selected elsewhere")
+        owner.stdin.close()
+
+        def primary():
+            r = subprocess.run(["xclip", "-o", "-selection", "primary"], env=d.env, capture_output=True, timeout=5)
+            return r.stdout.decode(errors="replace") if r.returncode == 0 else None
+        wait_for(lambda: primary() == "selected elsewhere", 5, "the primary selection elsewhere")
+        self.open_panel()
+        d.type("qzfruit")
+        d.key("Escape")
+        d.wait_hidden()
+        d.show()
+        time.sleep(0.3)
+        self.assertEqual(primary(), "selected elsewhere", "opening the panel took the primary selection")
+        # The old query is still replaced by what is typed.
+        d.type("plum")
+        time.sleep(0.3)
+        d.key("Return")
+        self.pick_and_check("(plum)1")
+        self.assertEqual(primary(), "selected elsewhere")
+
+
+class PointerRestTest(DesktopTest):
+    """The panel opens under the pointer on X11, so the pointer rests over a tile: only a
+    deliberate move hands it the selection, never a nudge of a pixel."""
+
+    def test_a_nudge_after_typing_keeps_the_first_result_and_a_real_move_takes_the_tile(self):
+        d = self.d
+        d.start_instance(catalogue=ENTRIES, settings=QUIET)
+        L = picker_layout(PW, PH)
+        for move, expected in ((1, "(^_^)/0003"), (40, None)):
+            with self.subTest(move=move):
+                d.pointer(960, 540)
+                wid, x, y, w, h = d.show()
+                self.assertEqual((w, h), (PW, PH))
+                px, py = 960 - x, 540 - y  # where the pointer rests in the panel: over a tile
+                self.assertTrue(L["grid"][1] < py < L["grid"][1] + L["grid"][3])
+                d.key("ctrl+a", "BackSpace")
+                d.type("qzmark")
+                time.sleep(0.3)
+                d.pointer(960 + move, 540)
+                time.sleep(0.2)
+                d.key("Return")
+                if expected is None:
+                    # The tile under the moved pointer, in the results of "qzmark" (every tenth
+                    # face from the fourth: 0003, 0013, ...).
+                    col = (px + move - L["grid"][0]) // L["tile_w"]
+                    row = (py - L["grid"][1]) // L["tile_h"]
+                    expected = FACES[3 + 10 * (row * L["cols"] + col)]
+                    self.assertNotEqual(expected, "(^_^)/0003")
+                d.wait_clipboard(expected)
+                d.wait_hidden()
 
 
 if __name__ == "__main__":

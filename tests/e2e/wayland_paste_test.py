@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Picking under headless sway: a query typed into the overlay and Enter put the face on the
 Wayland clipboard, and with paste after pick on, the paste keystroke the picker sends through
-wtype arrives as Ctrl+V in the client that had the focus before: a GTK 3 entry, a GTK 4 entry
-and a terminal (foot), each when installed."""
+wtype arrives in the client that had the focus before: Ctrl+V in a GTK 3 entry and a GTK 4
+entry, the face itself in a terminal (foot), which sway names by its app id and which is sent
+its own paste chord, Ctrl+Shift+V; each when installed."""
 import os
 import shutil
 import subprocess
@@ -40,7 +41,9 @@ class PasteIntoClients(WaylandCase):
             cls.client_run = s.mkdir("clients-run")
             cls.env = cls.sway.client_env(cls.client_run)
             cls.sway.keep_keyboard(cls.client_run)
-            cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket},
+            # A sway session hands SWAYSOCK to its clients; through it the picker learns which
+            # client has the focus.
+            cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket, "SWAYSOCK": cls.sway.ipc},
                                 settings={"paste_after_pick": True}).start()
         except BaseException:
             s.dump()
@@ -78,11 +81,14 @@ class PasteIntoClients(WaylandCase):
                                   self.env, limit=120)
         wait_until(lambda: "ready" in read_words(record), 10, "the terminal client", interval=0.1)
         self.sway.focus("term-target")
-        pick_face(self.session, self.sway, self.picker, self.env, "quokkabird", CATALOGUE[0]["t"])
-        # Ctrl+V reaches a terminal's program as the control byte 0x16 and nothing else.
-        wait_until(lambda: "16" in read_words(record), 5, "Ctrl+V in the terminal")
+        face = CATALOGUE[0]["t"]
+        pick_face(self.session, self.sway, self.picker, self.env, "quokkabird", face)
+        # Ctrl+V would reach the terminal's program as the control byte 0x16; the terminal's
+        # own chord pastes the face's bytes, and nothing else arrives.
+        wait_until(lambda: "".join(read_words(record)[1:]) == face.encode().hex(), 5,
+                   "the face's bytes in the terminal")
         time.sleep(0.5)
-        self.assertEqual(read_words(record), ["ready", "16"])
+        self.assertEqual("".join(read_words(record)[1:]), face.encode().hex())
         self.assertTrue(term.running())
 
     def test_zz_clean_output(self):

@@ -76,9 +76,12 @@ class WestonFallback(WaylandCase):
         type_keys(self.session, typing_env, "-k", "Return", "-p", "VoidSymbol")
         wait_until(lambda: clipboard(self.session, weston_env) == face, 5, "the face on weston's clipboard")
         wait_until(lambda: not weston.toplevels(TITLE), 5, "the picker to hide after the pick")
-        # wtype needs the virtual-keyboard protocol, which weston does not offer.
-        wait_until(lambda: "zelvorn-picker: paste: exit status 1" in picker.output().splitlines(), 5,
-                   "the failed paste to be reported")
+        # wtype needs the virtual-keyboard protocol, which weston (like GNOME and KDE) does not
+        # offer: the user is told so, with what to do, in the log and the footer.
+        said = ("zelvorn-picker: could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE "
+                "on Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste after "
+                "pick in Settings.")
+        wait_until(lambda: said in picker.output().splitlines(), 5, "the failed paste to be reported")
         self.assertEqual(clipboard(self.session, weston_env), face)
         self.assertCleanOutput(picker)
 

@@ -59,7 +59,7 @@ void expectReport(const std::string &report, bool favouritesOk, bool settingsOk)
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(report.back(), '\n');
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
-    EXPECT_EQ(report.rfind("{\"version\":\"1.0.1\",\"total\":", 0), 0u) << report;
+    EXPECT_EQ(report.rfind("{\"version\":\"" ZV_VERSION "\",\"total\":", 0), 0u) << report;
 
     const std::string q = R"(\{"matches":(\d+),"shown":(\d+)\})";
     const std::string fav = favouritesOk

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +65,37 @@ TEST(LoadSettings, ReadsLenientlyOnTopOfTheDefaults) {
     }
     expectSettings(loadSettings(tmp.file("missing.json")), defaults, "missing");
     expectSettings(loadSettings(""), defaults, "empty path");
+}
+
+TEST(ReadSettings, AFileThatIsThereButUnreadableIsAnError) {
+    TempDir tmp;
+    const std::string path = tmp.file("settings.json");
+    const std::string broken[] = {
+        R"({"accent":"#3fa9f5")", R"(["#3fa9f5"])", "\"#3fa9f5\"", "", "{\"accent\":\"\xff\"}",
+    };
+    for (const std::string &content : broken) {
+        putFile(path, content);
+        Result<Settings> r = readSettings(path);
+        EXPECT_TRUE(r.err) << content;
+        expectSettings(r.value, {"#ff6fae", true, true, true}, content);
+    }
+    putFile(path, std::string(kSettingsLimit + 1, ' '));
+    EXPECT_EQ(readSettings(path).err.text(), "read " + path + ": larger than the limit of 64 KiB");
+    unlink(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(readSettings(path).err.text(), "read " + path + ": is a FIFO, not a regular file");
+    unlink(path.c_str());
+
+    // Lenient reading stays lenient: a wrong member or a bad accent is no reason to keep the
+    // file aside, and a missing file is simply the defaults.
+    for (const std::string &fine : {std::string(R"({"accent":7})"), std::string(R"({"accent":"nope"})"),
+                                    std::string("null"), std::string("{}")}) {
+        putFile(path, fine);
+        EXPECT_FALSE(readSettings(path).err) << fine;
+    }
+    unlink(path.c_str());
+    EXPECT_FALSE(readSettings(path).err);
+    EXPECT_FALSE(readSettings("").err);
 }
 
 TEST(SaveSettings, WritesSixLinesThatReadBack) {

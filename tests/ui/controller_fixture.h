@@ -3,6 +3,7 @@
 
 #include "data/catalogue.h"
 #include "settings/settings.h"
+#include "ui/notice.h"
 #include "ui/state.h"
 #include "window/bridge.h"
 #include "window/state.h"
@@ -70,6 +71,7 @@ class ControllerTest : public ::testing::Test {
     // Fresh controller and window records, the way a start leaves them.
     void install(IndexPtr idx, Settings settings, std::vector<std::string> favs) {
         installState(std::move(idx), std::move(settings), std::move(favs));
+        clearNotice();
         zv_reset_tiles();
         zv_clear_chips();
         ws.selected_tile = 0;

@@ -1,5 +1,6 @@
 // The instance socket over real Unix sockets in a private runtime directory.
 #include "ui/instance.h"
+#include "ui/log.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <pthread.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -152,22 +156,25 @@ class InstanceSocket : public ::testing::Test {
 
 } // namespace
 
-TEST(InstancePath, FollowsTheRuntimeDirectory) {
+TEST(InstancePath, FollowsTheRuntimeDirectoryElseAPrivateOne) {
+    const std::string uid = std::to_string(::getuid());
     struct Case {
-        const char *xdg, *tmpdir, *want;
+        const char *xdg, *tmpdir;
+        std::string want;
     } cases[] = {
         {"/run/user/7", "/var/tmp", "/run/user/7/zelvorn-picker.sock"},
         {"/run/user/7/", nullptr, "/run/user/7//zelvorn-picker.sock"}, // plain concatenation
-        {"", "/var/tmp", "/var/tmp/zelvorn-picker.sock"},
-        {nullptr, "/var/tmp", "/var/tmp/zelvorn-picker.sock"},
-        {"", "", "/tmp/zelvorn-picker.sock"},
-        {nullptr, nullptr, "/tmp/zelvorn-picker.sock"},
+        {"", "/var/tmp", "/var/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {nullptr, "/var/tmp", "/var/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {"", "", "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {nullptr, nullptr, "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
     };
     for (const Case &c : cases) {
         EnvVar xdg("XDG_RUNTIME_DIR", c.xdg);
         EnvVar tmp("TMPDIR", c.tmpdir);
         EXPECT_EQ(instance::socketPath(), c.want)
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.tmpdir ? c.tmpdir : "(unset)");
+        EXPECT_EQ(instance::lockPath(), c.want.substr(0, c.want.size() - 4) + "lock");
     }
 }
 
@@ -178,6 +185,8 @@ TEST(InstanceCommand, TrimsAndComparesExactly) {
     } cases[] = {
         {"show\n", 2},
         {"toggle\n", 1},
+        {"quit\n", 3},
+        {"Quit\n", 0},
         {"show\r\n", 2},
         {"  show \t\n", 2},
         {"show", 2},
@@ -251,6 +260,37 @@ TEST_F(InstanceSocket, SilentClientIsClosedAfterTheDeadlineWhileOthersAreServed)
     EXPECT_GE(held, 1900ms); // the deadline is two seconds from accept, which follows connect
     ::close(silent);
     EXPECT_EQ(posted.now(), std::vector<int>{2});
+}
+
+TEST_F(InstanceSocket, ManySimultaneousClientsAreAllServedBesideIdleOnes) {
+    startServing();
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) {
+        int fd = connectRaw(sock());
+        ASSERT_GE(fd, 0);
+        idle.push_back(fd);
+    }
+    // Half of them sent part of a word and stopped.
+    for (size_t i = 0; i < idle.size(); i += 2)
+        ASSERT_EQ(::send(idle[i], "tog", 3, MSG_NOSIGNAL), 3);
+    std::atomic<int> failed{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 8; ++t)
+        senders.emplace_back([&failed] {
+            for (int i = 0; i < 25; ++i)
+                if (instance::sendCmd("toggle")) failed.fetch_add(1);
+        });
+    for (std::thread &t : senders)
+        t.join();
+    EXPECT_EQ(failed.load(), 0);
+    const std::vector<int> got = posted.waitFor(200);
+    EXPECT_EQ(got, std::vector<int>(200, 1));
+    // The idle ones are closed at their deadline, the partial words ignored.
+    for (int fd : idle) {
+        EXPECT_TRUE(waitClosedByPeer(fd, 5000ms));
+        ::close(fd);
+    }
+    EXPECT_EQ(posted.now().size(), 200u);
 }
 
 TEST_F(InstanceSocket, CloseRemovesTheSocketFileAndEndsServe) {
@@ -393,7 +433,7 @@ long addressSpace() {
     return kb < 0 ? -1 : kb * 1024;
 }
 
-TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesOn) {
+TEST_F(InstanceSocket, ConnectionsAreServedWhenNoThreadCouldStart) {
     int up[2], down[2]; // child -> test, test -> child
     ASSERT_EQ(::pipe(up), 0);
     ASSERT_EQ(::pipe(down), 0);
@@ -422,7 +462,7 @@ TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesO
         ::setrlimit(RLIMIT_AS, &old);
         ::pthread_setattr_default_np(&normal);
         if (::write(up[1], &c, 1) != 1) ::_exit(5);
-        ::_exit(posted.waitFor(1, 10000ms) == std::vector<int>{2} ? 0 : 6);
+        ::_exit(posted.waitFor(2, 10000ms) == std::vector<int>{2, 2} ? 0 : 6);
     }
     ::close(up[1]);
     ::close(down[0]);
@@ -434,21 +474,13 @@ TEST_F(InstanceSocket, ConnectionWhoseHandlerCannotStartIsDroppedAndServingGoesO
     };
     char c;
     ASSERT_EQ(::read(up[0], &c, 1), 1) << childStatus();
-    // While no handler can start: the connection is closed and nothing is posted.
+    // While no thread could start, a connection is still read to its end and closed: the
+    // server needs no thread per client.
     int fd = connectRaw(sock());
     ASSERT_GE(fd, 0);
-    // Closed either before the word could be written or with it unread.
-    bool closed = false;
-    if (::send(fd, "toggle\n", 7, MSG_NOSIGNAL) != 7) {
-        closed = errno == EPIPE || errno == ECONNRESET;
-    } else {
-        timeval tv{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        const ssize_t n = ::recv(fd, &c, 1, 0);
-        closed = n == 0 || (n < 0 && errno == ECONNRESET);
-    }
+    ASSERT_EQ(::send(fd, "show\n", 5, MSG_NOSIGNAL), 5);
+    EXPECT_TRUE(waitClosedByPeer(fd, 5000ms));
     ::close(fd);
-    EXPECT_TRUE(closed);
     // With room again, the same server serves the next client.
     struct sigaction ignore {
     }, old{};
@@ -471,7 +503,7 @@ TEST_F(InstanceSocket, ToggleOrStartTogglesTheRunningInstanceWithoutStarting) {
     int starts = 0;
     Error err = instance::toggleOrStart([&] {
         ++starts;
-        return Error("must not start");
+        return Result<instance::StartedInstance>{{}, Error("must not start")};
     });
     EXPECT_FALSE(err) << err.text();
     EXPECT_EQ(starts, 0);
@@ -479,7 +511,9 @@ TEST_F(InstanceSocket, ToggleOrStartTogglesTheRunningInstanceWithoutStarting) {
 }
 
 TEST_F(InstanceSocket, ToggleOrStartReturnsTheStartError) {
-    Error err = instance::toggleOrStart([] { return Error("exec: no such program"); });
+    Error err = instance::toggleOrStart([] {
+        return Result<instance::StartedInstance>{{}, Error("exec: no such program")};
+    });
     ASSERT_TRUE(err);
     EXPECT_EQ(err.text(), "exec: no such program");
 }
@@ -492,7 +526,7 @@ TEST_F(InstanceSocket, ToggleOrStartWaitsForTheStartedInstance) {
             std::this_thread::sleep_for(300ms);
             startServing();
         });
-        return Error();
+        return Result<instance::StartedInstance>{};
     });
     late.join();
     EXPECT_FALSE(err) << err.text();
@@ -500,7 +534,8 @@ TEST_F(InstanceSocket, ToggleOrStartWaitsForTheStartedInstance) {
 }
 
 TEST_F(InstanceSocket, ToggleOrStartGivesUpWithTheLastErrorWrapped) {
-    Error err = instance::toggleOrStart([] { return Error(); }); // started, but never binds
+    // started, but never binds
+    Error err = instance::toggleOrStart([] { return Result<instance::StartedInstance>{}; });
     ASSERT_TRUE(err);
     ASSERT_NE(err.cause(), nullptr);
     const std::string last = err.cause()->text();
@@ -509,74 +544,395 @@ TEST_F(InstanceSocket, ToggleOrStartGivesUpWithTheLastErrorWrapped) {
     EXPECT_TRUE(err.is(last));
 }
 
-TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
+// Without XDG_RUNTIME_DIR, in a temporary directory that other users can write into.
+class PrivateSocketDir : public InstanceSocket {
+  protected:
+    void SetUp() override {
+        InstanceSocket::SetUp();
+        ::chmod(dir_.c_str(), 01777);
+        noRuntime_ = std::make_unique<EnvVar>("XDG_RUNTIME_DIR", nullptr);
+        tmpdir_ = std::make_unique<EnvVar>("TMPDIR", dir_.c_str());
+        priv_ = dir_ / ("zelvorn-picker-" + std::to_string(::getuid()));
+    }
+    void TearDown() override {
+        stopServing();
+        tmpdir_.reset();
+        noRuntime_.reset();
+        InstanceSocket::TearDown();
+    }
+    std::unique_ptr<EnvVar> noRuntime_, tmpdir_;
+    fs::path priv_;
+};
+
+TEST_F(PrivateSocketDir, ListenMakesADirectoryClosedToOthers) {
+    const mode_t old = ::umask(0);
+    startServing();
+    ::umask(old);
+    EXPECT_EQ(instance::socketPath(), (priv_ / "zelvorn-picker.sock").string());
+    struct stat st {};
+    ASSERT_EQ(::lstat(priv_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_TRUE(fs::is_socket(priv_ / "zelvorn-picker.sock"));
+    ASSERT_FALSE(instance::sendCmd("toggle"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+    // Nothing at the shared names.
+    EXPECT_FALSE(fs::exists(dir_ / "zelvorn-picker.sock"));
+    EXPECT_FALSE(fs::exists(dir_ / "zelvorn-picker.lock"));
+}
+
+TEST_F(PrivateSocketDir, AnUnusableDirectoryIsNamedAtOnce) {
+    const bool root = ::getuid() == 0;
+    fs::create_directories(dir_ / "elsewhere");
+    ::chmod((dir_ / "elsewhere").c_str(), 0700);
     struct Case {
-        const char *exe, *appimage, *appdir, *want;
-    } cases[] = {
-        {"/usr/bin/zelvorn-picker", "", "", "/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv",
-         "/home/u/Zv.AppImage"},
-        {"/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv",
-         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "",
-         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+        std::function<void()> plant;
+        std::string problem;
+        bool needsRoot;
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
+    const Case cases[] = {
+        {[&] { fs::create_symlink(dir_ / "elsewhere", priv_); },
+         "is a symbolic link, not a directory of this user's own", false},
+        {[&] {
+             std::FILE *f = std::fopen(priv_.c_str(), "w");
+             std::fclose(f);
+         },
+         "is not a directory", false},
+        {[&] {
+             fs::create_directory(priv_);
+             ::chmod(priv_.c_str(), 0755);
+         },
+         "is open to other users (mode 0755)", false},
+        {[&] {
+             fs::create_directory(priv_);
+             ::chmod(priv_.c_str(), 0700);
+             (void)!::chown(priv_.c_str(), 4243, 4243);
+         },
+         "belongs to another user (uid 4243)", true},
+    };
+    for (const Case &c : cases) {
+        if (c.needsRoot && !root) continue;
+        c.plant();
+        const std::string want = priv_.string() + ": " + c.problem;
+        auto l = instance::listen();
+        EXPECT_EQ(l.err.text(), want);
+        Error sent = instance::sendCmd("show");
+        EXPECT_EQ(sent.text(), want);
+        EXPECT_TRUE(sent.is(instance::kUnusableSocketDir));
+        bool started = false;
+        Error toggled = instance::toggleOrStart([&] {
+            started = true;
+            return Result<instance::StartedInstance>{};
+        });
+        EXPECT_EQ(toggled.text(), want);
+        EXPECT_FALSE(started) << "no instance could bind there: nothing is started";
+        fs::remove(priv_);
+    }
+    EXPECT_TRUE(posted.now().empty());
 }
 
-TEST(InstanceStart, StartsDetachedInANewSessionWithQuietStreams) {
-    // Running from "inside a bundle" lets the test choose what gets started: a script that
-    // reports how it was started.
-    fs::path dir = makeTempDir();
-    ASSERT_FALSE(dir.empty());
-    fs::path report = dir / "report";
-    fs::path script = dir / "bundle";
-    {
-        FILE *f = std::fopen(script.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fprintf(
-            f,
-            "#!/bin/sh\n"
-            "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink "
-            "/proc/$$/fd/2)\"\n"
-            "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
-            "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
-            "mv %s.tmp %s\n",
-            report.c_str(), report.c_str(), report.c_str());
-        std::fclose(f);
+TEST_F(InstanceSocket, ALockHeldTooLongIsAnErrorNotAHang) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        int fd = ::open((dir_ / "zelvorn-picker.lock").c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(3);
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(0);
     }
-    ::chmod(script.c_str(), 0755);
-    char exe[4096];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    ASSERT_GT(n, 0);
-    const std::string appdir = fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().string();
-
-    EnvVar appimage("APPIMAGE", script.c_str());
-    EnvVar mount("APPDIR", appdir.c_str());
-    EnvVar mark("ZV_START_MARK", "inherited");
-    ASSERT_FALSE(instance::startDetached());
-
-    for (int i = 0; i < 100 && !fs::exists(report); ++i)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(fs::exists(report));
-    std::string text;
-    {
-        FILE *f = std::fopen(report.c_str(), "r");
-        char line[512];
-        while (std::fgets(line, sizeof line, f))
-            text += line;
-        std::fclose(f);
-    }
-    EXPECT_NE(text.find("args=0\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("in=/dev/null out=/dev/null err=/dev/null\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos)
-        << text;
-    // The session leader's session id is its own process id.
-    const auto sid = text.find("sid="), pid = text.find(" pid=");
-    ASSERT_NE(sid, std::string::npos);
-    EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5))
-        << text;
-    fs::remove_all(dir);
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    auto l = instance::listen();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(l.err.text(),
+              "lock " + (dir_ / "zelvorn-picker.lock").string() + ": still held by another start after 3 s");
+    EXPECT_FALSE(fs::exists(sock()));
+    // Once it is free again the next start binds.
+    auto again = instance::listen();
+    ASSERT_FALSE(again.err) << again.err.text();
+    again.value.close();
 }
+
+TEST_F(InstanceSocket, ALockFileOfAnotherUserIsNotWaitedOn) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    const fs::path lock = dir_ / "zelvorn-picker.lock";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0 || ::fchown(fd, 4243, 4243) != 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(3);
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    startServing();
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ASSERT_FALSE(instance::sendCmd("toggle"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+}
+
+TEST_F(InstanceSocket, AListenerOfAnotherUserHearsNothingAndIsReplaced) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+    ::chmod(dir_.c_str(), 0777);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t neighbour = ::fork();
+    ASSERT_GE(neighbour, 0);
+    if (neighbour == 0) {
+        // Listens at the socket's path and reports how many bytes its first caller sent.
+        ::close(report[0]);
+        if (::setgid(4243) != 0 || ::setuid(4243) != 0) ::_exit(3);
+        int l = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, sock().c_str(), sizeof addr.sun_path - 1);
+        if (::bind(l, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(l, 8) != 0)
+            ::_exit(4);
+        (void)!::write(report[1], "r", 1);
+        int fd = ::accept(l, nullptr, nullptr);
+        char buf[64];
+        ssize_t n = 0, got = 0;
+        while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0)
+            got += n;
+        const char count = static_cast<char>(got);
+        (void)!::write(report[1], &count, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    char c = 0;
+    ASSERT_EQ(::read(report[0], &c, 1), 1);
+
+    Error sent = instance::sendCmd("toggle");
+    EXPECT_TRUE(sent.is(instance::kForeignListener)) << sent.text();
+    EXPECT_EQ(sent.text(), "connect " + sock() + ": the listener belongs to another user (uid 4243)");
+    ASSERT_EQ(::read(report[0], &c, 1), 1);
+    EXPECT_EQ(c, 0) << "the neighbour received a word";
+    ::close(report[0]);
+
+    // A start treats it as no instance: it says so and takes the path.
+    testing::internal::CaptureStderr();
+    startServing();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::kill(neighbour, SIGKILL);
+    ::waitpid(neighbour, nullptr, 0);
+    EXPECT_EQ(said, "zelvorn-picker: ignoring connect " + sock() +
+                        ": the listener belongs to another user (uid 4243)\n");
+    ASSERT_FALSE(instance::sendCmd("show"));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
+
+    // A started instance that ends before it answers: the caller hears why at once instead of
+    // waiting out the time-out; one that ends well (another instance took the "show") is success.
+    TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
+        char exe[4096];
+        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        ASSERT_GT(n, 0);
+        EnvVar mount("APPDIR", fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().c_str());
+        EnvVar stateHome("XDG_STATE_HOME", (dir_ / "state").c_str());
+        const std::string log = (dir_ / "state" / "zelvorn-picker" / "zelvorn-picker.log").string();
+        struct Case {
+            const char *body;
+            std::string want; // "" for success
+        } cases[] = {
+            {"echo 'Gtk-WARNING: cannot open display' >&2\necho 'zelvorn-picker: cannot open a display' "
+             ">&2\nexit 1",
+             "the new instance ended: cannot open a display (log: " + log + ")"},
+            {"echo 'something else entirely' >&2\nexit 3",
+             "the new instance ended: something else entirely (log: " + log + ")"},
+            {"exit 4", "the new instance ended: exit status 4 (log: " + log + ")"},
+            {"kill -KILL $$", "the new instance ended: signal: Killed (log: " + log + ")"},
+            {"exit 0", ""},
+        };
+        for (const Case &c : cases) {
+            const fs::path script = dir_ / "bundle";
+            {
+                FILE *f = std::fopen(script.c_str(), "w");
+                ASSERT_NE(f, nullptr);
+                std::fprintf(f, "#!/bin/sh\n%s\n", c.body);
+                std::fclose(f);
+            }
+            ::chmod(script.c_str(), 0755);
+            EnvVar appimage("APPIMAGE", script.c_str());
+            const auto before = std::chrono::steady_clock::now();
+            Error err = instance::toggleOrStart(instance::startDetached);
+            EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << c.body;
+            EXPECT_EQ(err.text(), c.want) << c.body;
+            EXPECT_EQ(bool(err), !c.want.empty()) << c.body;
+        }
+    }
+
+    TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {
+        fs::path dir = makeTempDir();
+        ASSERT_FALSE(dir.empty());
+        const fs::path file = dir / "log";
+        const std::string earlier = "zelvorn-picker: an older run\n";
+        struct Case {
+            std::string after, want;
+        } cases[] = {
+            {"", ""},
+            {"\n  \n", ""},
+            {"zelvorn-picker: cannot open a display\n", "cannot open a display"},
+            {"noise\nzelvorn-picker: one\nmore noise\nzelvorn-picker: two\n", "one; two"},
+            {"(zelvorn-picker:12): Gtk-WARNING **: no display\nlast line, no newline",
+             "last line, no newline"},
+        };
+        for (const Case &c : cases) {
+            {
+                FILE *f = std::fopen(file.c_str(), "w");
+                ASSERT_NE(f, nullptr);
+                std::fputs((earlier + c.after).c_str(), f);
+                std::fclose(f);
+            }
+            EXPECT_EQ(instanceMessage(file.string(), static_cast<off_t>(earlier.size())), c.want) << c.after;
+        }
+        EXPECT_EQ(instanceMessage((dir / "missing").string(), 0), "");
+        fs::remove_all(dir);
+    }
+
+    TEST(InstanceLog, OversizedLogIsMovedAsideAtTheNextStart) {
+        fs::path dir = makeTempDir();
+        ASSERT_FALSE(dir.empty());
+        EnvVar stateHome("XDG_STATE_HOME", dir.c_str());
+        const fs::path log = dir / "zelvorn-picker" / "zelvorn-picker.log";
+        for (off_t size : {kLogCap, kLogCap + 1}) {
+            fs::remove_all(dir / "zelvorn-picker");
+            fs::create_directories(log.parent_path());
+            {
+                FILE *f = std::fopen(log.c_str(), "w");
+                ASSERT_NE(f, nullptr);
+                std::fputs(std::string(static_cast<size_t>(size), 'x').c_str(), f);
+                std::fclose(f);
+            }
+            Result<OpenLog> opened = openLog();
+            ASSERT_FALSE(opened.err) << opened.err.text();
+            ::close(opened.value.fd);
+            const bool moved = size > kLogCap;
+            EXPECT_EQ(fs::exists(log.string() + ".old"), moved) << size;
+            if (moved) {
+                EXPECT_EQ(fs::file_size(log.string() + ".old"), static_cast<uintmax_t>(size));
+            }
+            // The new run begins after its start line, at the end of what is kept.
+            EXPECT_EQ(static_cast<uintmax_t>(opened.value.start), fs::file_size(log));
+            EXPECT_EQ(opened.value.start > size, !moved) << size;
+        }
+        fs::remove_all(dir);
+    }
+
+    TEST(InstanceLog, PathFollowsTheStateDirectory) {
+        struct Case {
+            const char *state, *home, *want;
+        } cases[] = {
+            {"/s", "/h", "/s/zelvorn-picker/zelvorn-picker.log"},
+            {"", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
+            {"relative", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
+            {nullptr, "/h/", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
+        };
+        for (const Case &c : cases) {
+            EnvVar state("XDG_STATE_HOME", c.state);
+            EnvVar home("HOME", c.home);
+            Result<std::string> p = logPath();
+            ASSERT_FALSE(p.err) << p.err.text();
+            EXPECT_EQ(p.value, c.want);
+        }
+        EnvVar state("XDG_STATE_HOME", nullptr);
+        EnvVar home("HOME", nullptr);
+        EXPECT_TRUE(logPath().err);
+    }
+
+    TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
+        struct Case {
+            const char *exe, *appimage, *appdir, *want;
+        } cases[] = {
+            {"/usr/bin/zelvorn-picker", "", "", "/usr/bin/zelvorn-picker"},
+            {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv",
+             "/home/u/Zv.AppImage"},
+            {"/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/usr/bin/zelvorn-picker"},
+            {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv",
+             "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+            {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "",
+             "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+        };
+        for (const Case &c : cases)
+            EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
+    }
+
+    TEST(InstanceStart, StartsDetachedInANewSessionWithStandardErrorInTheLog) {
+        // Running from "inside a bundle" lets the test choose what gets started: a script that
+        // reports how it was started.
+        fs::path dir = makeTempDir();
+        ASSERT_FALSE(dir.empty());
+        fs::path report = dir / "report";
+        fs::path script = dir / "bundle";
+        {
+            FILE *f = std::fopen(script.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fprintf(
+                f,
+                "#!/bin/sh\n"
+                "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink "
+                "/proc/$$/fd/2)\"\n"
+                "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
+                "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
+                "mv %s.tmp %s\n",
+                report.c_str(), report.c_str(), report.c_str());
+            std::fclose(f);
+        }
+        ::chmod(script.c_str(), 0755);
+        char exe[4096];
+        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        ASSERT_GT(n, 0);
+        const std::string appdir = fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().string();
+
+        EnvVar appimage("APPIMAGE", script.c_str());
+        EnvVar mount("APPDIR", appdir.c_str());
+        EnvVar mark("ZV_START_MARK", "inherited");
+        const fs::path state = dir / "state";
+        EnvVar stateHome("XDG_STATE_HOME", state.c_str());
+        const fs::path log = state / "zelvorn-picker" / "zelvorn-picker.log";
+        Result<instance::StartedInstance> started = instance::startDetached();
+        ASSERT_FALSE(started.err) << started.err.text();
+        EXPECT_EQ(started.value.log, log.string());
+        EXPECT_GT(started.value.pid, 0);
+
+        for (int i = 0; i < 100 && !fs::exists(report); ++i)
+            std::this_thread::sleep_for(50ms);
+        ASSERT_TRUE(fs::exists(report));
+        std::string text;
+        {
+            FILE *f = std::fopen(report.c_str(), "r");
+            char line[512];
+            while (std::fgets(line, sizeof line, f))
+                text += line;
+            std::fclose(f);
+        }
+        EXPECT_NE(text.find("args=0\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("in=/dev/null out=/dev/null err=" + log.string() + "\n"), std::string::npos)
+            << text;
+        struct stat st {};
+        ASSERT_EQ(::stat(log.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        ASSERT_EQ(::stat(log.parent_path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos)
+            << text;
+        // The session leader's session id is its own process id.
+        const auto sid = text.find("sid="), pid = text.find(" pid=");
+        ASSERT_NE(sid, std::string::npos);
+        EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5))
+            << text;
+        fs::remove_all(dir);
+    }

@@ -5,6 +5,7 @@
 #include "theme/palette.h"
 #include "ui/app.h"
 #include "ui/menu.h"
+#include "ui/notice.h"
 #include "ui/results.h"
 #include "window/bridge.h"
 
@@ -83,12 +84,32 @@ TEST_F(Menu, FailedReloadKeepsEverything) {
         testing::internal::CaptureStderr();
         goMenu(3);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.rfind("zelvorn-picker: reload failed: ", 0), 0u) << err;
+        EXPECT_EQ(err.rfind("zelvorn-picker: reload failed: " + configFile("zelvorn.json").string(), 0), 0u)
+            << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        // The same line waits in the footer for the next time the panel opens.
+        ASSERT_NE(ws.notice, nullptr) << bad;
+        EXPECT_EQ("zelvorn-picker: " + std::string(ws.notice) + "\n", err);
         EXPECT_EQ(ctl.idx, before) << bad;
         EXPECT_EQ(ctl.activeCat, 2) << bad;
         EXPECT_EQ(chip_count(), 7) << bad;
         EXPECT_EQ(tile_count(), 206) << bad;
+    }
+}
+
+TEST_F(Menu, ReloadOfAMendedFileClearsTheCatalogueNoticeOnly) {
+    for (const char *other : {"", "could not paste: xdotool is missing"}) {
+        writeCatalogue("[{\"t\": 5}]");
+        testing::internal::CaptureStderr();
+        goMenu(3);
+        if (*other) showNotice(other);
+        writeCatalogue(catalogueJson(20));
+        goMenu(3);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ctl.idx->Entries.size(), 20u);
+        EXPECT_EQ(currentNotice(), other);
+        EXPECT_EQ(std::string(ws.notice ? ws.notice : ""), other);
+        clearNotice();
     }
 }
 
@@ -114,7 +135,7 @@ TEST_F(Menu, SettingsOpenWithTheGivenAccentAndTheSavedSwitches) {
 TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
     struct Case {
         const char *typed, *stored;
-    } cases[] = {{"  #FF6FAE ", "#ff6fae"}, {"ff6fae", "#ff6fae"}, {"#0A0b0C", "#0a0b0c"}};
+    } cases[] = {{"  #FF6FAE ", "#ff6fae"}, {"ff6fae", "#ff6fae"}, {"#7Bd88F", "#7bd88f"}};
     for (const Case &c : cases) {
         Message msg(goSaveSettings(c.typed, 1, 0, 0));
         ASSERT_EQ(msg, nullptr) << msg.get();
@@ -133,7 +154,7 @@ TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
     EXPECT_EQ(tile_count(), 600);
     for (int i = 0; i < tile_count(); ++i)
         ASSERT_STREQ(tile_at(i).tags, "") << i;
-    EXPECT_TRUE(fs::exists(dir_ / "run" / "zelvorn-picker" / "heart-0a0b0c.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "run" / "zelvorn-picker" / "heart-7bd88f.png"));
 }
 
 TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
@@ -149,10 +170,37 @@ TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
     EXPECT_STRNE(tile_at(0).tags, "");
 }
 
+// A near-black accent paints the selected face in near-black on a near-black tile: refused with
+// the failing pairs named, and the saved file left as it was.
+TEST_F(Menu, AccentThatFailsTheContrastFloorsIsRefused) {
+    ASSERT_FALSE(goSaveSettings("#ff6fae", 1, 1, 1));
+    const auto stamp = fs::last_write_time(configFile("settings.json"));
+    struct Case {
+        const char *typed, *want;
+    } cases[] = {
+        {"#000000",
+         "#000000 is too dark to read: accent/panel contrast 1.12, needs 4.5; secondary/panel contrast "
+         "2.59, needs 4.5"},
+        {"#404040", "#404040 is too dark to read: accent/panel contrast 1.81, needs 4.5"},
+        {"5A3A8A", "#5a3a8a is too dark to read: accent/panel contrast 2.18, needs 4.5"},
+    };
+    for (const Case &c : cases) {
+        Message msg(goSaveSettings(c.typed, 0, 0, 0));
+        ASSERT_NE(msg, nullptr) << c.typed;
+        EXPECT_EQ(std::string(msg.get()), c.want);
+        EXPECT_EQ(ctl.settings.Accent, "#ff6fae");
+        EXPECT_TRUE(ctl.settings.PasteAfterPick);
+    }
+    EXPECT_EQ(fs::last_write_time(configFile("settings.json")), stamp);
+    EXPECT_EQ(loadSettings(settingsPath()).Accent, "#ff6fae");
+    for (const char *fine : {"#ff6fae", "#3fa9f5", "#7bd88f", "#ffb454", "#b48ead", "#ff5555"})
+        EXPECT_EQ(unreadableAccent(parseHex(fine).value), "") << fine;
+}
+
 TEST_F(Menu, UnwritableSettingsFileAppliesNothing) {
     fs::create_directories(configFile("settings.json")); // a directory where the file should be
     const Settings before = ctl.settings;
-    Message msg(goSaveSettings("#123456", 0, 0, 0));
+    Message msg(goSaveSettings("#3fa9f5", 0, 0, 0));
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(std::string(msg.get()).rfind("could not save: ", 0), 0u) << msg.get();
     EXPECT_EQ(ctl.settings.Accent, before.Accent);

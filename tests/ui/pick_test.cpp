@@ -1,6 +1,8 @@
 // The paste command choice, and paste itself with stand-in tools on PATH.
 #include "controller_fixture.h"
 
+#include "ui/focused_window.h"
+#include "ui/notice.h"
 #include "ui/pick.h"
 #include "ui/results.h"
 #include "window/bridge.h"
@@ -25,17 +27,102 @@ TEST(PasteCommand, ChoosesTheToolByDisplayAndPath) {
         PasteEnv env;
         const std::vector<std::string> &want;
     } cases[] = {
-        {"wayland with wtype", {"wayland-1", "", "/usr/bin/wtype", "/usr/bin/xdotool"}, wtype},
-        {"wayland and x11, both tools", {"wayland-1", ":0", "/usr/bin/wtype", "/usr/bin/xdotool"}, wtype},
-        {"wayland without wtype, x11 compatibility", {"wayland-1", ":0", "", "/usr/bin/xdotool"}, xdotool},
-        {"wayland without wtype, no x11", {"wayland-1", "", "", "/usr/bin/xdotool"}, none},
-        {"x11 with xdotool", {"", ":0", "/usr/bin/wtype", "/usr/bin/xdotool"}, xdotool},
-        {"x11 without xdotool", {"", ":0", "/usr/bin/wtype", ""}, none},
-        {"no display at all", {"", "", "/usr/bin/wtype", "/usr/bin/xdotool"}, none},
-        {"no tools", {"wayland-1", ":0", "", ""}, none},
+        {"wayland with wtype", {"wayland-1", "", "/usr/bin/wtype", "/usr/bin/xdotool", ""}, wtype},
+        {"wayland and x11, both tools", {"wayland-1", ":0", "/usr/bin/wtype", "/usr/bin/xdotool", ""}, wtype},
+        {"wayland without wtype, x11 compatibility",
+         {"wayland-1", ":0", "", "/usr/bin/xdotool", ""},
+         xdotool},
+        {"wayland without wtype, no x11", {"wayland-1", "", "", "/usr/bin/xdotool", ""}, none},
+        {"x11 with xdotool", {"", ":0", "/usr/bin/wtype", "/usr/bin/xdotool", ""}, xdotool},
+        {"x11 without xdotool", {"", ":0", "/usr/bin/wtype", "", ""}, none},
+        {"no display at all", {"", "", "/usr/bin/wtype", "/usr/bin/xdotool", ""}, none},
+        {"no tools", {"wayland-1", ":0", "", "", ""}, none},
     };
     for (const Case &c : cases)
         EXPECT_EQ(pasteCommand(c.env), c.want) << c.name;
+}
+
+// A terminal's Ctrl+V reaches the program inside as a control byte; its paste chord is
+// Ctrl+Shift+V. Every other window keeps Ctrl+V.
+TEST(PasteCommand, TerminalsGetTheirPasteChord) {
+    const std::vector<std::string> wtypeTerm = {"/w", "-M",    "ctrl", "-M",   "shift", "-k",        "v",
+                                                "-m", "shift", "-m",   "ctrl", "-p",    "VoidSymbol"};
+    const std::vector<std::string> xdoTerm = {"/x", "key", "--clearmodifiers", "ctrl+shift+v"};
+    const std::vector<std::string> wtype = {"/w", "-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
+    const std::vector<std::string> xdo = {"/x", "key", "--clearmodifiers", "ctrl+v"};
+    struct Case {
+        const char *target;
+        bool wayland;
+        const std::vector<std::string> &want;
+    } cases[] = {
+        {"foot", true, wtypeTerm},
+        {"org.gnome.Console", true, wtypeTerm},
+        {"org.kde.konsole", true, wtypeTerm},
+        {"Alacritty", true, wtypeTerm},
+        {"firefox", true, wtype},
+        {"org.gnome.TextEditor", true, wtype},
+        {"", true, wtype},
+        {"st-256color st-256color", false, xdoTerm},
+        {"gnome-terminal-server Gnome-terminal", false, xdoTerm},
+        {"kitty kitty", false, xdoTerm},
+        {"Navigator firefox-esr", false, xdo},
+        {"gedit Gedit", false, xdo},
+        {"footnote Footnote", false, xdo}, // a word that only begins like a terminal's
+        {"", false, xdo},
+    };
+    for (const Case &c : cases) {
+        PasteEnv env{c.wayland ? "wayland-1" : "", c.wayland ? "" : ":0", "/w", "/x", c.target};
+        EXPECT_EQ(pasteCommand(env), c.want) << c.target;
+    }
+}
+
+// xterm binds no key to the clipboard; Shift+Insert pastes the primary selection, and is sent
+// only when the pick put the face there.
+TEST(PasteCommand, XtermGetsShiftInsertOnlyWithTheFaceInThePrimarySelection) {
+    const std::vector<std::string> xdoInsert = {"/x", "key", "--clearmodifiers", "shift+Insert"};
+    const std::vector<std::string> wtypeInsert = {"/w", "-M",    "shift", "-k",        "Insert",
+                                                  "-m", "shift", "-p",    "VoidSymbol"};
+    const std::vector<std::string> xdo = {"/x", "key", "--clearmodifiers", "ctrl+v"};
+    const std::vector<std::string> wtype = {"/w", "-M", "ctrl", "-k", "v", "-m", "ctrl", "-p", "VoidSymbol"};
+    struct Case {
+        const char *target;
+        bool wayland, primary;
+        const std::vector<std::string> &want;
+    } cases[] = {
+        {"xterm XTerm", false, true, xdoInsert}, {"uxterm UXTerm", false, true, xdoInsert},
+        {"XTerm", true, true, wtypeInsert},      {"xterm XTerm", false, false, xdo},
+        {"XTerm", true, false, wtype},           {"gedit Gedit", false, true, xdo},
+    };
+    for (const Case &c : cases) {
+        PasteEnv env{c.wayland ? "wayland-1" : "", c.wayland ? "" : ":0", "/w", "/x", c.target, c.primary};
+        EXPECT_EQ(pasteCommand(env), c.want) << c.target << " primary=" << c.primary;
+    }
+}
+
+TEST(PasteCommand, SaysWhichToolIsMissing) {
+    EXPECT_EQ(
+        pasteUnavailable({"wayland-1", ":0", "", "", ""}),
+        "could not paste: wtype is not installed; install it (package wtype). The face is on the clipboard: "
+        "paste it yourself, or turn off paste after pick in Settings.");
+    EXPECT_EQ(pasteUnavailable({"", ":0", "", "", ""}).rfind("could not paste: xdotool is not installed", 0),
+              0u);
+    EXPECT_EQ(pasteUnavailable({"", "", "", "", ""}), "");
+}
+
+TEST(FocusedWindow, TheFocusedNodeOfASwayTree) {
+    struct Case {
+        const char *tree, *want;
+    } cases[] = {
+        {R"({"focused":false,"nodes":[{"focused":false,"nodes":[{"focused":true,"app_id":"foot"}]}]})",
+         "foot"},
+        {R"({"nodes":[{"focused":false,"app_id":"a"}],"floating_nodes":[{"focused":true,"app_id":"b"}]})",
+         "b"},
+        {R"({"nodes":[{"focused":true,"app_id":null,"window_properties":{"class":"XTerm"}}]})", "XTerm"},
+        {R"({"nodes":[{"focused":false,"app_id":"a"}]})", ""},
+        {"not json", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(focusedAppInTree(c.tree), c.want) << c.tree;
 }
 
 namespace {
@@ -109,19 +196,41 @@ TEST_F(FakeTools, PasteRunsTheChosenToolQuietly) {
         ::setenv("WAYLAND_DISPLAY", c.wayland, 1);
         ::setenv("DISPLAY", c.display, 1);
         testing::internal::CaptureStderr();
-        paste();
+        EXPECT_EQ(paste(""), "");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(logText(), c.want) << c.wayland << " / " << c.display;
     }
+}
+
+TEST_F(FakeTools, TheTargetSeenOnX11ChoosesTheChord) {
+    tool("xdotool", 0);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("DISPLAY", ":0", 1);
+    EXPECT_EQ(paste("st-256color st-256color"), "");
+    EXPECT_EQ(paste("gedit Gedit"), "");
+    EXPECT_EQ(logText(), "xdotool key --clearmodifiers ctrl+shift+v\nxdotool key --clearmodifiers ctrl+v\n");
 }
 
 TEST_F(FakeTools, FailingToolIsReportedWithItsStatus) {
     tool("xdotool", 3);
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("DISPLAY", ":0", 1);
-    testing::internal::CaptureStderr();
-    paste();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelvorn-picker: paste: exit status 3\n");
+    EXPECT_EQ(paste(""), "could not paste: xdotool: exit status 3. The face is on the clipboard: paste it "
+                         "yourself, or turn off paste after pick in Settings.");
+}
+
+TEST_F(FakeTools, ACompositorWithoutAVirtualKeyboardIsNamed) {
+    // What wtype answers on GNOME and KDE under Wayland.
+    fs::path p = fs::path(log()).parent_path() / "wtype";
+    std::ofstream(p)
+        << "#!/bin/sh\necho 'Compositor does not support the virtual keyboard protocol' >&2\nexit 1\n";
+    ::chmod(p.c_str(), 0755);
+    ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
+    ::unsetenv("DISPLAY");
+    EXPECT_EQ(paste(""),
+              "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on "
+              "Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste "
+              "after pick in Settings.");
 }
 
 TEST(RunQuiet, ReportsWhatStopsTheCommand) {
@@ -133,8 +242,11 @@ TEST(RunQuiet, ReportsWhatStopsTheCommand) {
         {{"/bin/sh", "-c", "exit 7"}, "exit status 7"},
         {{"/bin/sh", "-c", "kill -TERM $$"}, "signal: Terminated"},
         {{"/nonexistent/tool"}, "start /nonexistent/tool: No such file or directory"},
-        // stdout and stderr go to /dev/null: a write there succeeds and nothing reaches us
+        // stdout goes to /dev/null and stderr is read: nothing reaches our own streams
         {{"/bin/sh", "-c", "echo noise; echo noise >&2; test \"$(readlink /proc/$$/fd/0)\" = /dev/null"}, ""},
+        // a failing tool's last line of complaint says why
+        {{"/bin/sh", "-c", "echo first >&2; echo 'no keyboard here' >&2; echo >&2; exit 1"},
+         "exit status 1: no keyboard here"},
     };
     for (const Case &c : cases) {
         testing::internal::CaptureStdout();
@@ -162,8 +274,31 @@ TEST_F(Picking, PickBeyondTheShownTilesDoesNothing) {
     // thread would log a wtype call 250 ms later.
     for (int index : {7, 8, -1, 1000})
         goPick(index);
-    paste(); // the same wait and tool, run here: proves the stand-in is reachable
+    paste(""); // the same wait and tool, run here: proves the stand-in is reachable
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(tools.logText(), "wtype -M ctrl -k v -m ctrl -p VoidSymbol\n");
     EXPECT_EQ(tile_count(), 7);
+}
+
+// A failure is told once, in the footer and the log, and goes when a paste succeeds or the
+// switch is turned off; a notice about something else is left alone.
+TEST_F(Picking, PasteFailureIsToldOnceAndClearedByASuccess) {
+    const std::string failure = "could not paste: xdotool is not installed";
+    testing::internal::CaptureStderr();
+    pasteOutcome(failure);
+    pasteOutcome(failure);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelvorn-picker: " + failure + "\n");
+    EXPECT_EQ(std::string(ws.notice ? ws.notice : ""), failure);
+    pasteOutcome("");
+    EXPECT_EQ(ws.notice, nullptr);
+
+    testing::internal::CaptureStderr();
+    pasteOutcome(failure); // failing again after a success is news again
+    pasteSwitchedOff();
+    EXPECT_EQ(ws.notice, nullptr);
+    showNotice("could not load data: broken");
+    pasteOutcome("");
+    pasteSwitchedOff();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string(ws.notice ? ws.notice : ""), "could not load data: broken");
 }

@@ -3,6 +3,7 @@
 // loaded with a generated catalogue.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gdk/gdk.h>
 #include <glib/gstdio.h>
@@ -422,3 +423,33 @@ TEST_F(ClickView, MiddleClickAndEmptySpotsDoNothing) {
 }
 
 } // namespace
+
+// After a show or a key the pointer keeps still until it moves deliberately: a rest or a
+// jitter of a pixel or two leaves the selection to the keyboard.
+TEST(PointerRest, OnlyADeliberateMoveEndsTheRest) {
+    struct Step {
+        double x, y;
+        bool resting; // what pointer_seen answers
+    };
+    struct Case {
+        const char *name;
+        bool known; // the pointer was seen before the rest began, at (100, 100)
+        std::vector<Step> steps;
+    } cases[] = {
+        {"nudge by one", true, {{101, 100, true}, {100, 101, true}, {101, 101, true}}},
+        {"jitter inside the radius", true, {{105, 104, true}, {96, 96, true}}},
+        {"deliberate move", true, {{140, 100, false}, {141, 100, false}}},
+        {"nudges add up to nothing until they leave the radius", true, {{103, 100, true}, {108, 100, false}}},
+        {"unseen: the first sighting is the rest",
+         false,
+         {{300, 300, true}, {301, 300, true}, {340, 300, false}}},
+    };
+    for (const Case &c : cases) {
+        ws.pointer_known = c.known ? 1 : 0;
+        ws.pointer_x = ws.pointer_y = 100;
+        rest_pointer();
+        for (const Step &s : c.steps)
+            EXPECT_EQ(pointer_seen(s.x, s.y), s.resting) << c.name << " at " << s.x << "," << s.y;
+    }
+    ws.pointer_resting = 0;
+}

@@ -30,11 +30,15 @@ CX = 32.0          # vertical axis of symmetry between columns 31 and 32
 CY = 9.6 + 1.235 * SCALE  # top of the lobes at y = 9.6
 
 
-def inside(px, py):
-    x = (px - CX) / SCALE
-    y = (CY - py) / SCALE
+def heart(x, y):
+    """The curve in its own coordinates (y up): negative inside, positive outside.
+    tools/icon/draw_icon.py draws the application icon from it too."""
     q = x * x + y * y - 1.0
-    return q * q * q - x * x * y * y * y <= 0.0
+    return q * q * q - x * x * y * y * y
+
+
+def inside(px, py):
+    return heart((px - CX) / SCALE, (CY - py) / SCALE) <= 0.0
 
 
 def draw():

@@ -244,7 +244,7 @@ TEST_F(Display, ShowCentresOnThePointerInsideTheScreen) {
     }
 }
 
-TEST_F(Display, ShowResetsPerShowStateAndSelectsTheQuery) {
+TEST_F(Display, ShowResetsPerShowStateAndOffersTheQueryForReplacing) {
     gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f1");
     run_until([] { return ws.search_timer == 0; });
     ws.kbd_active = 1;
@@ -255,10 +255,43 @@ TEST_F(Display, ShowResetsPerShowStateAndSelectsTheQuery) {
     EXPECT_EQ(ws.kbd_active, 0);
     EXPECT_GE(ws.shown_at, before);
     EXPECT_TRUE(gtk_widget_is_focus(ws.search_entry));
-    int start = -1, end = -1;
-    EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.search_entry), &start, &end));
-    EXPECT_EQ(start, 0);
-    EXPECT_EQ(end, 2);
+    // Nothing selected (a selection would become the primary selection); the text is stale,
+    // so the first character typed replaces it.
+    EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.search_entry), nullptr, nullptr));
+    EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(ws.search_entry)), 2);
+    EXPECT_EQ(ws.stale_entry, ws.search_entry);
+    EXPECT_LT(gtk_widget_get_opacity(ws.search_entry), 1.0);
+    EXPECT_EQ(gtk_clipboard_get_owner(gtk_clipboard_get(GDK_SELECTION_PRIMARY)), nullptr);
+}
+
+// What a key does to a stale query: a character or a deletion starts afresh, a cursor key or
+// a shortcut keeps the text, a modifier alone decides nothing yet.
+TEST_F(Display, KeysOnAStaleQueryReplaceOrKeepIt) {
+    struct Case {
+        unsigned keyval, state;
+        bool used_up;
+        const char *text_after;
+        bool still_stale;
+    } cases[] = {
+        {GDK_KEY_x, 0, false, "", false},
+        {GDK_KEY_X, GDK_SHIFT_MASK, false, "", false},
+        {GDK_KEY_BackSpace, 0, true, "", false},
+        {GDK_KEY_Delete, 0, true, "", false},
+        {GDK_KEY_Right, 0, false, "f1", false},
+        {GDK_KEY_Return, 0, false, "f1", false},
+        {GDK_KEY_a, GDK_CONTROL_MASK, false, "f1", false},
+        {GDK_KEY_Shift_L, 0, false, "f1", true},
+    };
+    show_at(960, 540);
+    for (const Case &c : cases) {
+        gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f1");
+        mark_stale(ws.search_entry);
+        EXPECT_EQ(stale_key(c.keyval, c.state), c.used_up) << c.keyval;
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.search_entry)), c.text_after) << c.keyval;
+        EXPECT_EQ(ws.stale_entry == ws.search_entry, c.still_stale) << c.keyval;
+        EXPECT_EQ(gtk_widget_get_opacity(ws.search_entry) == 1.0, !c.still_stale) << c.keyval;
+    }
+    ws.stale_entry = nullptr;
 }
 
 TEST_F(Display, EntriesSitOverTheirBoxes) {
@@ -460,16 +493,14 @@ TEST_F(Display, SettingsPaneSwapsTheEntries) {
     EXPECT_FALSE(gtk_widget_get_visible(ws.search_entry));
     EXPECT_FALSE(gtk_widget_get_can_focus(ws.search_entry));
 
-    // A show while the pane is open focuses the accent field, its text selected.
+    // A show while the pane is open focuses the accent field, its text to be replaced.
     zv_hide(); // closes the pane too
     EXPECT_EQ(ws.settings_open, 0);
     zv_settings("#3fa9f5", 1, 0, 1);
     zv_show(0);
     EXPECT_TRUE(gtk_widget_is_focus(ws.hex_entry));
-    int s = -1, e = -1;
-    EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.hex_entry), &s, &e));
-    EXPECT_EQ(s, 0);
-    EXPECT_EQ(e, 7);
+    EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.hex_entry), nullptr, nullptr));
+    EXPECT_EQ(ws.stale_entry, ws.hex_entry);
 
     GdkEventKey k{};
     k.type = GDK_KEY_PRESS;

@@ -1,0 +1,45 @@
+// The settings reader: any bytes give settings with a valid accent (or an error and the
+// defaults), and the settings written out and read back are the same settings.
+#include "base/json_write.h"
+#include "settings/settings.h"
+#include "theme/palette.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void require(bool ok, const char *what) {
+    if (!ok) {
+        std::fprintf(stderr, "settings oracle: %s\n", what);
+        std::abort();
+    }
+}
+
+bool same(const Settings &a, const Settings &b) {
+    return a.Accent == b.Accent && a.PasteAfterPick == b.PasteAfterPick && a.AlwaysOnTop == b.AlwaysOnTop &&
+           a.ShowTags == b.ShowTags;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    Result<Settings> r = decodeSettings(std::string_view(reinterpret_cast<const char *>(data), size));
+    if (r.err) {
+        require(same(r.value, Settings{}), "a failed decode changed the defaults");
+        return 0;
+    }
+    const Settings &s = r.value;
+    require(!parseHex(s.Accent).err, "the accent is not a colour");
+    // A save stores the parsed colour in its normal form.
+    const std::string accent = hex(parseHex(s.Accent).value);
+    const std::string written = settingsJson(accent, s.PasteAfterPick, s.AlwaysOnTop, s.ShowTags);
+    Result<Settings> again = decodeSettings(written);
+    require(!again.err, "the written settings do not read");
+    Settings want = s;
+    want.Accent = accent;
+    require(same(again.value, want), "write then read changed the settings");
+    return 0;
+}

@@ -1,0 +1,156 @@
+// Reading the user's files into the controller, and keeping an unreadable one aside at the
+// first save instead of writing over it.
+#include "controller_fixture.h"
+
+#include "base/files.h"
+#include "data/favorites.h"
+#include "settings/settings.h"
+#include "ui/menu.h"
+#include "ui/notice.h"
+#include "ui/results.h"
+#include "ui/user_files.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace zvtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contents(const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The files kept aside for name in the configuration directory.
+std::vector<fs::path> keptAside(const fs::path &dir, const std::string &name) {
+    std::vector<fs::path> out;
+    for (const auto &e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind(name + ".unreadable-", 0) == 0) out.push_back(e.path());
+    return out;
+}
+
+} // namespace
+
+class UserFiles : public ControllerTest {
+  protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        conf = dir_ / "zelvorn-picker";
+        fs::create_directories(conf);
+        Result<IndexPtr> r = loadIndex(catalogueJson());
+        ASSERT_FALSE(r.err);
+        idx = r.value;
+    }
+    void write(const std::string &name, const std::string &data, mode_t mode) {
+        std::ofstream(conf / name, std::ios::binary) << data;
+        ::chmod((conf / name).c_str(), mode);
+    }
+    // Starts the controller on the files, returning what it said on standard error.
+    std::string start() {
+        testing::internal::CaptureStderr();
+        installFromFiles(idx);
+        rebuildChips();
+        refilter(kFirstPage, 0);
+        return testing::internal::GetCapturedStderr();
+    }
+    fs::path conf;
+    IndexPtr idx;
+};
+
+TEST_F(UserFiles, UnreadableFavouritesAreKeptAsideAndThePinSaved) {
+    const std::string broken = "[\"face-1\",\"face-2\xff\"]";
+    write("favorites.json", broken, 0600);
+    const std::string said = start();
+    EXPECT_NE(said.find("zelvorn-picker: could not read favorites, starting without them: json: "),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(ctl.favs.empty());
+    EXPECT_EQ(contents(conf / "favorites.json"), broken); // reading alone changes nothing
+
+    testing::internal::CaptureStderr();
+    goFav(3);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(loadFavorites(favoritesPath()), std::vector<std::string>{"face-3"});
+    std::vector<fs::path> aside = keptAside(conf, "favorites.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(contents(aside[0]), broken);
+    struct stat st {};
+    ASSERT_EQ(::stat(aside[0].c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u); // kept as it was
+    const std::string want = "favorites could not be read; the old file is kept as " + aside[0].string();
+    EXPECT_EQ(told, "zelvorn-picker: " + want + "\n");
+    EXPECT_EQ(currentNotice(), want);
+
+    // Told once: the next pin just saves.
+    testing::internal::CaptureStderr();
+    goFav(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(keptAside(conf, "favorites.json").size(), 1u);
+    EXPECT_EQ(loadFavorites(favoritesPath()).size(), 2u);
+}
+
+TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
+    const std::string broken = "{\"accent\":\"#3fa9f5\",";
+    write("settings.json", broken, 0644);
+    const std::string said = start();
+    EXPECT_NE(said.find("zelvorn-picker: could not read settings, using the defaults: json: "),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(ctl.settings.Accent, "#ff6fae");
+
+    ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+    testing::internal::CaptureStderr();
+    char *msg = goSaveSettings("#123456", 0, 1, 1);
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(msg, nullptr) << msg;
+    EXPECT_EQ(loadSettings(settingsPath()).Accent, "#123456");
+    std::vector<fs::path> aside = keptAside(conf, "settings.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(contents(aside[0]), broken);
+    EXPECT_NE(told.find("settings could not be read; the old file is kept as " + aside[0].string()),
+              std::string::npos)
+        << told;
+
+    ASSERT_EQ(goSaveSettings("#654321", 0, 1, 1), nullptr);
+    EXPECT_EQ(keptAside(conf, "settings.json").size(), 1u);
+}
+
+TEST_F(UserFiles, ReadableOrMissingFilesAreSimplyRewritten) {
+    write("favorites.json", R"(["face-7"])", 0644);
+    EXPECT_EQ(start(), "");
+    EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-7"});
+    goFav(5);
+    EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
+    EXPECT_EQ(currentNotice(), "");
+
+    fs::remove(conf / "favorites.json");
+    EXPECT_EQ(start(), "");
+    goFav(5);
+    EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
+    EXPECT_EQ(loadFavorites(favoritesPath()).size(), 1u);
+}
+
+TEST_F(UserFiles, OnlyARegularFileIsKeptAside) {
+    // A directory stays and the save fails; a FIFO is no file of the user's and is replaced.
+    fs::create_directory(conf / "favorites.json");
+    ASSERT_EQ(::mkfifo((conf / "settings.json").c_str(), 0644), 0);
+    start();
+    testing::internal::CaptureStderr();
+    goFav(2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << said;
+    EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
+    ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+    char *msg = goSaveSettings("#123456", 0, 1, 1);
+    EXPECT_EQ(msg, nullptr) << msg;
+    EXPECT_TRUE(fs::is_regular_file(conf / "settings.json"));
+    EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
+    EXPECT_TRUE(keptAside(conf, "settings.json").empty());
+    EXPECT_EQ(currentNotice(), "");
+}
