@@ -734,205 +734,204 @@ TEST_F(InstanceSocket, AListenerOfAnotherUserHearsNothingAndIsReplaced) {
                         ": the listener belongs to another user (uid 4243)\n");
     ASSERT_FALSE(instance::sendCmd("show"));
     EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
+}
 
-    // A started instance that ends before it answers: the caller hears why at once instead of
-    // waiting out the time-out; one that ends well (another instance took the "show") is success.
-    TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
-        char exe[4096];
-        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-        ASSERT_GT(n, 0);
-        EnvVar mount("APPDIR", fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().c_str());
-        EnvVar stateHome("XDG_STATE_HOME", (dir_ / "state").c_str());
-        const std::string log = (dir_ / "state" / "zelvorn-picker" / "zelvorn-picker.log").string();
-        struct Case {
-            const char *body;
-            std::string want; // "" for success
-        } cases[] = {
-            {"echo 'Gtk-WARNING: cannot open display' >&2\necho 'zelvorn-picker: cannot open a display' "
-             ">&2\nexit 1",
-             "the new instance ended: cannot open a display (log: " + log + ")"},
-            {"echo 'something else entirely' >&2\nexit 3",
-             "the new instance ended: something else entirely (log: " + log + ")"},
-            {"exit 4", "the new instance ended: exit status 4 (log: " + log + ")"},
-            {"kill -KILL $$", "the new instance ended: signal: Killed (log: " + log + ")"},
-            {"exit 0", ""},
-        };
-        for (const Case &c : cases) {
-            const fs::path script = dir_ / "bundle";
-            {
-                FILE *f = std::fopen(script.c_str(), "w");
-                ASSERT_NE(f, nullptr);
-                std::fprintf(f, "#!/bin/sh\n%s\n", c.body);
-                std::fclose(f);
-            }
-            ::chmod(script.c_str(), 0755);
-            EnvVar appimage("APPIMAGE", script.c_str());
-            const auto before = std::chrono::steady_clock::now();
-            Error err = instance::toggleOrStart(instance::startDetached);
-            EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << c.body;
-            EXPECT_EQ(err.text(), c.want) << c.body;
-            EXPECT_EQ(bool(err), !c.want.empty()) << c.body;
-        }
-    }
-
-    TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {
-        fs::path dir = makeTempDir();
-        ASSERT_FALSE(dir.empty());
-        const fs::path file = dir / "log";
-        const std::string earlier = "zelvorn-picker: an older run\n";
-        struct Case {
-            std::string after, want;
-        } cases[] = {
-            {"", ""},
-            {"\n  \n", ""},
-            {"zelvorn-picker: cannot open a display\n", "cannot open a display"},
-            {"noise\nzelvorn-picker: one\nmore noise\nzelvorn-picker: two\n", "one; two"},
-            {"(zelvorn-picker:12): Gtk-WARNING **: no display\nlast line, no newline",
-             "last line, no newline"},
-        };
-        for (const Case &c : cases) {
-            {
-                FILE *f = std::fopen(file.c_str(), "w");
-                ASSERT_NE(f, nullptr);
-                std::fputs((earlier + c.after).c_str(), f);
-                std::fclose(f);
-            }
-            EXPECT_EQ(instanceMessage(file.string(), static_cast<off_t>(earlier.size())), c.want) << c.after;
-        }
-        EXPECT_EQ(instanceMessage((dir / "missing").string(), 0), "");
-        fs::remove_all(dir);
-    }
-
-    TEST(InstanceLog, OversizedLogIsMovedAsideAtTheNextStart) {
-        fs::path dir = makeTempDir();
-        ASSERT_FALSE(dir.empty());
-        EnvVar stateHome("XDG_STATE_HOME", dir.c_str());
-        const fs::path log = dir / "zelvorn-picker" / "zelvorn-picker.log";
-        for (off_t size : {kLogCap, kLogCap + 1}) {
-            fs::remove_all(dir / "zelvorn-picker");
-            fs::create_directories(log.parent_path());
-            {
-                FILE *f = std::fopen(log.c_str(), "w");
-                ASSERT_NE(f, nullptr);
-                std::fputs(std::string(static_cast<size_t>(size), 'x').c_str(), f);
-                std::fclose(f);
-            }
-            Result<OpenLog> opened = openLog();
-            ASSERT_FALSE(opened.err) << opened.err.text();
-            ::close(opened.value.fd);
-            const bool moved = size > kLogCap;
-            EXPECT_EQ(fs::exists(log.string() + ".old"), moved) << size;
-            if (moved) {
-                EXPECT_EQ(fs::file_size(log.string() + ".old"), static_cast<uintmax_t>(size));
-            }
-            // The new run begins after its start line, at the end of what is kept.
-            EXPECT_EQ(static_cast<uintmax_t>(opened.value.start), fs::file_size(log));
-            EXPECT_EQ(opened.value.start > size, !moved) << size;
-        }
-        fs::remove_all(dir);
-    }
-
-    TEST(InstanceLog, PathFollowsTheStateDirectory) {
-        struct Case {
-            const char *state, *home, *want;
-        } cases[] = {
-            {"/s", "/h", "/s/zelvorn-picker/zelvorn-picker.log"},
-            {"", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
-            {"relative", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
-            {nullptr, "/h/", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
-        };
-        for (const Case &c : cases) {
-            EnvVar state("XDG_STATE_HOME", c.state);
-            EnvVar home("HOME", c.home);
-            Result<std::string> p = logPath();
-            ASSERT_FALSE(p.err) << p.err.text();
-            EXPECT_EQ(p.value, c.want);
-        }
-        EnvVar state("XDG_STATE_HOME", nullptr);
-        EnvVar home("HOME", nullptr);
-        EXPECT_TRUE(logPath().err);
-    }
-
-    TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
-        struct Case {
-            const char *exe, *appimage, *appdir, *want;
-        } cases[] = {
-            {"/usr/bin/zelvorn-picker", "", "", "/usr/bin/zelvorn-picker"},
-            {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv",
-             "/home/u/Zv.AppImage"},
-            {"/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/usr/bin/zelvorn-picker"},
-            {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv",
-             "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
-            {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "",
-             "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
-        };
-        for (const Case &c : cases)
-            EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
-    }
-
-    TEST(InstanceStart, StartsDetachedInANewSessionWithStandardErrorInTheLog) {
-        // Running from "inside a bundle" lets the test choose what gets started: a script that
-        // reports how it was started.
-        fs::path dir = makeTempDir();
-        ASSERT_FALSE(dir.empty());
-        fs::path report = dir / "report";
-        fs::path script = dir / "bundle";
+// A started instance that ends before it answers: the caller hears why at once instead of
+// waiting out the time-out; one that ends well (another instance took the "show") is success.
+TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
+    char exe[4096];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    EnvVar mount("APPDIR", fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().c_str());
+    EnvVar stateHome("XDG_STATE_HOME", (dir_ / "state").c_str());
+    const std::string log = (dir_ / "state" / "zelvorn-picker" / "zelvorn-picker.log").string();
+    struct Case {
+        const char *body;
+        std::string want; // "" for success
+    } cases[] = {
+        {"echo 'Gtk-WARNING: cannot open display' >&2\necho 'zelvorn-picker: cannot open a display' "
+         ">&2\nexit 1",
+         "the new instance ended: cannot open a display (log: " + log + ")"},
+        {"echo 'something else entirely' >&2\nexit 3",
+         "the new instance ended: something else entirely (log: " + log + ")"},
+        {"exit 4", "the new instance ended: exit status 4 (log: " + log + ")"},
+        {"kill -KILL $$", "the new instance ended: signal: Killed (log: " + log + ")"},
+        {"exit 0", ""},
+    };
+    for (const Case &c : cases) {
+        const fs::path script = dir_ / "bundle";
         {
             FILE *f = std::fopen(script.c_str(), "w");
             ASSERT_NE(f, nullptr);
-            std::fprintf(
-                f,
-                "#!/bin/sh\n"
-                "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink "
-                "/proc/$$/fd/2)\"\n"
-                "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
-                "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
-                "mv %s.tmp %s\n",
-                report.c_str(), report.c_str(), report.c_str());
+            std::fprintf(f, "#!/bin/sh\n%s\n", c.body);
             std::fclose(f);
         }
         ::chmod(script.c_str(), 0755);
-        char exe[4096];
-        ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-        ASSERT_GT(n, 0);
-        const std::string appdir = fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().string();
-
         EnvVar appimage("APPIMAGE", script.c_str());
-        EnvVar mount("APPDIR", appdir.c_str());
-        EnvVar mark("ZV_START_MARK", "inherited");
-        const fs::path state = dir / "state";
-        EnvVar stateHome("XDG_STATE_HOME", state.c_str());
-        const fs::path log = state / "zelvorn-picker" / "zelvorn-picker.log";
-        Result<instance::StartedInstance> started = instance::startDetached();
-        ASSERT_FALSE(started.err) << started.err.text();
-        EXPECT_EQ(started.value.log, log.string());
-        EXPECT_GT(started.value.pid, 0);
+        const auto before = std::chrono::steady_clock::now();
+        Error err = instance::toggleOrStart(instance::startDetached);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << c.body;
+        EXPECT_EQ(err.text(), c.want) << c.body;
+        EXPECT_EQ(bool(err), !c.want.empty()) << c.body;
+    }
+}
 
-        for (int i = 0; i < 100 && !fs::exists(report); ++i)
-            std::this_thread::sleep_for(50ms);
-        ASSERT_TRUE(fs::exists(report));
-        std::string text;
+TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {
+    fs::path dir = makeTempDir();
+    ASSERT_FALSE(dir.empty());
+    const fs::path file = dir / "log";
+    const std::string earlier = "zelvorn-picker: an older run\n";
+    struct Case {
+        std::string after, want;
+    } cases[] = {
+        {"", ""},
+        {"\n  \n", ""},
+        {"zelvorn-picker: cannot open a display\n", "cannot open a display"},
+        {"noise\nzelvorn-picker: one\nmore noise\nzelvorn-picker: two\n", "one; two"},
+        {"(zelvorn-picker:12): Gtk-WARNING **: no display\nlast line, no newline", "last line, no newline"},
+    };
+    for (const Case &c : cases) {
         {
-            FILE *f = std::fopen(report.c_str(), "r");
-            char line[512];
-            while (std::fgets(line, sizeof line, f))
-                text += line;
+            FILE *f = std::fopen(file.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fputs((earlier + c.after).c_str(), f);
             std::fclose(f);
         }
-        EXPECT_NE(text.find("args=0\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("in=/dev/null out=/dev/null err=" + log.string() + "\n"), std::string::npos)
-            << text;
-        struct stat st {};
-        ASSERT_EQ(::stat(log.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0600u);
-        ASSERT_EQ(::stat(log.parent_path().c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0700u);
-        EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos)
-            << text;
-        // The session leader's session id is its own process id.
-        const auto sid = text.find("sid="), pid = text.find(" pid=");
-        ASSERT_NE(sid, std::string::npos);
-        EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5))
-            << text;
-        fs::remove_all(dir);
+        EXPECT_EQ(instanceMessage(file.string(), static_cast<off_t>(earlier.size())), c.want) << c.after;
     }
+    EXPECT_EQ(instanceMessage((dir / "missing").string(), 0), "");
+    fs::remove_all(dir);
+}
+
+TEST(InstanceLog, OversizedLogIsMovedAsideAtTheNextStart) {
+    fs::path dir = makeTempDir();
+    ASSERT_FALSE(dir.empty());
+    EnvVar stateHome("XDG_STATE_HOME", dir.c_str());
+    const fs::path log = dir / "zelvorn-picker" / "zelvorn-picker.log";
+    for (off_t size : {kLogCap, kLogCap + 1}) {
+        fs::remove_all(dir / "zelvorn-picker");
+        fs::create_directories(log.parent_path());
+        {
+            FILE *f = std::fopen(log.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fputs(std::string(static_cast<size_t>(size), 'x').c_str(), f);
+            std::fclose(f);
+        }
+        Result<OpenLog> opened = openLog();
+        ASSERT_FALSE(opened.err) << opened.err.text();
+        ::close(opened.value.fd);
+        const bool moved = size > kLogCap;
+        EXPECT_EQ(fs::exists(log.string() + ".old"), moved) << size;
+        if (moved) {
+            EXPECT_EQ(fs::file_size(log.string() + ".old"), static_cast<uintmax_t>(size));
+        }
+        // The new run begins after its start line, at the end of what is kept.
+        EXPECT_EQ(static_cast<uintmax_t>(opened.value.start), fs::file_size(log));
+        EXPECT_EQ(opened.value.start > size, !moved) << size;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(InstanceLog, PathFollowsTheStateDirectory) {
+    struct Case {
+        const char *state, *home, *want;
+    } cases[] = {
+        {"/s", "/h", "/s/zelvorn-picker/zelvorn-picker.log"},
+        {"", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
+        {"relative", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
+        {nullptr, "/h/", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
+    };
+    for (const Case &c : cases) {
+        EnvVar state("XDG_STATE_HOME", c.state);
+        EnvVar home("HOME", c.home);
+        Result<std::string> p = logPath();
+        ASSERT_FALSE(p.err) << p.err.text();
+        EXPECT_EQ(p.value, c.want);
+    }
+    EnvVar state("XDG_STATE_HOME", nullptr);
+    EnvVar home("HOME", nullptr);
+    EXPECT_TRUE(logPath().err);
+}
+
+TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
+    struct Case {
+        const char *exe, *appimage, *appdir, *want;
+    } cases[] = {
+        {"/usr/bin/zelvorn-picker", "", "", "/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv",
+         "/home/u/Zv.AppImage"},
+        {"/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv",
+         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "",
+         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
+}
+
+TEST(InstanceStart, StartsDetachedInANewSessionWithStandardErrorInTheLog) {
+    // Running from "inside a bundle" lets the test choose what gets started: a script that
+    // reports how it was started.
+    fs::path dir = makeTempDir();
+    ASSERT_FALSE(dir.empty());
+    fs::path report = dir / "report";
+    fs::path script = dir / "bundle";
+    {
+        FILE *f = std::fopen(script.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(
+            f,
+            "#!/bin/sh\n"
+            "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink "
+            "/proc/$$/fd/2)\"\n"
+            "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
+            "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
+            "mv %s.tmp %s\n",
+            report.c_str(), report.c_str(), report.c_str());
+        std::fclose(f);
+    }
+    ::chmod(script.c_str(), 0755);
+    char exe[4096];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    const std::string appdir = fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().string();
+
+    EnvVar appimage("APPIMAGE", script.c_str());
+    EnvVar mount("APPDIR", appdir.c_str());
+    EnvVar mark("ZV_START_MARK", "inherited");
+    const fs::path state = dir / "state";
+    EnvVar stateHome("XDG_STATE_HOME", state.c_str());
+    const fs::path log = state / "zelvorn-picker" / "zelvorn-picker.log";
+    Result<instance::StartedInstance> started = instance::startDetached();
+    ASSERT_FALSE(started.err) << started.err.text();
+    EXPECT_EQ(started.value.log, log.string());
+    EXPECT_GT(started.value.pid, 0);
+
+    for (int i = 0; i < 100 && !fs::exists(report); ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(fs::exists(report));
+    std::string text;
+    {
+        FILE *f = std::fopen(report.c_str(), "r");
+        char line[512];
+        while (std::fgets(line, sizeof line, f))
+            text += line;
+        std::fclose(f);
+    }
+    EXPECT_NE(text.find("args=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("in=/dev/null out=/dev/null err=" + log.string() + "\n"), std::string::npos) << text;
+    struct stat st {};
+    ASSERT_EQ(::stat(log.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(log.parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos)
+        << text;
+    // The session leader's session id is its own process id.
+    const auto sid = text.find("sid="), pid = text.find(" pid=");
+    ASSERT_NE(sid, std::string::npos);
+    EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5))
+        << text;
+    fs::remove_all(dir);
+}
