@@ -54,7 +54,7 @@ struct Tree {
     int mode = -1;             // -1 nothing built yet, 0 the picker view, 1 the settings pane
     std::vector<ZvPart *> top; // the canvas's children
     // The picker view.
-    ZvPart *chip_row = nullptr, *grid = nullptr, *count = nullptr;
+    ZvPart *chip_row = nullptr, *grid = nullptr, *count = nullptr, *notice = nullptr;
     std::vector<ZvPart *> chips;
     std::vector<ZvPart *> cells; // tiles first_cell, first_cell + 1, ... in view
     int first_cell = 0;
@@ -87,7 +87,7 @@ ZvPart *add_part(AtkObject *parent, std::vector<ZvPart *> &parts, PartKind kind,
 void drop_view(bool announce) {
     if (tree.chip_row) drop_tail(ATK_OBJECT(tree.chip_row), tree.chips, 0, announce);
     if (tree.grid) drop_tail(ATK_OBJECT(tree.grid), tree.cells, 0, announce);
-    tree.chip_row = tree.grid = tree.count = nullptr;
+    tree.chip_row = tree.grid = tree.count = tree.notice = nullptr;
     tree.active_tile = -1;
     drop_tail(tree.canvas, tree.top, 0, announce);
 }
@@ -101,6 +101,8 @@ void build_view(int mode, bool announce) {
         tree.grid = add_part(c, tree.top, PartKind::grid, 0, ATK_ROLE_LIST, announce);
         part_set_name(tree.grid, "Faces");
         tree.count = add_part(c, tree.top, PartKind::count, 0, ATK_ROLE_LABEL, announce);
+        part_set_name(add_part(c, tree.top, PartKind::gear, 0, ATK_ROLE_PUSH_BUTTON, announce), "Settings");
+        tree.notice = add_part(c, tree.top, PartKind::notice, 0, ATK_ROLE_LABEL, announce);
         tree.first_cell = 0;
         tree.generation = ws.tiles_generation;
         return;
@@ -263,6 +265,7 @@ void sync(bool announce) {
         sync_chips(announce);
         sync_cells(announce);
         part_set_name(tree.count, ws.count_text ? ws.count_text : "");
+        part_set_name(tree.notice, ws.notice ? ws.notice : "");
     } else {
         sync_settings();
     }
@@ -353,6 +356,9 @@ gboolean run_request(gpointer data) {
         break;
     case PartKind::cell:
         if (!ws.settings_open && r.index < tile_count()) goPick(r.index);
+        break;
+    case PartKind::gear:
+        if (!ws.settings_open) goMenu(2); // the settings, as the gear's click opens them
         break;
     case PartKind::swatch:
         if (ws.settings_open) settings_activate(hit_swatch0 + r.index);
@@ -449,6 +455,10 @@ bool tree_part_rect(const ZvPart *p, double *x, double *y, double *w, double *h)
         return out(l.grid);
     case PartKind::count:
         return out(l.header);
+    case PartKind::gear:
+        return out(l.gear);
+    case PartKind::notice:
+        return ws.notice && *ws.notice && out(l.footer);
     case PartKind::chip: {
         if (p->index >= chip_count()) return false;
         const Chip &c = chip_at(p->index);

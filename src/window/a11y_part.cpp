@@ -37,6 +37,11 @@ bool focusable(PartKind k) {
            k == PartKind::button;
 }
 
+// Works on a click, though Tab does not stop there (Ctrl+comma opens the settings instead).
+bool clickable(PartKind k) {
+    return focusable(k) || k == PartKind::gear;
+}
+
 bool checkable(PartKind k) {
     return k == PartKind::chip || k == PartKind::swatch || k == PartKind::toggle;
 }
@@ -67,7 +72,7 @@ AtkStateSet *part_ref_state_set(AtkObject *obj) {
     if (checkable(p->kind)) atk_state_set_add_state(set, ATK_STATE_CHECKABLE);
     if (p->kind == PartKind::cell) atk_state_set_add_state(set, ATK_STATE_SELECTABLE);
     if (p->kind == PartKind::grid) atk_state_set_add_state(set, ATK_STATE_MANAGES_DESCENDANTS);
-    if (p->kind == PartKind::count || p->kind == PartKind::message)
+    if (p->kind == PartKind::count || p->kind == PartKind::message || p->kind == PartKind::notice)
         atk_state_set_add_state(set, ATK_STATE_READ_ONLY);
     if (p->flags & part_on) {
         atk_state_set_add_state(set, ATK_STATE_CHECKED);
@@ -116,7 +121,7 @@ void part_component_init(AtkComponentIface *iface) {
 
 gint part_n_actions(AtkAction *action) {
     ZvPart *p = as_part(action);
-    return focusable(p->kind) && !(p->flags & part_defunct) ? 1 : 0;
+    return clickable(p->kind) && !(p->flags & part_defunct) ? 1 : 0;
 }
 
 const gchar *part_action_name(AtkAction *action, gint i) {
@@ -135,6 +140,8 @@ const gchar *part_action_description(AtkAction *action, gint i) {
         return "Use this accent colour";
     case PartKind::toggle:
         return "Turn on or off";
+    case PartKind::gear:
+        return "Open the settings";
     default:
         return "Press";
     }

@@ -4,7 +4,7 @@
 
 #include <atk/atk.h>
 
-enum class PartKind { chip_row, chip, grid, cell, count, swatch, toggle, button, message };
+enum class PartKind { chip_row, chip, grid, cell, count, swatch, toggle, button, message, gear, notice };
 
 // Bits of the states that change; the constant ones follow from the kind.
 enum PartFlag : unsigned {

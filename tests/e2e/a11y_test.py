@@ -107,6 +107,7 @@ class A11yTest(DesktopTest):
         self.assertEqual([f["states"].count("selected") for f in faces], [1] + [0] * (len(faces) - 1))
         self.assertTrue(all("focused" not in f["states"] for f in faces))
         one(t, "label", "12 / 12")
+        one(t, "push button", "Settings")
 
     def test_selection_after_typing_cat_then_down_and_right(self):
         d = self.d
@@ -161,6 +162,23 @@ class A11yTest(DesktopTest):
             self.assertEqual(numbers[0] % cols, 0)
             self.assertIn(tile, numbers)
             self.assertLessEqual(len(numbers), 7 * cols)
+
+    def act(self, role, name):
+        r = subprocess.run(["/usr/bin/python3", READER, "act", role, name], env=self.d.env, capture_output=True,
+                           text=True, timeout=30)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        return r.stdout.strip()
+
+    def test_actions_of_a_screen_reader(self):
+        self.open_panel()
+        self.wait_tree(lambda t: self.faces(t), "the faces in the tree")
+        # A chip's click narrows the grid, as the pointer's does.
+        self.assertEqual(self.act("toggle button", "pet 3"), "click")
+        self.wait_tree(lambda t: [f["name"] for f in self.faces(t)] == ["(dog)1", "(dog)2", "(dog)3"],
+                       "the dogs alone")
+        # The gear's button opens the settings pane.
+        self.act("push button", "Settings")
+        self.wait_tree(lambda t: len(find(t, lambda n: n["role"] == "radio button")) == 6, "the settings pane")
 
     def test_space_presses_a_chip(self):
         d = self.d

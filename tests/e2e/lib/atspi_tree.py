@@ -3,6 +3,8 @@
 
   atspi_tree.py tree            the application named zelvorn-picker, as nested objects
                                 {role, name, description, states, children}
+  atspi_tree.py act ROLE NAME   does the first action of the object of that role and name
+                                (a screen reader's "click"); prints its name, or fails
   atspi_tree.py events SECONDS  prints "ready", then one JSON line per focus, selection,
                                 active-descendant and pressed/checked change in the picker
                                 for SECONDS seconds
@@ -54,6 +56,24 @@ def tree():
     print(json.dumps(node(app) if app else None))
 
 
+def act(role, name):
+    def search(obj):
+        if obj.get_role_name() == role and obj.get_name() == name:
+            return obj
+        for i in range(min(obj.get_child_count(), MAX_CHILDREN)):
+            child = obj.get_child_at_index(i)
+            found = search(child) if child is not None else None
+            if found is not None:
+                return found
+        return None
+
+    app = application()
+    target = search(app) if app else None
+    if target is None or not target.get_action_iface() or not target.do_action(0):
+        sys.exit(f"no {role} {name!r} to act on")
+    print(target.get_action_name(0))
+
+
 def events(seconds):
     def on_event(event):
         src = event.source
@@ -79,5 +99,7 @@ def events(seconds):
 if __name__ == "__main__":
     if sys.argv[1:2] == ["events"]:
         events(float(sys.argv[2]))
+    elif sys.argv[1:2] == ["act"]:
+        act(sys.argv[2], sys.argv[3])
     else:
         tree()
