@@ -1,6 +1,7 @@
 #include "window/input.h"
 
 #include "window/bridge.h"
+#include "window/focus.h"
 #include "window/hit.h"
 #include "window/keys.h"
 #include "window/layout.h"
@@ -101,9 +102,11 @@ gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
         goMenu(2);
         return TRUE;
     }
+    if (picker_focus_key(event)) return TRUE;
     KeyAction a =
         picker_key_action(event->keyval, event->state, ws.kbd_active, ws.selected_tile, current_layout());
     ws.kbd_active = a.kbd_active;
+    follow_zone();
     if (a.hide) zv_hide();
     if (a.moves) move_selection(a.step);
     return a.handled;

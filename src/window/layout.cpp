@@ -17,34 +17,41 @@ PickerLayout picker_layout(int pw, int ph) {
     PickerLayout l;
     double cw = pw - 24.0;
     int ci = int(cw);
-    l.cols = ci < 420 ? 3 : int(unsigned(ci) / 140u);
+    // Tiles grow with the text: at least 140 pixels wide at the normal size.
+    unsigned least = unsigned(std::lround(px(140)));
+    l.cols = ci < int(3 * least) ? 3 : int(unsigned(ci) / least);
     l.tile_w = ci / l.cols;
     if (l.tile_w <= 0) l.tile_w = 1;
     l.tile_h = int(std::round(0.7 * l.tile_w));
     if (l.tile_h <= 0) l.tile_h = 1;
-    l.header = {12, 12, cw, 22};
-    l.gear = {12 + cw - 22, 12, 22, 22};
-    l.search_box = {12, 42, cw, 32};
-    l.chip_row = {12, 82, cw, 22};
+    // Rows as tall as their text needs, 8 pixels apart.
+    l.header = {12, 12, cw, px(22)};
+    l.gear = {12 + cw - px(22), 12, px(22), px(22)};
+    l.search_box = {12, l.header.y + l.header.h + 8, cw, px(32)};
+    l.chip_row = {12, l.search_box.y + l.search_box.h + 8, cw, px(22)};
+    const double grid_y = l.chip_row.y + l.chip_row.h + 8;
     const bool notice = ws.notice && *ws.notice;
-    l.grid = {12, 112, cw, std::max(1.0, ph - 124.0 - (notice ? 46 : 0))};
-    l.footer = {12, ph - 50.0, cw, 40}; // two lines: a notice says what failed and what to do
+    // Two lines: a notice says what failed and what to do; the grid ends 6 pixels above it.
+    const double footer_h = px(40);
+    l.footer = {12, ph - 10 - footer_h, cw, footer_h};
+    l.grid = {12, grid_y, cw, std::max(1.0, ph - grid_y - 12 - (notice ? footer_h + 6 : 0))};
     return l;
 }
 
 SettingsLayout settings_layout(int pw, int ph) {
     SettingsLayout s;
     double cw = pw - 24.0;
-    s.title = {12, 12, cw, 22};
-    s.accent_label = {12, 50, cw, 18};
-    s.hex_box = {12, 74, 160, 32};
-    s.message = {12, 110, cw, 16};
+    // Every length grows with the text; the margins stay.
+    s.title = {12, 12, cw, px(22)};
+    s.accent_label = {12, px(50), cw, px(18)};
+    s.hex_box = {12, px(74), px(160), px(32)};
+    s.message = {12, px(110), cw, px(16)};
     for (int i = 0; i < 6; i++)
-        s.swatch[i] = {12.0 + 52 * i, 134, 44, 22};
+        s.swatch[i] = {12.0 + px(52) * i, px(134), px(44), px(22)};
     for (int j = 0; j < 3; j++)
-        s.switch_row[j] = {12, 176.0 + 30 * j, 320, 24};
-    s.cancel = {pw - 200.0, ph - 40.0, 90, 28};
-    s.save = {pw - 102.0, ph - 40.0, 90, 28};
+        s.switch_row[j] = {12, px(176) + px(30) * j, px(320), px(24)};
+    s.cancel = {pw - 12 - px(188), ph - 12 - px(28), px(90), px(28)};
+    s.save = {pw - 12 - px(90), ph - 12 - px(28), px(90), px(28)};
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "window/focus.h"
 #include "window/paint_parts.h"
 #include "window/style.h"
 #include "window/window.h"
@@ -105,7 +106,7 @@ void set_measure_cache(bool on) {
 }
 
 void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size) {
-    pango_font_description_set_absolute_size(font, double(size) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, px(size) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_width(layout, -1);
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
@@ -242,6 +243,7 @@ void paint_panel(cairo_t *cr, int width, int height) {
     // margin, the rounded corners and the border) is cleared and filled, and the inner
     // rectangle, whole pixels, is set to the panel's colour directly: the same pixels.
     const double inset = 7; // beyond the corner radius and the border
+    const double bg_alpha = ws.high_contrast ? 1.0 : 0.93;
     const Rect inner{panel.x + inset, panel.y + inset, std::max(0.0, pw - 2 * inset),
                      std::max(0.0, ph - 2 * inset)};
     cairo_save(cr);
@@ -255,14 +257,14 @@ void paint_panel(cairo_t *cr, int width, int height) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_translate(cr, panel.x, panel.y);
     rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
-    set_colour(cr, ws.ui_palette.bg, 0.93);
+    set_colour(cr, ws.ui_palette.bg, bg_alpha);
     cairo_fill(cr);
     cairo_restore(cr);
 
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
-    set_colour(cr, ws.ui_palette.bg, 0.93);
+    set_colour(cr, ws.ui_palette.bg, bg_alpha);
     cairo_fill(cr);
     cairo_restore(cr);
 
@@ -362,6 +364,8 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     Rect inner{box.x + 8, box.y, box.w - 16, box.h};
     if (query)
         set_colour(cr, ws.ui_palette.text);
+    else if (ws.high_contrast)
+        set_colour(cr, ws.ui_palette.secondary);
     else
         cairo_set_source_rgb(cr, 136 / 255.0, 136 / 255.0, 136 / 255.0);
     set_text(layout, ws.ui_font, query ? query : placeholder, 14);
@@ -372,15 +376,18 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &row = l.chip_row;
     const UiPalette &pal = ws.ui_palette;
     cairo_save(cr);
-    cairo_rectangle(cr, row.x, row.y, row.w, row.h);
+    // Room above and below the row for the focus ring; the gaps to the search box and the
+    // grid are 8 pixels each.
+    cairo_rectangle(cr, row.x, row.y - 4, row.w, row.h + 8);
     cairo_clip(cr);
     double offset = 0;
     int n = chip_count();
+    int focused = ws.focus_chips && canvas_focused() ? ws.chip_focus : -1;
     for (int i = 0; i < n; i++) {
         Chip &c = chip_at(i);
         // Every chip is placed, visible or not: hit testing and scroll clamping read x and w.
         c.x = offset;
-        c.w = text_width(layout, ws.ui_font, c.label, 12) + 18;
+        c.w = text_width(layout, ws.ui_font, c.label, 12) + px(18);
         offset += c.w + 6;
         double sx = row.x + c.x - ws.chip_scroll;
         if (!(sx < row.x + row.w && sx + c.w >= row.x)) continue;
@@ -396,6 +403,7 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_colour(cr, c.on ? pal.accent : pal.secondary);
         set_text(layout, ws.ui_font, c.label, 12);
         draw_text(cr, layout, Align::centre, shape);
+        if (i == focused) paint_focus_ring(cr, {sx - 3, row.y - 3, c.w + 6, row.h + 6});
     }
     ws.chips_extent = n > 0 && offset - 6 > 0 ? offset - 6 : 0;
     cairo_restore(cr);

@@ -2,6 +2,7 @@
 // cost of a paint does not grow with the number of tiles loaded.
 #include <algorithm>
 
+#include "window/focus.h"
 #include "window/paint_parts.h"
 
 int fit_face_size(PangoLayout *layout, const char *face, double max_w) {
@@ -24,13 +25,17 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
             set_colour(cr, pal.accent, 21 / 255.0);
             cairo_fill_preserve(cr);
         }
-        set_colour(cr, pal.accent, 26 / 255.0);
+        // A faint outline, or one that stands out when the desktop asks for contrast.
+        if (ws.high_contrast)
+            set_colour(cr, pal.accent_dim);
+        else
+            set_colour(cr, pal.accent, 26 / 255.0);
     }
     cairo_stroke(cr);
 
     bool has_tags = t.tags && *t.tags;
     double top = r.y + 6;
-    double bottom = r.y + r.h - (has_tags ? 18 : 6);
+    double bottom = r.y + r.h - (has_tags ? px(18) : 6);
     Rect face_area{r.x + 6, top, r.w - 12, bottom - top};
     int size = fit_face_size(layout, t.face, r.w - 12);
     set_colour(cr, selected ? pal.accent : pal.text);
@@ -39,12 +44,12 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
     if (has_tags) {
         set_colour(cr, pal.secondary);
         draw_kept_text(cr, layout, ws.ui_font, t.tags, 11, Align::centre,
-                       {r.x + 4, r.y + r.h - 18, r.w - 8, 14});
+                       {r.x + 4, r.y + r.h - px(18), r.w - 8, px(14)});
     }
     if (t.fav) {
         set_colour(cr, pal.accent);
         draw_kept_text(cr, layout, ws.face_font, "\u2605", 12, Align::right,
-                       {r.x + r.w - 25, r.y + 5, 20, 14});
+                       {r.x + r.w - 5 - px(20), r.y + 5, px(20), px(14)});
     }
 }
 
@@ -54,6 +59,7 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     cairo_rectangle(cr, g.x, g.y, g.w, g.h);
     cairo_clip(cr);
     int n = tile_count();
+    int focused = ws.kbd_active && canvas_focused() ? ws.selected_tile : -1;
     if (n == 0) {
         set_colour(cr, ws.ui_palette.secondary);
         set_text(layout, ws.ui_font, "No matches", 16);
@@ -65,6 +71,7 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         Rect cell = tile_cell(l, i, ws.scroll_y);
         if (cell.y >= g.y + g.h) break;
         paint_tile(cr, layout, tile_at(i), i == ws.selected_tile, i == ws.hover_tile, cell);
+        if (i == focused) paint_focus_ring(cr, cell);
     }
     cairo_restore(cr);
 }

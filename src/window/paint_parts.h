@@ -19,6 +19,17 @@ inline void set_white(cairo_t *cr, double a255) {
     cairo_set_source_rgba(cr, 1, 1, 1, a255 / 255.0);
 }
 
+// The keyboard focus: a 2-pixel ring in the text colour just inside r.
+inline void paint_focus_ring(cairo_t *cr, const Rect &r) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_new_path(cr);
+    rounded_rect(cr, 5, {r.x + 0.5, r.y + 0.5, r.w - 1, r.h - 1});
+    set_colour(cr, ws.ui_palette.text);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // Same layout state as measure_text leaves behind, without asking for the extents: for texts
 // whose width nobody needs, or whose width the cache already knows.
 void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text, int size);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "window/focus.h"
 #include "window/paint_parts.h"
 #include "window/settings_pane.h"
 
@@ -13,18 +14,6 @@ const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
 
 Rgb rgb_of(uint32_t c) {
     return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
-}
-
-// The text with ASCII blanks trimmed at both ends and one leading '#' skipped.
-std::string swatch_key(const char *text) {
-    std::string s(text);
-    size_t a = 0, b = s.size();
-    while (a < b && g_ascii_isspace(s[a]))
-        a++;
-    while (b > a && g_ascii_isspace(s[b - 1]))
-        b--;
-    if (a < b && s[a] == '#') a++;
-    return s.substr(a, b - a);
 }
 
 } // namespace
@@ -83,10 +72,10 @@ static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout 
 }
 
 static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *accent) {
-    std::string key = swatch_key(accent);
+    int chosen = selected_swatch(accent);
     for (int i = 0; i < 6; i++) {
         const Rect &r = s.swatch[i];
-        if (g_ascii_strcasecmp(key.c_str(), swatch_colors[i] + 1) == 0) {
+        if (i == chosen) {
             rounded_rect(cr, 6, {r.x - 3, r.y - 3, r.w + 6, r.h + 6});
             set_colour(cr, ws.ui_palette.accent);
             cairo_stroke(cr);
@@ -107,16 +96,18 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
     const int flags[3] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
     for (int j = 0; j < 3; j++) {
         const Rect &r = s.switch_row[j];
-        Rect box{r.x, r.y + (r.h - 14) * 0.5, 14, 14};
+        double side = px(14);
+        Rect box{r.x, r.y + (r.h - side) * 0.5, side, side};
         rounded_rect(cr, 2, box);
         if (flags[j]) {
             set_colour(cr, pal.accent);
             cairo_fill_preserve(cr);
             cairo_stroke(cr);
             cairo_set_line_width(cr, 2);
-            cairo_move_to(cr, box.x + 3, box.y + 7);
-            cairo_line_to(cr, box.x + 6, box.y + 10);
-            cairo_line_to(cr, box.x + 11, box.y + 4);
+            double k = side / 14; // the tick is drawn on a 14-pixel box
+            cairo_move_to(cr, box.x + 3 * k, box.y + 7 * k);
+            cairo_line_to(cr, box.x + 6 * k, box.y + 10 * k);
+            cairo_line_to(cr, box.x + 11 * k, box.y + 4 * k);
             set_colour(cr, pal.bg);
             cairo_stroke(cr);
             cairo_set_line_width(cr, 1);
@@ -126,8 +117,34 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
         }
         set_colour(cr, pal.text);
         set_text(layout, ws.ui_font, switch_labels[j], 14);
-        draw_text(cr, layout, Align::left, {r.x + 24, r.y, r.w - 24, r.h});
+        draw_text(cr, layout, Align::left, {r.x + px(24), r.y, r.w - px(24), r.h});
     }
+}
+
+// The ring around the control that holds the keyboard, in the text colour so that it stands
+// apart from the accent of a chosen swatch or a ticked box.
+static void paint_settings_focus(cairo_t *cr, const SettingsLayout &s) {
+    int f = ws.settings_focus;
+    if (f == hit_none || !canvas_focused()) return;
+    // Outset into the gaps between neighbours: 8 pixels between swatches, 6 between rows.
+    Rect r;
+    double out = 4;
+    if (f >= hit_swatch0 && f < hit_swatch0 + 6) {
+        r = s.swatch[f - hit_swatch0];
+        out = 6; // outside the accent ring of the chosen swatch
+    } else if (f >= hit_switch0 && f < hit_switch0 + 3) {
+        r = s.switch_row[f - hit_switch0];
+        r.x -= 3; // the box sits at the row's left edge
+        r.w += 3;
+        out = 3;
+    } else if (f == hit_cancel) {
+        r = s.cancel;
+    } else if (f == hit_save) {
+        r = s.save;
+    } else {
+        return;
+    }
+    paint_focus_ring(cr, {r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out});
 }
 
 void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
@@ -145,4 +162,5 @@ void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     paint_switches(cr, layout, s);
     draw_button(cr, layout, "Cancel", ws.settings_hover == hit_cancel, s.cancel);
     draw_button(cr, layout, "Save", ws.settings_hover == hit_save, s.save);
+    paint_settings_focus(cr, s);
 }

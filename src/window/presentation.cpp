@@ -93,6 +93,7 @@ void zv_show(int keep_above) {
     }
 
     ws.kbd_active = 0;
+    ws.focus_chips = 0;
     // Where the pointer was before the panel opened says nothing of where it is now.
     if (!was_visible) ws.pointer_known = 0;
     rest_pointer();

@@ -1,10 +1,26 @@
 #include "window/settings_pane.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "window/bridge.h"
+#include "window/focus.h"
 #include "window/layout.h"
 #include "window/state.h"
+
+int selected_swatch(const char *accent) {
+    const char *p = accent;
+    while (g_ascii_isspace(*p))
+        p++;
+    if (*p == '#') p++;
+    size_t n = strlen(p);
+    while (n > 0 && g_ascii_isspace(p[n - 1]))
+        n--;
+    if (n != 6) return -1;
+    for (int i = 0; i < 6; i++)
+        if (g_ascii_strncasecmp(p, swatch_colors[i] + 1, 6) == 0) return i;
+    return -1;
+}
 
 const char *settings_accent_text() {
     if (ws.hex_entry) return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
@@ -25,6 +41,7 @@ void zv_settings(const char *accent, int paste, int on_top, int show_tags) {
     clear_error();
     ws.settings_open = 1;
     ws.settings_hover = -1;
+    ws.settings_focus = hit_none;
     if (ws.hex_entry) {
         gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), accent);
         // The hidden search entry must not keep or take the focus from the pane.
@@ -80,6 +97,7 @@ gboolean settings_key_press(GdkEventKey *event) {
         close_settings();
         return TRUE;
     }
+    if (settings_focus_key(event)) return TRUE;
     if (ws.hex_entry && !gtk_widget_has_focus(ws.hex_entry)) {
         // Typing belongs to the accent field wherever the focus wandered. Focusing without
         // selecting keeps the key from replacing the whole text.
@@ -110,7 +128,10 @@ static int *switch_flag(int row) {
 
 void settings_press(unsigned button, double x, double y) {
     if (button != 1) return;
-    int code = settings_hit(x, y);
+    settings_activate(settings_hit(x, y));
+}
+
+void settings_activate(int code) {
     if (code >= hit_swatch0 && code < hit_swatch0 + 6) {
         if (ws.hex_entry) // runs on_hex_changed
             gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), swatch_colors[code - hit_swatch0]);

@@ -7,6 +7,10 @@
 inline constexpr const char *swatch_colors[6] = {"#ff6fae", "#3fa9f5", "#7bd88f",
                                                  "#ffb454", "#b48ead", "#ff5555"};
 
+// The index of the swatch whose colour the accent text names (blanks and one '#' aside, any
+// case), or -1.
+int selected_swatch(const char *accent);
+
 // The accent text under edit: hex_entry's text, else settings_accent, else "".
 const char *settings_accent_text();
 
@@ -19,5 +23,7 @@ void on_hex_activate(GtkEntry *entry, gpointer data);
 // Input while the pane is open; x and y are panel coordinates.
 gboolean settings_key_press(GdkEventKey *event);
 void settings_motion(double x, double y);
+// Works the control of a SettingsHit code as a click on it does.
+void settings_activate(int code);
 // A plain (single) press of any button; the caller has already dropped double and triple presses.
 void settings_press(unsigned button, double x, double y);

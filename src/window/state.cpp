@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "window/a11y.h"
 #include "window/bridge.h"
 #include "window/layout.h"
 
@@ -31,6 +32,7 @@ Chip &chip_at(int i) {
 
 void queue_redraw() {
     if (ws.canvas) gtk_widget_queue_draw(ws.canvas);
+    a11y_changed();
 }
 
 void clamp_scroll() {
@@ -53,8 +55,18 @@ static Rgb to_rgb(uint32_t rgb) {
 }
 
 void zv_set_palette(uint32_t accent, uint32_t accent_dim, uint32_t bg, uint32_t text, uint32_t secondary) {
-    ws.ui_palette = {to_rgb(accent), to_rgb(accent_dim), to_rgb(bg), to_rgb(text), to_rgb(secondary)};
+    ws.base_palette = {to_rgb(accent), to_rgb(accent_dim), to_rgb(bg), to_rgb(text), to_rgb(secondary)};
+    apply_contrast();
     queue_redraw();
+}
+
+void apply_contrast() {
+    ws.ui_palette = ws.base_palette;
+    if (!ws.high_contrast) return;
+    ws.ui_palette.bg = {0, 0, 0};
+    ws.ui_palette.text = {1, 1, 1};
+    ws.ui_palette.secondary = {1, 1, 1};
+    ws.ui_palette.accent_dim = {0.75, 0.75, 0.75};
 }
 
 void zv_reset_tiles() {
@@ -64,6 +76,7 @@ void zv_reset_tiles() {
         g_free(tile_at(i).tags);
     }
     g_array_set_size(ws.tiles, 0);
+    ws.tiles_generation++;
     ws.scroll_y = 0;
     ws.hover_tile = -1;
     queue_redraw();

@@ -42,8 +42,9 @@ struct WindowState {
     int was_focused = 0;
     bool frame_drawn = false; // the picker has painted at least once
 
-    GArray *tiles = nullptr; // of Tile
-    GArray *chips = nullptr; // of Chip
+    GArray *tiles = nullptr;       // of Tile
+    unsigned tiles_generation = 0; // counts zv_reset_tiles: tile i names another face after one
+    GArray *chips = nullptr;       // of Chip
     char *count_text = nullptr;
     char *notice = nullptr;       // the footer line; nullptr or "" when there is none
     char *target_class = nullptr; // zv_target_class: the X11 window the panel opened over
@@ -51,6 +52,8 @@ struct WindowState {
 
     int selected_tile = 0;
     int kbd_active = 0;
+    int focus_chips = 0; // the keys go to the chip row (the canvas holds the toolkit focus)
+    int chip_focus = 0;  // the chip that Space or Enter toggles
     double scroll_y = 0;
     double chip_scroll = 0;
     double chips_extent = 0;
@@ -70,7 +73,10 @@ struct WindowState {
     int rest_known = 0;
     double rest_x = 0, rest_y = 0;
 
-    UiPalette ui_palette;
+    UiPalette ui_palette;    // what the painter uses: base_palette, or its high-contrast form
+    UiPalette base_palette;  // as the controller set it
+    int high_contrast = 0;   // the desktop asks for a high-contrast theme
+    double text_scale = 1.0; // the desktop's text size against 96 dpi: painted text and rows grow by it
     PangoFontDescription *ui_font = nullptr;
     PangoFontDescription *face_font = nullptr;
 
@@ -79,9 +85,15 @@ struct WindowState {
     char *settings_accent = nullptr;
     char *settings_error = nullptr;
     int settings_hover = -1;
+    int settings_focus = -1; // the SettingsHit code of the control Space or Enter works
 };
 
 extern WindowState ws;
+
+// A length of the painted layout at the desktop's text size.
+inline double px(double v) {
+    return v * ws.text_scale;
+}
 
 // Creates tiles and chips, empty, when they do not exist yet.
 void ensure_arrays();
@@ -89,6 +101,9 @@ int tile_count();
 Tile &tile_at(int i);
 int chip_count();
 Chip &chip_at(int i);
+// ui_palette from base_palette and high_contrast: black under white text, light grey for the
+// dim strokes, the accent kept.
+void apply_contrast();
 // Queues a redraw of the canvas when it exists.
 void queue_redraw();
 // Keeps scroll_y and chip_scroll inside their ranges for the current panel size.

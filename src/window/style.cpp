@@ -1,5 +1,7 @@
 #include "window/style.h"
 
+#include <cmath>
+
 #include <pango/pangocairo.h>
 
 #include "window/bridge.h"
@@ -35,7 +37,14 @@ void choose_fonts() {
     drop_measure_cache();
 }
 
+// The controller's last stylesheet, kept to be loaded again when the text size changes.
+static char *last_css = nullptr;
+
 void zv_set_css(const char *css) {
+    if (css != last_css) {
+        g_free(last_css);
+        last_css = g_strdup(css);
+    }
     GdkScreen *screen = gdk_screen_get_default();
     if (!ws.css_provider) {
         ws.css_provider = gtk_css_provider_new();
@@ -44,9 +53,20 @@ void zv_set_css(const char *css) {
             gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(ws.css_provider), 801);
     }
     if (!ws.ui_font) choose_fonts();
-    char *text =
-        g_strdup_printf("* { font-family: \"%s\"; }\n%s", pango_font_description_get_family(ws.ui_font), css);
+    // The entries' text follows the painted text's size.
+    char *size =
+        ws.text_scale == 1.0
+            ? g_strdup("")
+            : g_strdup_printf("\n#zv-search, #zv-search:focus, #zv-hex, #zv-hex:focus { font-size: %dpx; }\n",
+                              int(std::lround(px(14))));
+    char *text = g_strdup_printf("* { font-family: \"%s\"; }\n%s%s",
+                                 pango_font_description_get_family(ws.ui_font), css, size);
+    g_free(size);
     // Parse errors are the stylesheet author's business; the provider keeps what it understood.
     gtk_css_provider_load_from_data(ws.css_provider, text, -1, nullptr);
     g_free(text);
+}
+
+void reload_css() {
+    if (last_css) zv_set_css(last_css);
 }

@@ -1,5 +1,9 @@
 // Fonts of the painted text and the application stylesheet.
 #pragma once
 
+// Loads the controller's last stylesheet again (after the text size changed); nothing before
+// the first zv_set_css.
+void reload_css();
+
 // Builds ws.ui_font and ws.face_font from the installed families; once both exist it does nothing.
 void choose_fonts();

@@ -4,7 +4,9 @@
 #include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
+#include "window/a11y.h"
 #include "window/bridge.h"
+#include "window/desktop_prefs.h"
 #include "window/input.h"
 #include "window/layout.h"
 #include "window/paint.h"
@@ -212,7 +214,7 @@ void zv_build() {
     if (ws.rgba_visual) gtk_widget_set_visual(overlay, ws.rgba_visual);
     gtk_container_add(GTK_CONTAINER(window), overlay);
 
-    GtkWidget *canvas = gtk_drawing_area_new();
+    GtkWidget *canvas = a11y_canvas_new();
     ws.canvas = canvas;
     gtk_widget_set_app_paintable(canvas, TRUE);
     if (ws.rgba_visual) gtk_widget_set_visual(canvas, ws.rgba_visual);
@@ -224,6 +226,9 @@ void zv_build() {
     g_signal_connect(canvas, "motion-notify-event", G_CALLBACK(on_motion), nullptr);
     g_signal_connect(canvas, "leave-notify-event", G_CALLBACK(on_canvas_leave), nullptr);
     g_signal_connect(canvas, "scroll-event", G_CALLBACK(on_scroll), nullptr);
+    // The chip row, the grid and the pane's controls take the keyboard through the canvas.
+    gtk_widget_set_can_focus(canvas, TRUE);
+    g_signal_connect_swapped(canvas, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw), canvas);
     gtk_container_add(GTK_CONTAINER(overlay), canvas);
 
     ws.search_entry = new_entry("zv-search");
@@ -242,4 +247,6 @@ void zv_build() {
     g_signal_connect(overlay, "get-child-position", G_CALLBACK(place_entry), nullptr);
     gtk_widget_show_all(overlay);
     gtk_widget_hide(ws.hex_entry);
+    a11y_name_entries(ws.search_entry, ws.hex_entry);
+    watch_desktop_prefs();
 }

@@ -47,15 +47,17 @@ class HostileFilesTest(DesktopTest):
                 self.assertIn(want, err)
                 self.renew()
 
-    def test_a_fifo_at_the_catalogue_fails_with_the_message(self):
+    def test_a_fifo_at_the_catalogue_is_reported_and_the_builtin_faces_open(self):
         d = self.d
         os.makedirs(d.config, exist_ok=True)
         path = os.path.join(d.config, "zelvorn.json")
         os.mkfifo(path)
-        proc = d.start_picker()
-        self.assertEqual(proc.wait(30), 1)
-        self.assertEqual(proc.stderr(),
-                         f"zelvorn-picker: could not load data: read {path}: is a FIFO, not a regular file\n")
+        want = f"zelvorn-picker: could not load data: read {path}: is a FIFO, not a regular file; " \
+               "showing the built-in faces"
+        proc = d.start_instance()
+        wait_for(lambda: want in proc.stderr(), 10, "the message about the FIFO")
+        d.send("toggle\n")
+        d.wait_visible()
         status, err = self.render()
         self.assertEqual(status, 1)
         self.assertEqual(err, f"zelvorn-picker: read {path}: is a FIFO, not a regular file\n")

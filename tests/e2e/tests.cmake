@@ -7,7 +7,8 @@ if(NOT ZV_PYTHON3)
   find_program(ZV_PYTHON3 python3 REQUIRED)
 endif()
 
-set(ZV_E2E_TESTS instance toggle picking paste window tray hostile failures without_tray launcher)
+set(ZV_E2E_TESTS instance toggle picking paste window tray hostile failures without_tray keyboard a11y
+  desktop_prefs launcher)
 # Tests that wait for parts of the program still being written.
 set(ZV_E2E_PENDING)
 foreach(name ${ZV_E2E_TESTS})

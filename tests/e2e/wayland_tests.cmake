@@ -20,6 +20,7 @@ set(ZV_WAYLAND_TESTS
   diag 60
   diag_panel 60
   layer 90
+  keyboard 90
   paste 90
   tools 90
   weston 90

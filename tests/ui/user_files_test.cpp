@@ -106,10 +106,10 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
 
     ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
     testing::internal::CaptureStderr();
-    char *msg = goSaveSettings("#5fd7a0", 0, 1, 1);
+    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1);
     const std::string told = testing::internal::GetCapturedStderr();
     ASSERT_EQ(msg, nullptr) << msg;
-    EXPECT_EQ(loadSettings(settingsPath()).Accent, "#5fd7a0");
+    EXPECT_EQ(loadSettings(settingsPath()).Accent, "#3fa9f5");
     std::vector<fs::path> aside = keptAside(conf, "settings.json");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(contents(aside[0]), broken);
@@ -117,7 +117,7 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
               std::string::npos)
         << told;
 
-    ASSERT_EQ(goSaveSettings("#f0c060", 0, 1, 1), nullptr);
+    ASSERT_EQ(goSaveSettings("#ff6fae", 0, 1, 1), nullptr);
     EXPECT_EQ(keptAside(conf, "settings.json").size(), 1u);
 }
 
@@ -147,7 +147,7 @@ TEST_F(UserFiles, OnlyARegularFileIsKeptAside) {
     EXPECT_EQ(said.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << said;
     EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
     ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
-    char *msg = goSaveSettings("#5fd7a0", 0, 1, 1);
+    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1);
     EXPECT_EQ(msg, nullptr) << msg;
     EXPECT_TRUE(fs::is_regular_file(conf / "settings.json"));
     EXPECT_TRUE(keptAside(conf, "favorites.json").empty());

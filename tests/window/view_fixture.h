@@ -22,10 +22,13 @@ inline void reset_view(int pw = 1100, int ph = 700) {
     ws.chips_extent = 0;
     ws.selected_tile = 0;
     ws.kbd_active = 0;
+    ws.focus_chips = 0;
+    ws.chip_focus = 0;
     ws.hover_tile = -1;
     ws.hover_chip = -1;
     ws.settings_open = 0;
     ws.settings_hover = -1;
+    ws.settings_focus = -1;
 }
 
 inline void add_tiles(int n) {
