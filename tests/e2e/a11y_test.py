@@ -66,8 +66,12 @@ class A11yTest(DesktopTest):
         return d.show()[0]
 
     def tree(self):
-        r = subprocess.run(["/usr/bin/python3", READER, "tree"], env=self.d.env, capture_output=True, text=True,
-                           timeout=30)
+        # A read that met a cell replaced under it is simply taken again.
+        for _ in range(5):
+            r = subprocess.run(["/usr/bin/python3", READER, "tree"], env=self.d.env, capture_output=True,
+                               text=True, timeout=30)
+            if r.returncode != 3:
+                break
         self.assertEqual(r.returncode, 0, r.stderr)
         return json.loads(r.stdout)
 

@@ -51,9 +51,18 @@ def application():
     return None
 
 
+# The exit status of a read that met an object removed while it walked (the list of faces is
+# replaced on every search): the caller reads again.
+CHANGED_WHILE_READ = 3
+
+
 def tree():
     app = application()
-    print(json.dumps(node(app) if app else None))
+    try:
+        print(json.dumps(node(app) if app else None))
+    except GLib.Error as e:
+        print(f"the tree changed while it was read: {e}", file=sys.stderr)
+        sys.exit(CHANGED_WHILE_READ)
 
 
 def act(role, name):
