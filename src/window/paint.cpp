@@ -247,12 +247,20 @@ void paint_panel(cairo_t *cr, int width, int height) {
     const Rect inner{panel.x + inset, panel.y + inset, std::max(0.0, pw - 2 * inset),
                      std::max(0.0, ph - 2 * inset)};
     cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr, 0, 0, width, height);
-    cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
-    cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    // The overlay's margin as four whole-pixel bands, the cheapest fill there is...
+    const double right = panel.x + pw, bottom = panel.y + ph;
+    cairo_rectangle(cr, 0, 0, width, panel.y);
+    cairo_rectangle(cr, 0, bottom, width, height - bottom);
+    cairo_rectangle(cr, 0, panel.y, panel.x, ph);
+    cairo_rectangle(cr, right, panel.y, width - right, ph);
+    cairo_fill(cr);
+    // ...and the panel's own edge, between its outline and the inner rectangle.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, panel.x, panel.y, pw, ph);
+    cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
+    cairo_clip(cr);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_translate(cr, panel.x, panel.y);
