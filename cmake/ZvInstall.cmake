@@ -1,15 +1,13 @@
 # What `ninja install` (and the Debian package) puts on the machine. Every destination is
 # relative to the prefix except the system autostart folder, which belongs under /etc.
 
-include(GNUInstallDirs)
+include(GNUInstallDirs) # also included before, to place the engine relative to the program
 
 # Directories the install creates are 0755 whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 option(ZV_AUTOSTART "Install an entry that starts the picker at every user's login" OFF)
-set(ZV_INSTALL_MODULEDIR "lib/zelvorn-picker" CACHE STRING
-    "Directory, under the prefix, of the modules the program loads at run time")
 set(ZV_INSTALL_ZSH_COMPLETIONDIR "${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions" CACHE STRING
     "Directory, under the prefix, of zsh completion functions")
 set(ZV_PACKAGE_MAINTAINER "The Zelvorn Picker authors <zelvorn-picker@example.org>" CACHE STRING
@@ -64,9 +62,11 @@ foreach(_page zelvorn-picker.1 changelog)
                   OUTPUT_FILE ${ZV_GENERATED}/${_page}.gz COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
-# The program; a module loaded at run time joins it with
-#   install(TARGETS <module> LIBRARY DESTINATION ${ZV_INSTALL_MODULEDIR} COMPONENT program)
+# The program and the engine it loads, found relative to the program (ZV_ENGINE_DIR). A
+# module is data to the system, not a program of its own: no execute bit.
 install(TARGETS zelvorn-picker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(TARGETS zelvorn-picker-engine LIBRARY DESTINATION ${ZV_INSTALL_MODULEDIR} COMPONENT program
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # Everything else is data: it needs no compiled target, so it can be installed (and checked)
 # right after configuring.

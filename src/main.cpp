@@ -1,11 +1,11 @@
-// The process entry: parse, check the screen size, perform exactly one action.
+// The launcher: parse, check the screen size, perform exactly one action. What needs the
+// toolkit or the catalogue runs in the engine, loaded only then; the hotkey's --toggle to a
+// running instance, --version and a rejected command line never load it.
 // Everything, the toolkit included, runs on this initial thread; only the socket server
 // and the paste helper run elsewhere, and they never touch the toolkit.
 #include "cli/options.h"
-#include "selftest/selftest.h"
-#include "ui/app.h"
+#include "launcher/engine_loader.h"
 #include "ui/instance.h"
-#include "ui/render.h"
 
 #include <iostream>
 #include <string>
@@ -15,10 +15,15 @@ namespace {
 
 constexpr const char *kBanner = "Zelvorn Picker (Linux) " ZV_VERSION;
 
-int renderOutcome(const Error &err) {
-    if (!err) return 0;
-    std::cerr << "zelvorn-picker: " << err.text() << '\n';
-    return 1;
+// The engine, or the one line that says why it cannot be had.
+bool engine(Engine &e) {
+    Result<Engine> loaded = loadEngine();
+    if (loaded.err) {
+        std::cerr << "zelvorn-picker: " << loaded.err.text() << '\n';
+        return false;
+    }
+    e = loaded.value;
+    return true;
 }
 
 } // namespace
@@ -44,19 +49,16 @@ int main(int argc, char **argv) {
         std::cout << kBanner << '\n';
         return 0;
     }
-    if (o.selftest) {
-        if (Error err = runSelftest(o.out)) {
-            std::cerr << "selftest failed: " << err.text() << '\n';
-            return 1;
-        }
-        return 0;
-    }
-    if (o.diag) return diag();
+    Engine e;
+    if (o.selftest) return engine(e) ? e.selftest(o.out.c_str()) : 1;
+    if (o.diag) return engine(e) ? e.diag() : 1;
     if (!o.render.empty())
-        return renderOutcome(runRender(o.render, o.render_query, false, "", layer, width, height));
+        return engine(e) ? e.render(o.render.c_str(), o.render_query.c_str(), 0, "", layer, width, height)
+                         : 1;
     if (!o.render_settings.empty())
-        return renderOutcome(
-            runRender(o.render_settings, "", true, o.render_settings_hex, layer, width, height));
+        return engine(e) ? e.render(o.render_settings.c_str(), "", 1, o.render_settings_hex.c_str(), layer,
+                                    width, height)
+                         : 1;
     if (o.toggle) {
         if (Error err = instance::toggleOrStart(instance::startDetached)) {
             std::cerr << "zelvorn-picker --toggle: " << err.text() << '\n';
@@ -72,11 +74,12 @@ int main(int argc, char **argv) {
         return 0;
     }
 
-    Result<instance::Listener> listener = instance::listen();
-    if (listener.err) {
-        if (listener.err.text() == instance::kAlreadyRunning) return 0; // it was told to show itself
-        std::cerr << "zelvorn-picker: socket: " << listener.err.text() << '\n';
+    // A second start only asks the running instance to show itself: no engine for that.
+    Error probe = instance::sendCmd("show");
+    if (!probe) return 0;
+    if (probe.is(instance::kUnusableSocketDir)) {
+        std::cerr << "zelvorn-picker: socket: " << probe.text() << '\n';
         return 1;
     }
-    return runApp(listener.value);
+    return engine(e) ? e.instance() : 1;
 }

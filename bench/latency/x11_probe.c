@@ -1,14 +1,20 @@
 // Measures, on an X display, how long the picker takes to react:
 //
-//   x11_probe toggle RUNS PROGRAM   time from starting "PROGRAM --toggle" to the MapNotify of the
-//                                   panel window (an instance must be running, panel hidden)
+//   x11_probe toggle RUNS PROGRAM [PROGRAM2]
+//                                   time from starting "PROGRAM --toggle" to the MapNotify of the
+//                                   panel window (an instance must be running, panel hidden); with
+//                                   PROGRAM2, the two take turns, so both see the same load
+//   x11_probe cold RUNS TITLE ARGV...
+//                                   time from starting ARGV to the map of a new window titled TITLE
+//                                   of at least 200x200 (no instance running); the process that
+//                                   owns the window (_NET_WM_PID) is then ended with SIGTERM
 //   x11_probe keys RUNS             time from an XTest key press in the focused panel to the
 //                                   window damage that repaints the grid: the first such damage
 //                                   (the immediate redraw) and the last one before the window goes
 //                                   quiet (the redraw after the search pause)
 //   x11_probe move RUNS             same for Right in the grid (no search involved)
 //
-// Prints one line per run: "<mode> <ms> [<ms>]". The panel window is the largest window with
+// Prints one line per run: "<mode> <ms> [<ms>]" ("toggle <n> <ms>" names the program by its turn). The panel window is the largest window with
 // the title "Zelvorn Picker".
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,7 +26,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <X11/Xatom.h>
 #include <time.h>
 
 extern char **environ;
@@ -65,27 +73,113 @@ static double wait_event(Display *dpy, Window w, int type, double timeout_ms) {
     }
 }
 
-static int run_toggle(Display *dpy, Window panel, const char *program, int runs) {
+static int run_toggle(Display *dpy, Window panel, char **programs, int nprograms, int runs) {
     XSelectInput(dpy, panel, StructureNotifyMask);
     XSync(dpy, False);
-    char *argv[] = {(char *)program, "--toggle", NULL};
     for (int i = 0; i < runs; i++) {
-        for (int phase = 0; phase < 2; phase++) {
-            double t0 = now_ms();
-            pid_t pid;
-            if (posix_spawn(&pid, program, NULL, NULL, argv, environ) != 0) return 1;
-            double t1 = wait_event(dpy, panel, phase == 0 ? MapNotify : UnmapNotify, 5000);
-            int status = 0;
-            waitpid(pid, &status, 0);
-            if (t1 < 0) {
-                fprintf(stderr, "x11_probe: the panel did not %s\n", phase == 0 ? "map" : "unmap");
-                return 1;
+        for (int which = 0; which < nprograms; which++) {
+            char *argv[] = {programs[which], "--toggle", NULL};
+            for (int phase = 0; phase < 2; phase++) {
+                double t0 = now_ms();
+                pid_t pid;
+                if (posix_spawn(&pid, programs[which], NULL, NULL, argv, environ) != 0) return 1;
+                double t1 = wait_event(dpy, panel, phase == 0 ? MapNotify : UnmapNotify, 5000);
+                int status = 0;
+                waitpid(pid, &status, 0);
+                if (t1 < 0) {
+                    fprintf(stderr, "x11_probe: the panel did not %s\n", phase == 0 ? "map" : "unmap");
+                    return 1;
+                }
+                if (phase == 0) printf("toggle %d %.3f\n", which, t1 - t0);
+                fflush(stdout);
+                // Let the instance settle before the next command.
+                wait_event(dpy, panel, -1, 100);
             }
-            if (phase == 0) printf("toggle %.3f\n", t1 - t0);
-            fflush(stdout);
-            // Let the instance settle before the next command.
-            wait_event(dpy, panel, -1, 100);
         }
+    }
+    return 0;
+}
+
+static int titled(Display *dpy, Window w, const char *title) {
+    char *name = NULL;
+    int same = XFetchName(dpy, w, &name) && name && strcmp(name, title) == 0;
+    if (name) XFree(name);
+    return same;
+}
+
+static long window_pid(Display *dpy, Window w) {
+    Atom prop = XInternAtom(dpy, "_NET_WM_PID", False), type;
+    int format;
+    unsigned long n, after;
+    unsigned char *data = NULL;
+    long pid = -1;
+    if (XGetWindowProperty(dpy, w, prop, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
+        data && n == 1)
+        pid = (long)*(unsigned long *)data;
+    if (data) XFree(data);
+    return pid;
+}
+
+// Starts argv, waits for a new top-level window of the title to map, ends its owner.
+static int run_cold(Display *dpy, const char *title, char **argv, int runs) {
+    Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
+    for (int i = 0; i < runs; i++) {
+        while (XPending(dpy)) {
+            XEvent ev;
+            XNextEvent(dpy, &ev);
+        }
+        double t0 = now_ms(), t1 = -1;
+        pid_t child;
+        if (posix_spawn(&child, argv[0], NULL, NULL, argv, environ) != 0) return 1;
+        Window found = 0;
+        double deadline = t0 + 10000;
+        while (t1 < 0 && now_ms() < deadline) {
+            while (XPending(dpy)) {
+                XEvent ev;
+                XNextEvent(dpy, &ev);
+                // New windows are watched from their creation; the map comes much later.
+                if (ev.type == CreateNotify) XSelectInput(dpy, ev.xcreatewindow.window, StructureNotifyMask);
+                if (ev.type != MapNotify) continue;
+                Window w = ev.xmap.window;
+                XWindowAttributes a;
+                if (titled(dpy, w, title) && XGetWindowAttributes(dpy, w, &a) && a.width >= 200 && a.height >= 200) {
+                    t1 = now_ms();
+                    found = w;
+                    break;
+                }
+            }
+            if (t1 >= 0) break;
+            struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+            poll(&p, 1, 20);
+        }
+        if (t1 < 0) {
+            fprintf(stderr, "x11_probe: no window titled %s appeared\n", title);
+            kill(child, SIGTERM);
+            waitpid(child, NULL, 0);
+            return 1;
+        }
+        printf("cold %.3f\n", t1 - t0);
+        fflush(stdout);
+        long owner = window_pid(dpy, found);
+        if (owner > 0) kill((pid_t)owner, SIGTERM);
+        kill(child, SIGTERM); // no-op when the child already exited (a launcher)
+        waitpid(child, NULL, 0);
+        // Wait for the window to go, so that the next run starts from nothing.
+        double gone = now_ms() + 5000;
+        int destroyed = 0;
+        while (!destroyed && now_ms() < gone) {
+            while (XPending(dpy)) {
+                XEvent ev;
+                XNextEvent(dpy, &ev);
+                if (ev.type == DestroyNotify && ev.xdestroywindow.window == found) destroyed = 1;
+            }
+            struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+            if (!destroyed) poll(&p, 1, 20);
+        }
+        struct timespec pause = {0, 300 * 1000000L};
+        nanosleep(&pause, NULL);
     }
     return 0;
 }
@@ -151,7 +245,8 @@ static int run_keys(Display *dpy, Window panel, int damage_base, int runs, int m
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: x11_probe toggle RUNS PROGRAM | keys RUNS | move RUNS\n");
+        fprintf(stderr, "usage: x11_probe toggle RUNS PROGRAM [PROGRAM2] | cold RUNS TITLE ARGV... | keys RUNS | "
+                        "move RUNS\n");
         return 2;
     }
     Display *dpy = XOpenDisplay(NULL);
@@ -159,6 +254,8 @@ int main(int argc, char **argv) {
         fprintf(stderr, "x11_probe: cannot open the display\n");
         return 1;
     }
+    int runs = atoi(argv[2]);
+    if (strcmp(argv[1], "cold") == 0 && argc > 4) return run_cold(dpy, argv[3], argv + 4, runs);
     Window panel = 0;
     long area = 0;
     find_titled(dpy, DefaultRootWindow(dpy), "Zelvorn Picker", &panel, &area);
@@ -166,8 +263,7 @@ int main(int argc, char **argv) {
         fprintf(stderr, "x11_probe: no window titled Zelvorn Picker\n");
         return 1;
     }
-    int runs = atoi(argv[2]);
-    if (strcmp(argv[1], "toggle") == 0 && argc > 3) return run_toggle(dpy, panel, argv[3], runs);
+    if (strcmp(argv[1], "toggle") == 0 && argc > 3) return run_toggle(dpy, panel, argv + 3, argc > 4 ? 2 : 1, runs);
     int damage_base, damage_error;
     if (!XDamageQueryExtension(dpy, &damage_base, &damage_error)) {
         fprintf(stderr, "x11_probe: no DAMAGE extension\n");

@@ -8,6 +8,9 @@
 // True for the white space that separates words: GLib's space characters together with
 // \v, U+0085 and the rest of the Unicode White_Space set.
 bool isSpaceRune(unsigned int rune);
+// True for what quoteGo leaves as it is: letters, marks, numbers, punctuation, symbols and
+// the ASCII space.
+bool isPrintableRune(unsigned int rune);
 
 // Lower-cases character by character with the simple (one-to-one) Unicode mapping.
 // Bytes that are not valid UTF-8 pass through unchanged.

@@ -202,7 +202,10 @@ std::string jsonSyntaxError(std::string_view bytes) {
 }
 
 Result<IndexPtr> readData() {
-    Result<std::string> dir = configDir();
+    return readDataIn(configDir());
+}
+
+Result<IndexPtr> readDataIn(const Result<std::string> &dir) {
     if (!dir.err) {
         const std::string path = joinPath(dir.value, "zelvorn.json");
         Result<std::string> file = readFile(path, kCatalogueLimit);

@@ -53,6 +53,9 @@ Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry = nullptr);
 // The user's zelvorn.json when it can be read, else the built-in catalogue. A file that reads
 // but does not load is an error that names the file and where in it the fault is.
 Result<IndexPtr> readData();
+// readData with the configuration directory (or why there is none) already found: reads no
+// environment, so it may run beside a thread that changes it.
+Result<IndexPtr> readDataIn(const Result<std::string> &dir);
 // Where a text that is not JSON goes wrong, as "LINE:COLUMN: what was expected"; "" when it
 // parses after all.
 std::string jsonSyntaxError(std::string_view bytes);

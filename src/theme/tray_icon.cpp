@@ -60,14 +60,6 @@ struct Fd {
 
 } // namespace
 
-std::string runtimeDir() {
-    for (const char *name : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
-        const char *v = std::getenv(name);
-        if (v && *v) return v;
-    }
-    return "/tmp";
-}
-
 Result<Image> tintHeart(Colour accent) {
     GResource *res = resources();
     if (!res) return {{}, Error("no compiled-in resources")};

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/runtime_dir.h"
 #include "theme/palette.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp. Also where the instance socket lives.
-std::string runtimeDir();
 
 struct Image {
     int width = 0, height = 0;

@@ -13,6 +13,7 @@
 #include <glib-unix.h>
 
 #include <csignal>
+#include <future>
 #include <iostream>
 #include <system_error>
 #include <thread>
@@ -26,15 +27,33 @@ Colour setPalette() {
     return accent;
 }
 
-std::string applyTheme() {
+namespace {
+
+Colour applyColours() {
     const Colour accent = setPalette();
     zv_set_css(css(derivePalette(accent)).c_str());
+    return accent;
+}
+
+std::string trayIcon(Colour accent) {
     Result<std::string> icon = writeTrayIcon(accent);
     if (icon.err) {
         std::cerr << "zelvorn-picker: tray icon: " << icon.err.text() << '\n';
         return "face-smile";
     }
     return icon.value;
+}
+
+// The tray waits until the picker a --toggle asked for is on the screen: neither the icon
+// file nor the indicator's bus calls are needed for that first frame.
+void startTray() {
+    zv_tray(trayIcon(parseHex(ctl.settings.Accent).value).c_str());
+}
+
+} // namespace
+
+std::string applyTheme() {
+    return trayIcon(applyColours());
 }
 
 void toggle() {
@@ -75,45 +94,70 @@ gboolean onTerminate(gpointer) {
 
 } // namespace
 
-Result<IndexPtr> loadDataAtStart() {
-    Result<IndexPtr> data = readData();
-    if (!data.err) return data;
+// runs on the loading thread
+StartData loadDataAtStart(const Result<std::string> &dir) {
+    Result<IndexPtr> data = readDataIn(dir);
+    if (!data.err) return {data, ""};
     // The user's file is broken: the built-in faces keep the picker usable meanwhile, and the
     // footer says why until a reload finds the file mended. The file itself is left alone.
     Result<IndexPtr> builtin = loadIndex(builtinData());
-    if (builtin.err) return data;
-    showNotice(std::string(kDataNotice) + data.err.text() + "; showing the built-in faces");
-    return builtin;
+    if (builtin.err) return {data, ""};
+    return {builtin, std::string(kDataNotice) + data.err.text() + "; showing the built-in faces"};
 }
 
-int runApp(instance::Listener &listener) {
-    ClosesListener closes{listener};
+int runApp() {
     // First of all: a signal that comes while the instance starts is kept for the main loop,
     // which then ends at once, through the same way out as the tray's Exit.
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         g_unix_signal_add(sig, onTerminate, nullptr);
+    if (Error err = instance::checkBindable()) {
+        std::cerr << "zelvorn-picker: socket: " << err.text() << '\n';
+        return 1;
+    }
+    // The catalogue loads on a thread of its own while the toolkit starts: the two are the
+    // longest parts of a start and need nothing of each other.
+    std::future<StartData> loading;
+    try {
+        loading = std::async(std::launch::async, loadDataAtStart, configDir());
+    } catch (const std::system_error &) {
+        loading = std::async(std::launch::deferred, loadDataAtStart, configDir());
+    }
     if (!zv_init()) {
         std::cerr << "zelvorn-picker: cannot open a display\n";
         return 1;
     }
-    Result<IndexPtr> data = loadDataAtStart();
+    Result<instance::Listener> listening = instance::listen();
+    if (listening.err) {
+        if (listening.err.text() == instance::kAlreadyRunning) return 0; // it was told to show itself
+        std::cerr << "zelvorn-picker: socket: " << listening.err.text() << '\n';
+        return 1;
+    }
+    instance::Listener &listener = listening.value;
+    ClosesListener closes{listener};
+    StartData start = loading.get();
+    if (!start.notice.empty()) showNotice(start.notice);
+    Result<IndexPtr> &data = start.data;
     if (data.err) {
         std::cerr << "zelvorn-picker: could not load data: " << data.err.text() << '\n';
         return 1;
     }
-    installFromFiles(data.value);
-    zv_build();
-    zv_tray(applyTheme().c_str());
-    rebuildChips();
-    refilter(kFirstPage, 0);
-
+    // Serving from here on: a --toggle that started this instance is waiting in the socket,
+    // and its command must be queued before the main loop first runs (commands are carried
+    // out only there, once everything is built), ahead of the work that can wait.
     std::thread server;
     try {
-        server = std::thread([&listener] { instance::serve(listener); });
+        server = std::thread([&listener] { instance::serve(listener, zv_post); });
     } catch (const std::system_error &e) {
         // The tray still opens the picker; only later starts and --toggle cannot reach it.
         std::cerr << "zelvorn-picker: socket: " << e.what() << '\n';
     }
+
+    installFromFiles(data.value);
+    zv_build();
+    applyColours();
+    zv_when_settled(startTray);
+    rebuildChips();
+    refilter(kFirstPage, 0);
 
     zv_main();
 

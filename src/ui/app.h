@@ -10,14 +10,23 @@
 
 // Runs the instance until the tray's Exit, "quit" on the socket or a terminating signal; the
 // exit status. The listener is closed (its socket file removed) on every way out.
-int runApp(instance::Listener &listener);
+// The socket is bound only once the display is open: bound earlier, a --toggle waiting for
+// this start could hand its word to a socket whose instance is about to fail, and report
+// success.
+int runApp();
 
 // How the notices about the catalogue begin, at start and on a reload; a reload that succeeds
 // clears only these.
 inline constexpr std::string_view kDataNotice = "could not load data: ";
 inline constexpr std::string_view kReloadNotice = "reload failed: ";
-// readData, or when the user's file is broken the built-in catalogue with a notice saying why.
-Result<IndexPtr> loadDataAtStart();
+// What the start loads: readDataIn(dir), or when the user's file is broken the built-in
+// catalogue and the notice that says why. Touches nothing but the files and the compiled-in
+// catalogue, so it runs beside the toolkit's start.
+struct StartData {
+    Result<IndexPtr> data;
+    std::string notice;
+};
+StartData loadDataAtStart(const Result<std::string> &dir);
 
 // Applies settings.Accent to the window (palette, stylesheet); the tray icon to show: the
 // tinted heart's path, or "face-smile" when it cannot be written.

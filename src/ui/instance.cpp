@@ -1,9 +1,8 @@
 #include "ui/instance.h"
 
+#include "base/runtime_dir.h"
 #include "base/text.h"
-#include "theme/tray_icon.h"
 #include "ui/log.h"
-#include "window/bridge.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,7 +39,9 @@ constexpr auto kConnectTimeout = std::chrono::seconds(1);
 constexpr auto kReadDeadline = std::chrono::seconds(2);
 constexpr size_t kReadBuffer = 4096;
 constexpr auto kStartWait = std::chrono::seconds(5);
-constexpr auto kStartPause = std::chrono::milliseconds(50);
+// A refused connect costs microseconds; a short pause lets the toggle reach a new instance
+// before it starts its main loop, so that its panel comes before the work that can wait.
+constexpr auto kStartPause = std::chrono::milliseconds(10);
 constexpr auto kBusyPause = std::chrono::milliseconds(100);
 constexpr auto kLockWait = std::chrono::seconds(3);
 constexpr int kAcceptsPerRound = 256;
@@ -295,6 +296,12 @@ Error sendCmd(std::string_view word) {
     return {};
 }
 
+Error checkBindable() {
+    if (privateSocketDir()) return checkSocketDir(socketDir(), true);
+    if (::access(socketDir().c_str(), W_OK | X_OK) != 0) return sysError("bind " + socketPath(), errno);
+    return {};
+}
+
 Result<Listener> listen() {
     const std::string path = socketPath();
     if (privateSocketDir())
@@ -461,10 +468,6 @@ void serve(const Listener &listener, void (*post)(int)) {
     for (auto &[fd, c] : clients)
         ::close(fd);
     ::close(ep);
-}
-
-void serve(const Listener &listener) {
-    serve(listener, zv_post);
 }
 
 std::optional<Error> StartedInstance::ended() const {

@@ -67,14 +67,15 @@ Error sendCmd(std::string_view word);
 // binds it. The probe and the bind run under the lock, so of two simultaneous starts exactly
 // one binds and the other finds it running.
 Result<Listener> listen();
+// Why listen could not bind in the socket's directory (it is missing, not writable, or the
+// private one is unusable), found without binding: a start says so before its slower work.
+Error checkBindable();
 
 // The accept loop: one epoll loop on the calling thread serves every connection (an idle one
 // holds a descriptor, no thread), reading each one's first line within 2 s of its accept
 // and posting at most one command code through post. Returns once the listener is closed.
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int));
-// The same, posting to the window's main loop with zv_post.
-void serve(const Listener &listener);
 
 // The word a connection's first line asks for: 2 for "show", 1 for "toggle", 3 for "quit",
 // 0 for anything else.

@@ -16,6 +16,9 @@ void zv_build();
 void zv_main();
 void zv_quit();
 void zv_post(int code); // any thread
+// Runs fn once, when the main loop has nothing more urgent to do and a picker being shown
+// has painted its first frame (or a second has passed).
+void zv_when_settled(void (*fn)());
 void zv_show(int keep_above);
 void zv_hide();
 int zv_visible();

@@ -9,6 +9,7 @@
 #include "window/focus.h"
 #include "window/paint_parts.h"
 #include "window/style.h"
+#include "window/window.h"
 
 static const char *const placeholder =
     "search zelvorn / tag\u2026  (arrows, Enter = copy, right-click = favourite, Esc = close)";
@@ -34,13 +35,53 @@ constexpr size_t cache_limit = 50000;
 
 } // namespace
 
+// Texts laid out once and kept, for the same reason: a face, its tags and its star are
+// shaped on the first paint that shows them, and later paints of a standing grid only draw
+// the glyphs. The layouts share one context, brought up to date with the target at the start
+// of every paint; Pango lays a kept layout out again by itself when that context changed.
+namespace {
+
+struct KeptTexts {
+    PangoContext *context = nullptr;
+    std::unordered_map<std::string, PangoLayout *> layouts;
+} kept;
+
+// About four pages of tiles: scrolling further starts the keep afresh.
+constexpr size_t kept_limit = 600;
+
+} // namespace
+
+void drop_kept_texts() {
+    for (auto &entry : kept.layouts)
+        g_object_unref(entry.second);
+    kept.layouts.clear();
+}
+
+// Pango counts every update of a context as a change (and would then lay every kept text
+// out again), so the context is updated only when the target's font options or scale or the
+// drawing's transformation differ from the last paint's.
+static void update_kept_context(cairo_t *cr, bool target_changed) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const PangoMatrix *now = kept.context ? pango_context_get_matrix(kept.context) : nullptr;
+    const PangoMatrix identity = PANGO_MATRIX_INIT;
+    const PangoMatrix &was = now ? *now : identity;
+    const bool same_matrix = was.xx == m.xx && was.yx == m.yx && was.xy == m.xy && was.yy == m.yy;
+    if (!kept.context)
+        kept.context = pango_cairo_create_context(cr);
+    else if (target_changed || !same_matrix)
+        pango_cairo_update_context(cr, kept.context);
+}
+
 void drop_measure_cache() {
     measure_cache.widths.clear();
     measure_cache.ui = measure_cache.face = nullptr;
+    drop_kept_texts();
 }
 
-// Keeps the cache only while paints go to targets that shape text alike.
-static void check_measure_target(cairo_t *cr) {
+// Keeps the cache only while paints go to targets that shape text alike; true when the
+// target changed.
+static bool check_measure_target(cairo_t *cr) {
     MeasureCache &c = measure_cache;
     cairo_surface_t *target = cairo_get_target(cr);
     cairo_font_options_t *options = cairo_font_options_create();
@@ -54,7 +95,9 @@ static void check_measure_target(cairo_t *cr) {
         c.options_hash = hash;
         c.scale_x = sx;
         c.scale_y = sy;
+        return true;
     }
+    return false;
 }
 
 void set_measure_cache(bool on) {
@@ -110,6 +153,40 @@ void draw_text(cairo_t *cr, PangoLayout *layout, Align align, const Rect &r) {
     pango_cairo_show_layout(cr, layout);
 }
 
+void draw_kept_text(cairo_t *cr, PangoLayout *layout, PangoFontDescription *font, const char *text, int size,
+                    Align align, const Rect &r) {
+    const char tag = font == ws.face_font ? 'f' : font == ws.ui_font ? 'u' : 0;
+    if (!measure_cache.enabled || !tag || !kept.context) {
+        set_text(layout, font, text, size);
+        draw_text(cr, layout, align, r);
+        return;
+    }
+    const int width = std::max(1, int(r.w));
+    std::string key;
+    key.reserve(strlen(text) + 3 + sizeof width);
+    key += tag;
+    key += char(size);
+    key += char(align);
+    key.append(reinterpret_cast<const char *>(&width), sizeof width);
+    key += text;
+    auto it = kept.layouts.find(key);
+    if (it == kept.layouts.end()) {
+        if (kept.layouts.size() >= kept_limit) drop_kept_texts();
+        PangoLayout *made = pango_layout_new(kept.context);
+        set_text(made, font, text, size);
+        pango_layout_set_width(made, width * PANGO_SCALE);
+        pango_layout_set_alignment(made, align == Align::left     ? PANGO_ALIGN_LEFT
+                                         : align == Align::centre ? PANGO_ALIGN_CENTER
+                                                                  : PANGO_ALIGN_RIGHT);
+        pango_layout_set_ellipsize(made, PANGO_ELLIPSIZE_END);
+        it = kept.layouts.emplace(std::move(key), made).first;
+    }
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(it->second, nullptr, &logical);
+    cairo_move_to(cr, r.x, r.y + (r.h - logical.height) * 0.5);
+    pango_cairo_show_layout(cr, it->second);
+}
+
 void rounded_rect(cairo_t *cr, double radius, const Rect &r) {
     double x = r.x + 0.5, y = r.y + 0.5, w = r.w - 1, h = r.h - 1;
     cairo_new_sub_path(cr);
@@ -136,6 +213,7 @@ gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer) {
     ws.panel_w = int(p.w);
     ws.panel_h = int(p.h);
     paint_panel(cr, width, height);
+    frame_drawn();
     return TRUE;
 }
 
@@ -155,21 +233,52 @@ void paint_panel(cairo_t *cr, int width, int height) {
     Rect panel = panel_rect(width, height);
     int pw = int(panel.w), ph = int(panel.h);
 
-    check_measure_target(cr);
+    update_kept_context(cr, check_measure_target(cr));
     PangoLayout *layout = pango_cairo_create_layout(cr);
     cairo_set_line_width(cr, 1);
 
+    // The background: transparent outside the panel, the panel's colour inside. Clearing the
+    // whole target first and filling the panel over it costs a pass over every pixel of a
+    // full-screen overlay twice; so only the ring outside the panel's inner rectangle (the
+    // margin, the rounded corners and the border) is cleared and filled, and the inner
+    // rectangle, whole pixels, is set to the panel's colour directly: the same pixels.
+    const double inset = 7; // beyond the corner radius and the border
+    const double bg_alpha = ws.high_contrast ? 1.0 : 0.93;
+    const Rect inner{panel.x + inset, panel.y + inset, std::max(0.0, pw - 2 * inset),
+                     std::max(0.0, ph - 2 * inset)};
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    // The overlay's margin as four whole-pixel bands, the cheapest fill there is...
+    const double right = panel.x + pw, bottom = panel.y + ph;
+    cairo_rectangle(cr, 0, 0, width, panel.y);
+    cairo_rectangle(cr, 0, bottom, width, height - bottom);
+    cairo_rectangle(cr, 0, panel.y, panel.x, ph);
+    cairo_rectangle(cr, right, panel.y, width - right, ph);
+    cairo_fill(cr);
+    // ...and the panel's own edge, between its outline and the inner rectangle.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, panel.x, panel.y, pw, ph);
+    cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
+    cairo_clip(cr);
     cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, panel.x, panel.y);
+    rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
+    set_colour(cr, ws.ui_palette.bg, bg_alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
+    set_colour(cr, ws.ui_palette.bg, bg_alpha);
+    cairo_fill(cr);
     cairo_restore(cr);
 
     cairo_save(cr);
     cairo_translate(cr, panel.x, panel.y);
     rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
-    set_colour(cr, ws.ui_palette.bg, ws.high_contrast ? 1.0 : 0.93);
-    cairo_fill_preserve(cr);
     set_colour(cr, ws.ui_palette.accent);
     cairo_stroke(cr);
 

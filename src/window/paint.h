@@ -29,7 +29,9 @@ void draw_button(cairo_t *cr, PangoLayout *layout, const char *label, bool highl
 // hex digits, then nothing but ASCII blanks. Unicode blanks do not count.
 bool accent_text_valid(const char *text);
 
-// Forgets every cached face measurement; called when the fonts change.
+// Forgets every cached face measurement and kept layout; called when the fonts change.
 void drop_measure_cache();
+// Forgets the kept layouts alone, giving their memory back while the picker is hidden.
+void drop_kept_texts();
 // Turns the face-measurement cache on or off (off measures every time; the benchmark compares).
 void set_measure_cache(bool on);

@@ -39,18 +39,17 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
     Rect face_area{r.x + 6, top, r.w - 12, bottom - top};
     int size = fit_face_size(layout, t.face, r.w - 12);
     set_colour(cr, selected ? pal.accent : pal.text);
-    set_text(layout, ws.face_font, t.face, size);
-    draw_text(cr, layout, Align::centre, face_area);
+    draw_kept_text(cr, layout, ws.face_font, t.face, size, Align::centre, face_area);
 
     if (has_tags) {
         set_colour(cr, pal.secondary);
-        set_text(layout, ws.ui_font, t.tags, 11);
-        draw_text(cr, layout, Align::centre, {r.x + 4, r.y + r.h - px(18), r.w - 8, px(14)});
+        draw_kept_text(cr, layout, ws.ui_font, t.tags, 11, Align::centre,
+                       {r.x + 4, r.y + r.h - px(18), r.w - 8, px(14)});
     }
     if (t.fav) {
         set_colour(cr, pal.accent);
-        set_text(layout, ws.face_font, "\u2605", 12);
-        draw_text(cr, layout, Align::right, {r.x + r.w - 5 - px(20), r.y + 5, px(20), px(14)});
+        draw_kept_text(cr, layout, ws.face_font, "\u2605", 12, Align::right,
+                       {r.x + r.w - 5 - px(20), r.y + 5, px(20), px(14)});
     }
 }
 

@@ -37,6 +37,11 @@ void set_text(PangoLayout *layout, PangoFontDescription *font, const char *text,
 // unspecified: call set_text before drawing.
 int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text, int size);
 
+// set_text and draw_text in one, with the text laid out once and kept (per font, size,
+// alignment, width and text) while the cache is on; draws exactly what the two would.
+void draw_kept_text(cairo_t *cr, PangoLayout *layout, PangoFontDescription *font, const char *text, int size,
+                    Align align, const Rect &r);
+
 // Picker regions, in panel coordinates.
 void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
 void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);

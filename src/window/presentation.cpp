@@ -6,6 +6,7 @@
 
 #include "window/bridge.h"
 #include "window/input.h"
+#include "window/paint.h"
 #include "window/placement.h"
 #include "window/settings_pane.h"
 #include "window/state.h"
@@ -111,6 +112,7 @@ void zv_hide() {
     cancel_hide_timer();
     if (ws.settings_open) close_settings();
     if (ws.picker_window) gtk_widget_hide(ws.picker_window);
+    drop_kept_texts();
 }
 
 int zv_visible() {

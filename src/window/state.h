@@ -40,6 +40,7 @@ struct WindowState {
     int pointer_inside = 0;
     gint64 shown_at = 0;
     int was_focused = 0;
+    bool frame_drawn = false; // the picker has painted at least once
 
     GArray *tiles = nullptr;       // of Tile
     unsigned tiles_generation = 0; // counts zv_reset_tiles: tile i names another face after one

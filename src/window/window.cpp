@@ -15,7 +15,15 @@
 
 int zv_init() {
     g_set_prgname("zelvorn-picker");
-    if (!gtk_init_check(nullptr, nullptr)) return 0;
+    // Everything here is drawn with cairo. On X11, GDK would otherwise set up OpenGL at start
+    // to choose its visuals, loading the GL driver (with a software renderer, all of LLVM:
+    // 8 MB of private memory and milliseconds of start) for nothing. A GDK_GL of the user's
+    // own is kept; ours is taken back once read, so that nothing this process starts sees it.
+    const bool ownGl = !g_getenv("GDK_GL");
+    if (ownGl) g_setenv("GDK_GL", "disable", TRUE);
+    const gboolean ok = gtk_init_check(nullptr, nullptr);
+    if (ownGl) g_unsetenv("GDK_GL");
+    if (!ok) return 0;
     // Focusing an entry must not select its text: a selection claims the primary selection.
     g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE,
                  "gtk-entry-select-on-focus", FALSE, nullptr);
@@ -28,6 +36,53 @@ void zv_main() {
 
 void zv_quit() {
     gtk_main_quit();
+}
+
+// ---- work that waits for the first frame ------------------------------------------------
+
+namespace {
+
+void (*settled_fn)() = nullptr;
+bool settled_waits_for_frame = false;
+constexpr guint settled_frame_limit_ms = 1000;
+
+void run_settled_now() {
+    void (*fn)() = settled_fn;
+    settled_fn = nullptr;
+    settled_waits_for_frame = false;
+    if (fn) fn();
+}
+
+gboolean on_settled_limit(gpointer) {
+    run_settled_now(); // a shown picker that never drew must not keep the tray away
+    return G_SOURCE_REMOVE;
+}
+
+gboolean on_settled_idle(gpointer) {
+    if (!settled_fn) return G_SOURCE_REMOVE;
+    if (zv_visible() && !ws.frame_drawn) {
+        // A picker is on its way to the screen: its first frame comes first.
+        if (!settled_waits_for_frame) g_timeout_add(settled_frame_limit_ms, on_settled_limit, nullptr);
+        settled_waits_for_frame = true;
+        return G_SOURCE_REMOVE;
+    }
+    run_settled_now();
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
+void zv_when_settled(void (*fn)()) {
+    settled_fn = fn;
+    // Below the commands posted from the socket (a --toggle that started this instance) and
+    // below drawing, so that a picker asked for maps and paints first.
+    g_idle_add_full(G_PRIORITY_LOW, on_settled_idle, nullptr, nullptr);
+}
+
+void frame_drawn() {
+    ws.frame_drawn = true;
+    if (settled_fn && settled_waits_for_frame)
+        g_idle_add_full(G_PRIORITY_LOW, on_settled_idle, nullptr, nullptr);
 }
 
 // Runs goCommand on the toolkit thread for a code posted from another thread.

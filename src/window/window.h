@@ -14,3 +14,5 @@ void on_canvas_size_allocate(GtkWidget *widget, GdkRectangle *allocation, gpoint
 gboolean place_entry(GtkOverlay *overlay, GtkWidget *child, GdkRectangle *allocation, gpointer data);
 // Clears the opaque region of the toplevel's surface, when it has one.
 void clear_opaque_region();
+// Called at the end of every paint of the picker: runs what zv_when_settled keeps waiting.
+void frame_drawn();

@@ -99,6 +99,38 @@ TEST(LowerText, AgreesWithGLibOnEveryCharacter) {
     }
 }
 
+// The launcher quotes and trims without GLib, from classes taken from GLib at build time;
+// those must say what GLib says about every character.
+TEST(CharacterClasses, AgreeWithGLibOnEveryCharacter) {
+    int printableDiffers = 0, spaceDiffers = 0;
+    for (gunichar c = 0; c <= 0x10ffff; ++c) {
+        const GUnicodeType type = g_unichar_type(c);
+        const bool printable =
+            c == ' ' || !(type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT ||
+                          type == G_UNICODE_UNASSIGNED || type == G_UNICODE_PRIVATE_USE ||
+                          type == G_UNICODE_SURROGATE || type == G_UNICODE_SPACE_SEPARATOR ||
+                          type == G_UNICODE_LINE_SEPARATOR || type == G_UNICODE_PARAGRAPH_SEPARATOR);
+        if (isPrintableRune(c) != printable && ++printableDiffers <= 5)
+            ADD_FAILURE() << "printable U+" << std::hex << c;
+        // isSpaceRune adds \v, U+0085 and the rest of White_Space to GLib's spaces.
+        const bool listed = c == '\v' || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+                            (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
+                            c == 0x205f || c == 0x3000;
+        const bool space = listed || g_unichar_isspace(c);
+        if (isSpaceRune(c) != space && ++spaceDiffers <= 5) ADD_FAILURE() << "space U+" << std::hex << c;
+    }
+    EXPECT_EQ(printableDiffers, 0);
+    EXPECT_EQ(spaceDiffers, 0);
+    // A few known answers, so that a table of nothing cannot pass.
+    EXPECT_TRUE(isPrintableRune('a'));
+    EXPECT_TRUE(isPrintableRune(0x30c4));  // ツ
+    EXPECT_FALSE(isPrintableRune(0x200b)); // zero width space: format
+    EXPECT_FALSE(isPrintableRune(0xe000)); // private use
+    EXPECT_FALSE(isPrintableRune(0x3000)); // ideographic space
+    EXPECT_TRUE(isSpaceRune(0x3000));
+    EXPECT_FALSE(isSpaceRune(0x200b));
+}
+
 TEST(SplitFields, SplitsAtRunsOfUnicodeWhiteSpace) {
     struct Case {
         std::string in;

@@ -13,6 +13,7 @@ def expected_files(prefix="usr"):
     share = f"{prefix}/share"
     files = {
         f"{prefix}/bin/{NAME}",
+        f"{prefix}/lib/{NAME}/{NAME}-engine.so",
         f"{share}/applications/{NAME}.desktop",
         f"{share}/metainfo/io.github.zelvorn.Picker.metainfo.xml",
         f"{share}/icons/hicolor/scalable/apps/{NAME}.svg",

@@ -233,7 +233,7 @@ class PackagerBuild(unittest.TestCase):
             r = run(["desktop-file-validate", autostart])
             self.assertEqual((r.returncode, r.stdout + r.stderr), (0, ""))
             self.assertEqual(files_under(root) - {"etc/xdg/autostart/" + NAME + ".desktop"},
-                             expected_files() - {f"usr/bin/{NAME}"})
+                             expected_files() - {f"usr/bin/{NAME}", f"usr/lib/{NAME}/{NAME}-engine.so"})
 
 
 if __name__ == "__main__":

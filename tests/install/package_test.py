@@ -76,9 +76,10 @@ class Package(unittest.TestCase):
     def test_contents_and_a_stripped_working_program(self):
         self.assertEqual(sorted(files_under(self.root)), sorted(expected_files()))
         binary = os.path.join(self.root, "usr/bin", NAME)
-        sections = run(["readelf", "--section-headers", "--wide", binary]).stdout
-        self.assertNotIn(".debug_info", sections)
-        self.assertNotIn(".symtab", sections)
+        for elf in (binary, os.path.join(self.root, f"usr/lib/{NAME}/{NAME}-engine.so")):
+            sections = run(["readelf", "--section-headers", "--wide", elf]).stdout
+            self.assertNotIn(".debug_info", sections, elf)
+            self.assertNotIn(".symtab", sections, elf)
         r = run([binary, "--selftest"], timeout=120)
         self.assertEqual(r.returncode, 0, r.stderr)
         listing = run(["dpkg-deb", "--contents", self.deb]).stdout

@@ -174,7 +174,9 @@ TEST(FaceFitting, CachedWidthsMatchFreshMeasurement) {
     }
 }
 
-// Paints a full page with the cache on and off and compares the pixels.
+// Paints a full page with the cache on and off and compares the pixels: the cached paint
+// (kept widths and layouts) repeats on a target full of an earlier picture, so what a paint
+// leaves untouched would show, at window size and as the full-screen overlay.
 TEST(PaintPanel, CacheDoesNotChangeThePicture) {
     zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0xffa0ca);
     zv_reset_tiles();
@@ -190,26 +192,36 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
     ws.selected_tile = 2;
     ws.hover_tile = 5;
     ws.settings_open = 0;
-    ws.layer_mode = 0;
 
-    auto paint = [](bool cached, int pass) {
-        set_measure_cache(cached);
-        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1100, 700);
-        cairo_t *cr = cairo_create(s);
-        for (int i = 0; i < pass; i++) // later passes run on a warm cache
-            paint_panel(cr, 1100, 700);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        std::vector<unsigned char> px(cairo_image_surface_get_data(s),
-                                      cairo_image_surface_get_data(s) +
-                                          cairo_image_surface_get_stride(s) * 700);
-        cairo_surface_destroy(s);
-        return px;
+    struct Case {
+        int width, height, layer;
     };
-    auto plain = paint(false, 1);
-    auto warm = paint(true, 3);
-    ASSERT_EQ(plain.size(), warm.size());
-    EXPECT_TRUE(plain == warm);
+    for (const Case c : {Case{1100, 700, 0}, Case{1920, 1080, 1}}) {
+        ws.layer_mode = c.layer;
+        auto paint = [&c](bool cached, int pass) {
+            set_measure_cache(cached);
+            cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+            cairo_t *cr = cairo_create(s);
+            if (pass > 1) {
+                cairo_set_source_rgb(cr, 0.2, 0.9, 0.4); // an earlier picture, opaque
+                cairo_paint(cr);
+            }
+            for (int i = 0; i < pass; i++) // later passes run on a warm cache
+                paint_panel(cr, c.width, c.height);
+            cairo_destroy(cr);
+            cairo_surface_flush(s);
+            std::vector<unsigned char> px(cairo_image_surface_get_data(s),
+                                          cairo_image_surface_get_data(s) +
+                                              cairo_image_surface_get_stride(s) * c.height);
+            cairo_surface_destroy(s);
+            return px;
+        };
+        auto plain = paint(false, 1);
+        auto warm = paint(true, 3);
+        ASSERT_EQ(plain.size(), warm.size());
+        EXPECT_TRUE(plain == warm) << c.width << "x" << c.height;
+    }
+    ws.layer_mode = 0;
     set_measure_cache(true);
     zv_reset_tiles();
     zv_clear_chips();

@@ -1,0 +1,43 @@
+// The engine's entry points: the core and the window layer behind plain C functions.
+#include "engine/engine.h"
+
+#include "selftest/selftest.h"
+#include "ui/app.h"
+#include "ui/render.h"
+
+#include <iostream>
+
+#define ZV_EXPORT __attribute__((visibility("default")))
+
+extern "C" {
+
+ZV_EXPORT const char *zv_engine_version(void) {
+    return ZV_VERSION;
+}
+
+ZV_EXPORT int zv_engine_instance(void) {
+    return runApp();
+}
+
+ZV_EXPORT int zv_engine_selftest(const char *out) {
+    if (Error err = runSelftest(out)) {
+        std::cerr << "selftest failed: " << err.text() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+ZV_EXPORT int zv_engine_render(const char *path, const char *query, int settings_pane, const char *hex,
+                               int layer, int width, int height) {
+    if (Error err = runRender(path, query, settings_pane != 0, hex, layer != 0, width, height)) {
+        std::cerr << "zelvorn-picker: " << err.text() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+ZV_EXPORT int zv_engine_diag(void) {
+    return diag();
+}
+
+} // extern "C"

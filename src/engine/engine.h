@@ -1,0 +1,29 @@
+// The engine's entry points: one plain C function per action that needs the toolkit or the
+// catalogue, found by name in the module the launcher loads. Each prints its own messages
+// and returns the process's exit status.
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The version the engine was built as; the launcher refuses an engine of another build.
+const char *zv_engine_version(void);
+// Runs the instance until the tray's Exit, "quit" or a terminating signal. It binds the
+// instance socket itself, once the display is open (see runApp); 0 when another instance
+// answered and was shown instead.
+int zv_engine_instance(void);
+// The self-test; out "" writes the report to standard output.
+int zv_engine_selftest(const char *out);
+// The picker (settings_pane 0) or its settings pane painted into the PNG at path.
+int zv_engine_render(const char *path, const char *query, int settings_pane, const char *hex, int layer,
+                     int width, int height);
+// What the display offers.
+int zv_engine_diag(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+// The module's file name, in the engine directory beside the program (see launcher/engine_loader.h).
+#define ZV_ENGINE_FILE "zelvorn-picker-engine.so"
