@@ -1,6 +1,7 @@
 // The instance socket under a flood: how long a toggle takes from the client's connect to
 // the command reaching the main loop, with N idle clients of the same user holding
 // connections open (0 and 1,000), and how many threads the process runs meanwhile.
+#include "base/raw_client.h"
 #include "ui/instance.h"
 
 #include <benchmark/benchmark.h>
@@ -37,18 +38,6 @@ int threadCount() {
         if (std::sscanf(line, "Threads: %d", &n) == 1) break;
     std::fclose(f);
     return n;
-}
-
-int connectIdle(const std::string &path) {
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // One serving instance in a private runtime directory for the whole run.
@@ -98,7 +87,7 @@ void BM_ToggleWithIdleClients(benchmark::State &state) {
             ::close(fd);
         clients.clear();
         for (int i = 0; i < idle; ++i) {
-            int fd = connectIdle(path);
+            int fd = connectRaw(path);
             if (fd >= 0) clients.push_back(fd);
         }
         connectedAt = Clock::now();

@@ -4,13 +4,12 @@ belong, an unreadable favourites list, temporary files of interrupted saves, and
 local user who plants things in a shared temporary directory when there is no
 XDG_RUNTIME_DIR."""
 
-import json
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, main, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, catalogue_entries, main, read_json, settings_text, wait_for  # noqa: E402
 from layout import tile_centre  # noqa: E402
 
 QUIET = settings_text(paste=False)
@@ -107,14 +106,7 @@ class HostileFilesTest(DesktopTest):
         cx, cy = tile_centre(PW, PH, 10)
         d.click(x + cx, y + cy, button=3)
 
-        def saved():
-            try:
-                with open(favorites, encoding="utf-8") as f:
-                    return json.load(f)
-            except (OSError, ValueError):
-                return None
-
-        wait_for(lambda: saved() == [FACES[10]], 10, "favorites.json to list the pinned face")
+        wait_for(lambda: read_json(favorites) == [FACES[10]], 10, "favorites.json to list the pinned face")
         aside = [n for n in os.listdir(d.config) if n.startswith("favorites.json.unreadable-")]
         self.assertEqual(len(aside), 1, os.listdir(d.config))
         with open(os.path.join(d.config, aside[0]), "rb") as f:

@@ -4,12 +4,11 @@ a chip toggled with Space, a face pinned with Ctrl+D, and the settings pane's sw
 switches and buttons worked with Tab, arrows, Space and Enter. The pointer stays parked in
 the screen's corner, away from the panel, for the whole test."""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, main, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, main, read_json, settings_text, wait_for  # noqa: E402
 from layout import SWATCHES, picker_layout  # noqa: E402
 from sni_watcher import Watcher  # noqa: E402
 
@@ -37,11 +36,7 @@ class KeyboardTest(DesktopTest):
         return wid
 
     def favourites(self):
-        try:
-            with open(os.path.join(self.d.config, "favorites.json"), encoding="utf-8") as f:
-                return json.load(f)
-        except (OSError, ValueError):
-            return None
+        return read_json(os.path.join(self.d.config, "favorites.json"))
 
     def test_second_chip_then_a_face_without_the_pointer(self):
         d = self.d

@@ -2,14 +2,13 @@
 """Searching, moving through the grid, picking, favourites and chips in the shown panel,
 against a catalogue whose order is known (see catalogue_entries)."""
 
-import json
 import os
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, holds_for, main, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, catalogue_entries, holds_for, main, read_json, settings_text, wait_for  # noqa: E402
 from layout import grid_page, picker_layout, tile_centre  # noqa: E402
 
 QUIET = settings_text(paste=False)
@@ -84,14 +83,7 @@ class PickingTest(DesktopTest):
         x, y = tile_centre(PW, PH, 10)
         d.click(self.origin[0] + x, self.origin[1] + y, button=3)
 
-        def saved():
-            try:
-                with open(favorites, encoding="utf-8") as f:
-                    return json.load(f)
-            except (OSError, ValueError):
-                return None
-
-        wait_for(lambda: saved() == [FACES[10]], 10, "favorites.json to list the face")
+        wait_for(lambda: read_json(favorites) == [FACES[10]], 10, "favorites.json to list the face")
         # Pinned first: the refill selects tile 0, which is now the favourite.
         d.pointer(1900, 10)
         d.key("Return")
@@ -100,7 +92,7 @@ class PickingTest(DesktopTest):
         d.show()
         x, y = tile_centre(PW, PH, 0)
         d.click(self.origin[0] + x, self.origin[1] + y, button=3)
-        wait_for(lambda: saved() == [], 10, "favorites.json to be empty")
+        wait_for(lambda: read_json(favorites) == [], 10, "favorites.json to be empty")
 
     def chips(self):
         """Left and right edge (screen x) of every chip, read from the top edge of the chip row:

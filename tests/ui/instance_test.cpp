@@ -1,4 +1,5 @@
 // The instance socket over real Unix sockets in a private runtime directory.
+#include "base/raw_client.h"
 #include "ui/instance.h"
 #include "ui/log.h"
 
@@ -91,17 +92,27 @@ fs::path makeTempDir() {
     return tmpl;
 }
 
-// A raw client connection, for what sendCmd would never send.
-int connectRaw(const std::string &path) {
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return -1;
+// A child process that holds an exclusive flock on path (created with mode, and given to
+// owner when owner is not -1) until it is killed. Its pid once the lock is held, or -1.
+pid_t holdLockInChild(const fs::path &path, mode_t mode, uid_t owner = static_cast<uid_t>(-1)) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT, mode);
+        if (fd < 0 || (owner != static_cast<uid_t>(-1) && ::fchown(fd, owner, owner) != 0) ||
+            ::flock(fd, LOCK_EX) != 0)
+            ::_exit(3);
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(0);
     }
-    return fd;
+    ::close(ready[1]);
+    char c;
+    const bool held = holder > 0 && ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    if (holder > 0 && !held) ::waitpid(holder, nullptr, 0);
+    return held ? holder : -1;
 }
 
 void sendRaw(const std::string &path, const std::string &bytes) {
@@ -633,21 +644,8 @@ TEST_F(PrivateSocketDir, AnUnusableDirectoryIsNamedAtOnce) {
 }
 
 TEST_F(InstanceSocket, ALockHeldTooLongIsAnErrorNotAHang) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        int fd = ::open((dir_ / "zelvorn-picker.lock").c_str(), O_RDWR | O_CREAT, 0600);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(3);
-        (void)!::write(ready[1], "r", 1);
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char c;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ::close(ready[0]);
+    const pid_t holder = holdLockInChild(dir_ / "zelvorn-picker.lock", 0600);
+    ASSERT_GT(holder, 0);
     auto l = instance::listen();
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
@@ -662,22 +660,8 @@ TEST_F(InstanceSocket, ALockHeldTooLongIsAnErrorNotAHang) {
 
 TEST_F(InstanceSocket, ALockFileOfAnotherUserIsNotWaitedOn) {
     if (::getuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
-    const fs::path lock = dir_ / "zelvorn-picker.lock";
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
-        if (fd < 0 || ::fchown(fd, 4243, 4243) != 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(3);
-        (void)!::write(ready[1], "r", 1);
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char c;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ::close(ready[0]);
+    const pid_t holder = holdLockInChild(dir_ / "zelvorn-picker.lock", 0644, 4243);
+    ASSERT_GT(holder, 0);
     startServing();
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);

@@ -52,6 +52,15 @@ def holds_for(cond, duration):
     return bool(cond())
 
 
+def read_json(path):
+    """The JSON in the file at path, or None while it is missing or half written."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
 class Proc:
     def __init__(self, name, popen, out_path, err_path):
         self.name = name
