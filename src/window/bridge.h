@@ -67,10 +67,11 @@ const char *zv_diag();
 const char *zv_diag_window();
 int zv_layer_compiled();
 
-// What the window holds of what it was handed, read back in plain values: the controller's
-// tests check its decisions against the real window through these and reach no further into
-// the window layer. Strings are the window's own, valid until the next zv_ call that changes
-// them; an index out of range gives an empty tile or chip.
+// What the window holds of what it was handed, read back in plain values, and two moves that
+// set a starting point (zv_select, zv_close_settings): the controller's tests check its
+// decisions against the real window through these and reach no further into the window
+// layer. Strings are the window's own, valid until the next zv_ call that changes them; an
+// index out of range gives an empty tile or chip.
 struct ZvTileShown {
     const char *face; // nullptr out of range
     const char *tags;
