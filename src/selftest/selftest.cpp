@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "theme/tray_icon.h"
+#include "ui/results.h"
 #include "window/bridge.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int firstPage = 600; // tiles the controller hands over before the user scrolls
 
 struct QueryResult {
     int matches = 0;
@@ -211,7 +210,7 @@ Error runSelftest(const std::string &out) {
     rep.layerCompiled = zv_layer_compiled() != 0;
     for (const char *q : {"", "e", "cat", "sad", "shrug", "gf", "creepy smile"}) {
         int n = static_cast<int>(idx.Filter(q, "").size());
-        rep.queries[q] = {n, std::min(n, firstPage)};
+        rep.queries[q] = {n, std::min(n, kFirstPage)};
     }
 
     std::vector<std::string> failures;

@@ -64,12 +64,19 @@ void toggle() {
 }
 
 void goCommand(int code) {
-    if (code == 1)
+    switch (code) {
+    case zv_command_toggle:
         toggle();
-    else if (code == 2)
+        break;
+    case zv_command_show:
         zv_show(ctl.settings.AlwaysOnTop ? 1 : 0);
-    else if (code == 3)
+        break;
+    case zv_command_quit:
         zv_quit(); // runApp then closes the socket on its way out
+        break;
+    default:
+        break;
+    }
 }
 
 namespace {

@@ -232,6 +232,33 @@ void Listener::close() {
     ::shutdown(fd_, SHUT_RDWR);
 }
 
+namespace {
+
+// Connects the non-blocking socket fd to addr (at path, for the messages) by the deadline.
+Error connectBy(int fd, const sockaddr_un &addr, const std::string &path, Clock::time_point deadline) {
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) == 0) return {};
+        int e = errno;
+        if (e == EINTR) continue;
+        if (e == EAGAIN) {
+            // The listener's backlog is full: it may drain before the time-out.
+            if (Clock::now() >= deadline) return Error("connect " + path + ": time-out");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        if (e == EINPROGRESS) {
+            if (!waitFor(fd, POLLOUT, deadline)) return Error("connect " + path + ": time-out");
+            int soerr = 0;
+            socklen_t len = sizeof soerr;
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soerr, &len);
+            return soerr != 0 ? sysError("connect " + path, soerr) : Error();
+        }
+        return sysError("connect " + path, e);
+    }
+}
+
+} // namespace
+
 Error sendCmd(std::string_view word) {
     const std::string path = socketPath();
     if (privateSocketDir())
@@ -242,34 +269,7 @@ Error sendCmd(std::string_view word) {
     if (fd < 0) return sysError("socket", errno);
 
     const auto deadline = Clock::now() + kConnectTimeout;
-    Error err;
-    for (;;) {
-        if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr.value), sizeof addr.value) == 0) break;
-        int e = errno;
-        if (e == EINTR) continue;
-        if (e == EAGAIN) {
-            // The listener's backlog is full: it may drain before the time-out.
-            if (Clock::now() >= deadline) {
-                err = Error("connect " + path + ": time-out");
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            continue;
-        }
-        if (e == EINPROGRESS) {
-            if (!waitFor(fd, POLLOUT, deadline)) {
-                err = Error("connect " + path + ": time-out");
-                break;
-            }
-            int soerr = 0;
-            socklen_t len = sizeof soerr;
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soerr, &len);
-            if (soerr != 0) err = sysError("connect " + path, soerr);
-            break;
-        }
-        err = sysError("connect " + path, e);
-        break;
-    }
+    Error err = connectBy(fd, addr.value, path, deadline);
     // Only an instance of this user's own is told anything; another user's listener at the
     // path is no instance of ours.
     uid_t peer = 0;
@@ -336,137 +336,182 @@ Result<Listener> listen() {
 
 int commandCode(std::string_view line) {
     std::string_view word = trimSpace(line);
-    if (word == "show") return 2;
-    if (word == "toggle") return 1;
-    if (word == "quit") return 3;
-    return 0;
+    if (word == "show") return zv_command_show;
+    if (word == "toggle") return zv_command_toggle;
+    if (word == "quit") return zv_command_quit;
+    return zv_command_none;
 }
+
+namespace {
+
+// The socket thread's one epoll loop for the listener and every client: an idle client costs
+// a descriptor and a few bytes, not a thread, and a wake-up costs the same with one client or
+// a thousand. Deadlines run out in accept order, so a queue keeps them sorted.
+// runs on the socket thread
+class Server {
+  public:
+    Server(int lfd, int ep, void (*post)(int)) : lfd_(lfd), ep_(ep), post_(post) {
+        lev_.events = EPOLLIN;
+        lev_.data.fd = lfd;
+    }
+    Server(const Server &) = delete;
+    Server &operator=(const Server &) = delete;
+    ~Server() {
+        for (auto &[fd, c] : clients_)
+            ::close(fd);
+    }
+
+    bool watchListener() { return ::epoll_ctl(ep_, EPOLL_CTL_ADD, lfd_, &lev_) == 0; }
+
+    // Returns once the listener is closed (or epoll fails).
+    void run() {
+        epoll_event events[64];
+        for (;;) {
+            const int n = ::epoll_wait(ep_, events, 64, sleepMs());
+            if (n < 0 && errno != EINTR) return;
+            bool incoming = false;
+            if (!readReady(events, n, incoming)) return;
+            handleTime();
+            if (incoming && !acceptRound()) return;
+        }
+    }
+
+  private:
+    // How long epoll may sleep: until the first deadline that is still its client's own (a
+    // descriptor number comes back for a later client), or until accepting may resume.
+    int sleepMs() {
+        while (!deadlines_.empty()) {
+            auto it = clients_.find(deadlines_.front().second);
+            if (it != clients_.end() && it->second.deadline == deadlines_.front().first) break;
+            deadlines_.pop_front();
+        }
+        auto wake = deadlines_.empty() ? Clock::time_point::max() : deadlines_.front().first;
+        if (!accepting_) wake = std::min(wake, acceptAgain_);
+        return wake == Clock::time_point::max() ? -1 : msLeft(wake) + 1;
+    }
+
+    // Reads every client that has something; incoming tells that the listener has one more.
+    // False once the listener hung up (Listener::close shuts it down for this).
+    bool readReady(const epoll_event *events, int n, bool &incoming) {
+        bool listening = true;
+        for (int i = 0; i < n; ++i) {
+            const int fd = events[i].data.fd;
+            if (fd == lfd_) {
+                if (events[i].events & (EPOLLHUP | EPOLLERR)) listening = false;
+                incoming = true;
+                continue;
+            }
+            auto it = clients_.find(fd);
+            if (it == clients_.end()) continue;
+            readSome(it->second);
+            if (it->second.done) finish(fd);
+        }
+        return listening;
+    }
+
+    // Clients past their deadline are finished with what they sent; accepting resumes once
+    // the pause for descriptors is over.
+    void handleTime() {
+        const auto now = Clock::now();
+        while (!deadlines_.empty() && deadlines_.front().first <= now) {
+            const auto [deadline, fd] = deadlines_.front();
+            deadlines_.pop_front();
+            auto it = clients_.find(fd);
+            if (it != clients_.end() && it->second.deadline == deadline) finish(fd);
+        }
+        if (!accepting_ && now >= acceptAgain_) setAccepting(true);
+    }
+
+    // A bounded number of accepts per round, so that a flood of new connections cannot keep the
+    // clients already accepted from their reads and deadlines. False once the listener is closed.
+    bool acceptRound() {
+        for (int round = 0; round < kAcceptsPerRound; ++round) {
+            int fd = ::accept4(lfd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd >= 0) {
+                admit(fd);
+                continue;
+            }
+            const int e = errno;
+            if (e == EINTR || e == ECONNABORTED || e == EPROTO) continue;
+            if (e == EAGAIN || e == EWOULDBLOCK) return true;
+            if (e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM) {
+                // Out of descriptors for the moment: clients give theirs back by their
+                // deadline, and ending the loop would leave a socket nobody reads.
+                acceptAgain_ = Clock::now() + kBusyPause;
+                setAccepting(false);
+                return true;
+            }
+            return false; // the listener was closed
+        }
+        return true;
+    }
+
+    // A new connection: its word when it is already there, else a place in the loop until its
+    // deadline. Only the user who owns the instance may steer it.
+    void admit(int fd) {
+        if (!samePeerUser(fd)) {
+            ::close(fd);
+            return;
+        }
+        Client c{fd, Clock::now() + kReadDeadline, {}, false};
+        readSome(c); // the word is usually there already
+        if (c.done) {
+            const int code = commandCode(c.line);
+            ::close(fd);
+            if (code != zv_command_none) post_(code);
+            return;
+        }
+        epoll_event cev{};
+        cev.events = EPOLLIN;
+        cev.data.fd = fd;
+        try {
+            if (::epoll_ctl(ep_, EPOLL_CTL_ADD, fd, &cev) != 0) throw std::bad_alloc();
+            deadlines_.emplace_back(c.deadline, fd);
+            clients_.emplace(fd, std::move(c));
+        } catch (const std::bad_alloc &) {
+            clients_.erase(fd);
+            ::close(fd); // no room to keep it: this client is dropped, the others served
+        }
+    }
+
+    void finish(int fd) {
+        auto it = clients_.find(fd);
+        if (it == clients_.end()) return;
+        const int code = commandCode(it->second.line);
+        clients_.erase(it);
+        ::close(fd); // also leaves the epoll set
+        if (code != zv_command_none) post_(code);
+    }
+
+    void setAccepting(bool on) {
+        lev_.events = on ? static_cast<uint32_t>(EPOLLIN) : 0u;
+        ::epoll_ctl(ep_, EPOLL_CTL_MOD, lfd_, &lev_);
+        accepting_ = on;
+    }
+
+    const int lfd_;
+    const int ep_;
+    void (*const post_)(int);
+    epoll_event lev_{};
+    std::unordered_map<int, Client> clients_;                 // by descriptor
+    std::deque<std::pair<Clock::time_point, int>> deadlines_; // (deadline, descriptor), in accept order
+    Clock::time_point acceptAgain_{};                         // accepting pauses while out of descriptors
+    bool accepting_ = true;
+};
+
+} // namespace
 
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int)) {
-    // One epoll loop for the listener and every client: an idle client costs a descriptor
-    // and a few bytes, not a thread, and a wake-up costs the same with one client or a
-    // thousand. Deadlines run out in accept order, so a queue keeps them sorted.
     const int lfd = listener.fd();
     const int flags = ::fcntl(lfd, F_GETFL);
     if (flags >= 0) ::fcntl(lfd, F_SETFL, flags | O_NONBLOCK);
     const int ep = ::epoll_create1(EPOLL_CLOEXEC);
     if (ep < 0) return;
-    epoll_event lev{};
-    lev.events = EPOLLIN;
-    lev.data.fd = lfd;
-    if (::epoll_ctl(ep, EPOLL_CTL_ADD, lfd, &lev) != 0) {
-        ::close(ep);
-        return;
+    {
+        Server server(lfd, ep, post);
+        if (server.watchListener()) server.run();
     }
-
-    std::unordered_map<int, Client> clients;                 // by descriptor
-    std::deque<std::pair<Clock::time_point, int>> deadlines; // (deadline, descriptor), in accept order
-    Clock::time_point acceptAgain{};                         // accepting pauses while out of descriptors
-    bool accepting = true;
-
-    auto finish = [&](int fd) {
-        auto it = clients.find(fd);
-        if (it == clients.end()) return;
-        const int code = commandCode(it->second.line);
-        clients.erase(it);
-        ::close(fd); // also leaves the epoll set
-        if (code != 0) post(code);
-    };
-    auto setAccepting = [&](bool on) {
-        lev.events = on ? static_cast<uint32_t>(EPOLLIN) : 0u;
-        ::epoll_ctl(ep, EPOLL_CTL_MOD, lfd, &lev);
-        accepting = on;
-    };
-
-    epoll_event events[64];
-    bool listening = true;
-    while (listening) {
-        // A descriptor number comes back for a later client: only a deadline that is still
-        // that client's own counts.
-        while (!deadlines.empty()) {
-            auto it = clients.find(deadlines.front().second);
-            if (it != clients.end() && it->second.deadline == deadlines.front().first) break;
-            deadlines.pop_front();
-        }
-        auto wake = deadlines.empty() ? Clock::time_point::max() : deadlines.front().first;
-        if (!accepting) wake = std::min(wake, acceptAgain);
-        const int timeout = wake == Clock::time_point::max() ? -1 : msLeft(wake) + 1;
-        const int n = ::epoll_wait(ep, events, 64, timeout);
-        if (n < 0 && errno != EINTR) break;
-
-        bool incoming = false;
-        for (int i = 0; i < n; ++i) {
-            const int fd = events[i].data.fd;
-            if (fd == lfd) {
-                // A closed listener reports a hang-up: Listener::close shuts it down for this.
-                if (events[i].events & (EPOLLHUP | EPOLLERR)) listening = false;
-                incoming = true;
-                continue;
-            }
-            auto it = clients.find(fd);
-            if (it == clients.end()) continue;
-            readSome(it->second);
-            if (it->second.done) finish(fd);
-        }
-        if (!listening) break;
-
-        const auto now = Clock::now();
-        while (!deadlines.empty() && deadlines.front().first <= now) {
-            const auto [deadline, fd] = deadlines.front();
-            deadlines.pop_front();
-            auto it = clients.find(fd);
-            if (it != clients.end() && it->second.deadline == deadline) finish(fd);
-        }
-        if (!accepting && now >= acceptAgain) setAccepting(true);
-
-        if (!incoming) continue;
-        // A bounded number per round, so that a flood of new connections cannot keep the
-        // clients already accepted from their reads and deadlines.
-        for (int round = 0; round < kAcceptsPerRound; ++round) {
-            int fd = ::accept4(lfd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (fd < 0) {
-                const int e = errno;
-                if (e == EINTR || e == ECONNABORTED || e == EPROTO) continue;
-                if (e == EAGAIN || e == EWOULDBLOCK) break;
-                if (e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM) {
-                    // Out of descriptors for the moment: clients give theirs back by their
-                    // deadline, and ending the loop would leave a socket nobody reads.
-                    acceptAgain = Clock::now() + kBusyPause;
-                    setAccepting(false);
-                    break;
-                }
-                listening = false; // the listener was closed
-                break;
-            }
-            // Only the user who owns the instance may steer it.
-            if (!samePeerUser(fd)) {
-                ::close(fd);
-                continue;
-            }
-            Client c{fd, Clock::now() + kReadDeadline, {}, false};
-            readSome(c); // the word is usually there already
-            if (c.done) {
-                const int code = commandCode(c.line);
-                ::close(fd);
-                if (code != 0) post(code);
-                continue;
-            }
-            epoll_event cev{};
-            cev.events = EPOLLIN;
-            cev.data.fd = fd;
-            try {
-                if (::epoll_ctl(ep, EPOLL_CTL_ADD, fd, &cev) != 0) throw std::bad_alloc();
-                deadlines.emplace_back(c.deadline, fd);
-                clients.emplace(fd, std::move(c));
-            } catch (const std::bad_alloc &) {
-                clients.erase(fd);
-                ::close(fd); // no room to keep it: this client is dropped, the others served
-            }
-        }
-    }
-    for (auto &[fd, c] : clients)
-        ::close(fd);
     ::close(ep);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "window/bridge.h" // the command codes
 
 #include <functional>
 #include <optional>
@@ -77,8 +78,8 @@ Error checkBindable();
 // runs on the socket thread
 void serve(const Listener &listener, void (*post)(int));
 
-// The word a connection's first line asks for: 2 for "show", 1 for "toggle", 3 for "quit",
-// 0 for anything else.
+// The word a connection's first line asks for: zv_command_show for "show", zv_command_toggle
+// for "toggle", zv_command_quit for "quit", zv_command_none for anything else.
 int commandCode(std::string_view line);
 
 // An instance startDetached started, as toggleOrStart watches it while it waits for an answer.

@@ -22,14 +22,14 @@ void openSettings(const std::string &accentText) {
 
 void goMenu(int code) {
     switch (code) {
-    case 1:
+    case zv_menu_open:
         zv_show(ctl.settings.AlwaysOnTop ? 1 : 0);
         break;
-    case 2:
+    case zv_menu_settings:
         openSettings(ctl.settings.Accent);
         zv_show(ctl.settings.AlwaysOnTop ? 1 : 0);
         break;
-    case 3: {
+    case zv_menu_reload: {
         Result<IndexPtr> data = readData();
         if (data.err) {
             // The faces already loaded stay; the footer tells why the file's were not taken.
@@ -46,7 +46,7 @@ void goMenu(int code) {
                      static_cast<int>(ctl.idx->Entries.size()), static_cast<int>(ctl.idx->Cats.size()));
         break;
     }
-    case 4:
+    case zv_menu_exit:
         zv_quit();
         break;
     default:

@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Also implements the window's callbacks (declared in window/bridge.h): goMenu (a ZvMenu: a tray
+// menu row, or the gear) and goSaveSettings (the settings pane's Save).
+
 // Opens the settings pane with accentText and the three saved switches.
 void openSettings(const std::string &accentText);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// Also implements the window's callback goPick (declared in window/bridge.h): a tile picked.
+
 // What the paste command is chosen from: two display variables, where the two tools were
 // found on PATH ("" when not found), and the focused window's class names or app id ("" when
 // unknown), which tells a terminal from other windows; and whether the primary selection holds

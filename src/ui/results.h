@@ -5,6 +5,10 @@
 
 #include <string>
 
+// Also implements the window's callbacks (declared in window/bridge.h): goSearch (the search
+// text after a pause), goChip (a chip clicked), goMore (the view nears the end of the tiles),
+// goFav (a tile's favourite toggled).
+
 // Tiles handed over for a fresh list, and for each request for more.
 inline constexpr int kFirstPage = 600;
 inline constexpr int kNextPage = 400;

@@ -45,8 +45,9 @@ G_DEFINE_TYPE(ZvCanvasAccessible, zv_canvas_accessible, GTK_TYPE_WIDGET_ACCESSIB
 
 namespace {
 
-const char *const switch_names[3] = {"Paste after picking", "Keep picker on top", "Show tags under faces"};
-const char *const swatch_names[6] = {"Pink", "Blue", "Green", "Orange", "Purple", "Red"};
+const char *const switch_names[switch_count] = {"Paste after picking", "Keep picker on top",
+                                                "Show tags under faces"};
+const char *const swatch_names[swatch_count] = {"Pink", "Blue", "Green", "Orange", "Purple", "Red"};
 
 struct Tree {
     AtkObject *canvas = nullptr; // the canvas's accessible; not owned
@@ -107,11 +108,11 @@ void build_view(int mode, bool announce) {
         tree.generation = ws.tiles_generation;
         return;
     }
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < swatch_count; i++) {
         ZvPart *p = add_part(c, tree.top, PartKind::swatch, i, ATK_ROLE_RADIO_BUTTON, announce);
         part_set_name(p, (std::string(swatch_names[i]) + " " + swatch_colors[i]).c_str());
     }
-    for (int j = 0; j < 3; j++)
+    for (int j = 0; j < switch_count; j++)
         part_set_name(add_part(c, tree.top, PartKind::toggle, j, ATK_ROLE_CHECK_BOX, announce),
                       switch_names[j]);
     part_set_name(add_part(c, tree.top, PartKind::button, hit_cancel, ATK_ROLE_PUSH_BUTTON, announce),
@@ -223,7 +224,7 @@ void sync_cells(bool announce) {
 
 void sync_settings() {
     int chosen = selected_swatch(settings_accent_text());
-    const int flags[3] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
+    const int flags[switch_count] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
     bool focused = canvas_focused();
     for (ZvPart *p : tree.top) {
         int code = -2;
@@ -358,7 +359,7 @@ gboolean run_request(gpointer data) {
         if (!ws.settings_open && r.index < tile_count()) goPick(r.index);
         break;
     case PartKind::gear:
-        if (!ws.settings_open) goMenu(2); // the settings, as the gear's click opens them
+        if (!ws.settings_open) goMenu(zv_menu_settings); // the settings, as the gear's click opens them
         break;
     case PartKind::swatch:
         if (ws.settings_open) settings_activate(hit_swatch0 + r.index);

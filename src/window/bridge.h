@@ -11,11 +11,28 @@
 
 #include <cstdint>
 
+// The codes zv_post carries to goCommand: the words of the instance socket. The calls take a
+// plain int, so that a code from elsewhere (none of these) arrives and is ignored.
+enum ZvCommand : int {
+    zv_command_none = 0,
+    zv_command_toggle = 1,
+    zv_command_show = 2,
+    zv_command_quit = 3,
+};
+
+// The codes of goMenu: the tray menu's rows; the gear and its key open the settings too.
+enum ZvMenu : int {
+    zv_menu_open = 1,
+    zv_menu_settings = 2,
+    zv_menu_reload = 3,
+    zv_menu_exit = 4,
+};
+
 int zv_init();
 void zv_build();
 void zv_main();
 void zv_quit();
-void zv_post(int code); // any thread
+void zv_post(int code); // a ZvCommand; any thread
 // Runs fn once, when the main loop has nothing more urgent to do and a picker being shown
 // has painted its first frame (or a second has passed).
 void zv_when_settled(void (*fn)());
@@ -50,12 +67,43 @@ const char *zv_diag();
 const char *zv_diag_window();
 int zv_layer_compiled();
 
-void goCommand(int code);
+// What the window holds of what it was handed, read back in plain values, and two moves that
+// set a starting point (zv_select, zv_close_settings): the controller's tests check its
+// decisions against the real window through these and reach no further into the window
+// layer. Strings are the window's own, valid until the next zv_ call that changes them; an
+// index out of range gives an empty tile or chip.
+struct ZvTileShown {
+    const char *face; // nullptr out of range
+    const char *tags;
+    int fav;
+};
+struct ZvChipShown {
+    const char *label; // nullptr out of range
+    int on;
+};
+struct ZvSettingsShown {
+    int open;
+    const char *accent; // as zv_settings handed it over; nullptr before
+    int paste, on_top, show_tags;
+};
+int zv_tile_count();
+ZvTileShown zv_tile_shown(int i);
+int zv_chip_count();
+ZvChipShown zv_chip_shown(int i);
+const char *zv_count_shown();  // nullptr before the first zv_set_count
+const char *zv_notice_shown(); // nullptr when the footer has no notice
+uint32_t zv_accent_shown();    // the accent the window paints with, as 0xRRGGBB
+ZvSettingsShown zv_settings_shown();
+int zv_selected();
+void zv_select(int i);
+void zv_close_settings();
+
+void goCommand(int code); // a ZvCommand
 void goSearch(const char *text);
 void goChip(int index);
 void goMore();
 void goFav(int index);
 void goPick(int index);
-void goMenu(int code);
+void goMenu(int code); // a ZvMenu
 // nullptr when saved; otherwise a malloc'd message that the window shows and then frees.
 char *goSaveSettings(const char *accent, int paste, int on_top, int show_tags);

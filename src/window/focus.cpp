@@ -60,13 +60,13 @@ int next_settings_stop(int stop, bool back, int swatch) {
                                 hit_switch0 + 2, hit_cancel,  hit_save};
     constexpr int n = int(sizeof order / sizeof order[0]);
     int pos = 0;
-    if (stop >= hit_swatch0 && stop < hit_swatch0 + 6)
+    if (stop >= hit_swatch0 && stop < hit_swatch0 + swatch_count)
         pos = 1;
     else
         for (int i = 0; i < n; i++)
             if (order[i] == stop) pos = i;
     pos = (pos + (back ? n - 1 : 1)) % n;
-    return pos == 1 ? hit_swatch0 + std::clamp(swatch, 0, 5) : order[pos];
+    return pos == 1 ? hit_swatch0 + std::clamp(swatch, 0, swatch_count - 1) : order[pos];
 }
 
 static bool is_tab(const GdkEventKey *e, bool *back) {
@@ -194,8 +194,8 @@ bool settings_focus_key(const GdkEventKey *e) {
         return true;
     }
     if (stop == hit_none) return false;
-    bool swatch = stop >= hit_swatch0 && stop < hit_swatch0 + 6;
-    bool toggle = stop >= hit_switch0 && stop < hit_switch0 + 3;
+    bool swatch = stop >= hit_swatch0 && stop < hit_swatch0 + swatch_count;
+    bool toggle = stop >= hit_switch0 && stop < hit_switch0 + switch_count;
     bool button = stop == hit_cancel || stop == hit_save;
     int step = 0;
     switch (e->keyval) {
@@ -220,9 +220,9 @@ bool settings_focus_key(const GdkEventKey *e) {
     }
     if (step != 0) {
         if (swatch)
-            settings_focus_to(hit_swatch0 + std::clamp(stop - hit_swatch0 + step, 0, 5));
+            settings_focus_to(hit_swatch0 + std::clamp(stop - hit_swatch0 + step, 0, swatch_count - 1));
         else if (toggle)
-            settings_focus_to(hit_switch0 + std::clamp(stop - hit_switch0 + step, 0, 2));
+            settings_focus_to(hit_switch0 + std::clamp(stop - hit_switch0 + step, 0, switch_count - 1));
         else if (button)
             settings_focus_to(step < 0 ? hit_cancel : hit_save);
         return true;

@@ -99,7 +99,7 @@ gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
     if (stale_key(event->keyval, event->state)) return TRUE;
     if (ws.settings_open) return settings_key_press(event);
     if (settings_shortcut(event->keyval, event->state)) {
-        goMenu(2);
+        goMenu(zv_menu_settings);
         return TRUE;
     }
     if (picker_focus_key(event)) return TRUE;
@@ -138,7 +138,7 @@ void pointer_pressed(unsigned button, double x, double y) {
     int chip = chip_hit(x, y);
     int tile = tile_hit(x, y);
     if (button == 1 && current_layout().gear.contains(x, y))
-        goMenu(2); // the settings, as the tray menu opens them
+        goMenu(zv_menu_settings); // the settings, as the tray menu opens them
     else if (chip >= 0 && button == 1)
         goChip(chip);
     else if (tile >= 0 && button == 1)
@@ -218,9 +218,8 @@ static gboolean on_search_timer(gpointer) {
 }
 
 void on_search_changed(GtkEditable *, gpointer) {
-    // One search per pause in typing, not one per keystroke.
     if (ws.search_timer) g_source_remove(ws.search_timer);
-    ws.search_timer = g_timeout_add(60, on_search_timer, nullptr);
+    ws.search_timer = g_timeout_add(search_pause_ms, on_search_timer, nullptr);
     queue_redraw(); // the canvas paints the placeholder of an empty field
 }
 

@@ -10,6 +10,10 @@ void move_selection(int step);
 // the scroll offsets with the tile count read after that.
 void check_load_more();
 
+// One search per pause in typing, not one per keystroke: the field's text goes to the
+// controller once it has rested this long.
+inline constexpr unsigned search_pause_ms = 60;
+
 // How far (pixels) the pointer must move from where it rested before it drives the selection.
 constexpr double kDeliberateMove = 8.0;
 // Holds the pointer at rest where it was last seen (or, when not yet seen, where it is first

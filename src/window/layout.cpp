@@ -46,9 +46,9 @@ SettingsLayout settings_layout(int pw, int ph) {
     s.accent_label = {12, px(50), cw, px(18)};
     s.hex_box = {12, px(74), px(160), px(32)};
     s.message = {12, px(110), cw, px(16)};
-    for (int i = 0; i < 6; i++)
+    for (int i = 0; i < swatch_count; i++)
         s.swatch[i] = {12.0 + px(52) * i, px(134), px(44), px(22)};
-    for (int j = 0; j < 3; j++)
+    for (int j = 0; j < switch_count; j++)
         s.switch_row[j] = {12, px(176) + px(30) * j, px(320), px(24)};
     s.cancel = {pw - 12 - px(188), ph - 12 - px(28), px(90), px(28)};
     s.save = {pw - 12 - px(90), ph - 12 - px(28), px(90), px(28)};
@@ -57,9 +57,9 @@ SettingsLayout settings_layout(int pw, int ph) {
 
 int settings_hit(double x, double y) {
     SettingsLayout s = settings_layout(ws.panel_w, ws.panel_h);
-    for (int i = 0; i < 6; i++)
+    for (int i = 0; i < swatch_count; i++)
         if (s.swatch[i].contains(x, y)) return hit_swatch0 + i;
-    for (int j = 0; j < 3; j++)
+    for (int j = 0; j < switch_count; j++)
         if (s.switch_row[j].contains(x, y)) return hit_switch0 + j;
     if (s.cancel.contains(x, y)) return hit_cancel;
     if (s.save.contains(x, y)) return hit_save;

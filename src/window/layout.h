@@ -3,6 +3,10 @@
 // with the current sizes.
 #pragma once
 
+// The settings pane's accent swatches and on/off switches.
+inline constexpr int swatch_count = 6;
+inline constexpr int switch_count = 3;
+
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
 
@@ -27,8 +31,8 @@ struct SettingsLayout {
     Rect accent_label;
     Rect hex_box;
     Rect message;
-    Rect swatch[6];
-    Rect switch_row[3];
+    Rect swatch[swatch_count];
+    Rect switch_row[switch_count];
     Rect cancel;
     Rect save;
 };
@@ -36,8 +40,8 @@ struct SettingsLayout {
 // Codes of the settings-pane controls, as settings_hit returns them and settings_hover holds them.
 enum SettingsHit {
     hit_none = -1,
-    hit_swatch0 = 0,  // .. 5
-    hit_switch0 = 10, // .. 12
+    hit_swatch0 = 0,  // .. swatch_count - 1
+    hit_switch0 = 10, // .. hit_switch0 + switch_count - 1
     hit_cancel = 20,
     hit_save = 21,
 };

@@ -9,7 +9,8 @@
 
 namespace {
 
-const char *const switch_labels[3] = {"Paste after picking", "Keep picker on top", "Show tags under faces"};
+const char *const switch_labels[switch_count] = {"Paste after picking", "Keep picker on top",
+                                                 "Show tags under faces"};
 const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
 
 Rgb rgb_of(uint32_t c) {
@@ -73,7 +74,7 @@ static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout 
 
 static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *accent) {
     int chosen = selected_swatch(accent);
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < swatch_count; i++) {
         const Rect &r = s.swatch[i];
         if (i == chosen) {
             rounded_rect(cr, 6, {r.x - 3, r.y - 3, r.w + 6, r.h + 6});
@@ -93,8 +94,8 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
 
 static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s) {
     const UiPalette &pal = ws.ui_palette;
-    const int flags[3] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
-    for (int j = 0; j < 3; j++) {
+    const int flags[switch_count] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
+    for (int j = 0; j < switch_count; j++) {
         const Rect &r = s.switch_row[j];
         double side = px(14);
         Rect box{r.x, r.y + (r.h - side) * 0.5, side, side};

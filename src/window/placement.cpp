@@ -35,8 +35,7 @@ Placement place_window(int px, int py, std::optional<WorkArea> work) {
 bool focus_out_arms_hide(int was_focused, int settings_open, int pointer_inside, bool timer_pending,
                          int64_t now_us, int64_t shown_at_us) {
     if (!was_focused || settings_open || pointer_inside || timer_pending) return false;
-    // Focus often bounces while a freshly shown window is mapped and raised.
-    return now_us - shown_at_us > 399999;
+    return now_us - shown_at_us >= focus_bounce_guard_us;
 }
 
 bool hide_timer_hides(int was_focused, int settings_open, int pointer_inside, bool window_active) {

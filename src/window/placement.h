@@ -18,7 +18,13 @@ struct Placement {
 // centred on the pointer and pushed inside the work area, the right and bottom edges winning.
 Placement place_window(int px, int py, std::optional<WorkArea> work);
 
-// Focus-out: whether to arm the 200 ms auto-hide timer. Never within 400 ms of a show, never
+// How long after losing the focus the window hides, unless the focus comes back first.
+inline constexpr unsigned auto_hide_delay_ms = 200;
+// Focus often bounces while a freshly shown window is mapped and raised: a focus-out this soon
+// after a show never hides it.
+inline constexpr int64_t focus_bounce_guard_us = 400000;
+
+// Focus-out: whether to arm the auto-hide timer. Never within the bounce guard of a show, never
 // before the window had the focus, never while the user is still in it.
 bool focus_out_arms_hide(int was_focused, int settings_open, int pointer_inside, bool timer_pending,
                          int64_t now_us, int64_t shown_at_us);

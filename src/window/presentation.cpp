@@ -141,7 +141,7 @@ gboolean on_focus_in(GtkWidget *, GdkEventFocus *, gpointer) {
 gboolean on_focus_out(GtkWidget *, GdkEventFocus *, gpointer) {
     if (focus_out_arms_hide(ws.was_focused, ws.settings_open, ws.pointer_inside, ws.hide_timer != 0,
                             g_get_monotonic_time(), ws.shown_at))
-        ws.hide_timer = g_timeout_add(200, on_hide_timer, nullptr);
+        ws.hide_timer = g_timeout_add(auto_hide_delay_ms, on_hide_timer, nullptr);
     return FALSE;
 }
 

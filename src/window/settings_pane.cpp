@@ -17,7 +17,7 @@ int selected_swatch(const char *accent) {
     while (n > 0 && g_ascii_isspace(p[n - 1]))
         n--;
     if (n != 6) return -1;
-    for (int i = 0; i < 6; i++)
+    for (int i = 0; i < swatch_count; i++)
         if (g_ascii_strncasecmp(p, swatch_colors[i] + 1, 6) == 0) return i;
     return -1;
 }

@@ -3,9 +3,11 @@
 
 #include <gtk/gtk.h>
 
+#include "window/layout.h"
+
 // The preset accent swatches, left to right; a swatch's index is its settings_hit code.
-inline constexpr const char *swatch_colors[6] = {"#ff6fae", "#3fa9f5", "#7bd88f",
-                                                 "#ffb454", "#b48ead", "#ff5555"};
+inline constexpr const char *swatch_colors[swatch_count] = {"#ff6fae", "#3fa9f5", "#7bd88f",
+                                                            "#ffb454", "#b48ead", "#ff5555"};
 
 // The index of the swatch whose colour the accent text names (blanks and one '#' aside, any
 // case), or -1.

@@ -10,7 +10,9 @@ struct MenuRow {
 };
 
 static const MenuRow menu_rows[] = {
-    {"Open picker", 1}, {"Settings\u2026", 2}, {"Reload data", 3}, {nullptr, 0}, {"Exit", 4},
+    {"Open picker", zv_menu_open},   {"Settings\u2026", zv_menu_settings},
+    {"Reload data", zv_menu_reload}, {nullptr, 0},
+    {"Exit", zv_menu_exit},
 };
 
 static void on_menu_item(GtkMenuItem *, gpointer data) {
@@ -25,7 +27,7 @@ void zv_tray(const char *icon) {
         if (row.label) {
             item = gtk_menu_item_new_with_label(row.label);
             g_signal_connect(item, "activate", G_CALLBACK(on_menu_item), GINT_TO_POINTER(row.code));
-            if (row.code == 1) open_item = item;
+            if (row.code == zv_menu_open) open_item = item;
         } else {
             item = gtk_separator_menu_item_new();
         }

@@ -175,9 +175,16 @@ static void make_layer_surface(GtkWindow *win) {
     gtk_layer_set_namespace(win, "zelvorn-picker");
 }
 
-void zv_build() {
-    ensure_arrays();
+// The window, the overlay and the canvas all paint themselves, translucent where the screen
+// offers an RGBA visual.
+static void paint_own_background(GtkWidget *widget) {
+    gtk_widget_set_app_paintable(widget, TRUE);
+    if (ws.rgba_visual) gtk_widget_set_visual(widget, ws.rgba_visual);
+}
 
+// The top-level window: undecorated, off the task bar and pager, a layer surface where the
+// compositor offers one.
+static GtkWidget *new_picker_window() {
     GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     ws.picker_window = window;
     GtkWindow *win = GTK_WINDOW(window);
@@ -197,8 +204,7 @@ void zv_build() {
     }
 
     ws.rgba_visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window));
-    if (ws.rgba_visual) gtk_widget_set_visual(window, ws.rgba_visual);
-    gtk_widget_set_app_paintable(window, TRUE);
+    paint_own_background(window);
     gtk_widget_add_events(window, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
 
     g_signal_connect(window, "key-press-event", G_CALLBACK(on_key_press), nullptr);
@@ -208,16 +214,15 @@ void zv_build() {
     g_signal_connect(window, "leave-notify-event", G_CALLBACK(on_crossing), nullptr);
     g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), nullptr);
     g_signal_connect(window, "map-event", G_CALLBACK(on_map), nullptr);
+    return window;
+}
 
-    GtkWidget *overlay = gtk_overlay_new();
-    gtk_widget_set_app_paintable(overlay, TRUE);
-    if (ws.rgba_visual) gtk_widget_set_visual(overlay, ws.rgba_visual);
-    gtk_container_add(GTK_CONTAINER(window), overlay);
-
+// The drawing area that paints the whole panel and takes its pointer and, through the chip
+// row, the grid and the pane's controls, its keys.
+static GtkWidget *new_canvas() {
     GtkWidget *canvas = a11y_canvas_new();
     ws.canvas = canvas;
-    gtk_widget_set_app_paintable(canvas, TRUE);
-    if (ws.rgba_visual) gtk_widget_set_visual(canvas, ws.rgba_visual);
+    paint_own_background(canvas);
     gtk_widget_add_events(canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK |
                                       GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
     g_signal_connect(canvas, "draw", G_CALLBACK(on_draw), nullptr);
@@ -226,11 +231,14 @@ void zv_build() {
     g_signal_connect(canvas, "motion-notify-event", G_CALLBACK(on_motion), nullptr);
     g_signal_connect(canvas, "leave-notify-event", G_CALLBACK(on_canvas_leave), nullptr);
     g_signal_connect(canvas, "scroll-event", G_CALLBACK(on_scroll), nullptr);
-    // The chip row, the grid and the pane's controls take the keyboard through the canvas.
     gtk_widget_set_can_focus(canvas, TRUE);
     g_signal_connect_swapped(canvas, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw), canvas);
-    gtk_container_add(GTK_CONTAINER(overlay), canvas);
+    return canvas;
+}
 
+// The two text fields laid over the canvas, which paints their boxes and their focus: the
+// search field and the settings pane's hex field. place_entry positions them.
+static void add_entries(GtkWidget *overlay, GtkWidget *canvas) {
     ws.search_entry = new_entry("zv-search");
     g_signal_connect(ws.search_entry, "changed", G_CALLBACK(on_search_changed), nullptr);
     g_signal_connect(ws.search_entry, "activate", G_CALLBACK(on_search_activate), nullptr);
@@ -245,6 +253,19 @@ void zv_build() {
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.hex_entry);
 
     g_signal_connect(overlay, "get-child-position", G_CALLBACK(place_entry), nullptr);
+}
+
+void zv_build() {
+    ensure_arrays();
+    GtkWidget *window = new_picker_window();
+
+    GtkWidget *overlay = gtk_overlay_new();
+    paint_own_background(overlay);
+    gtk_container_add(GTK_CONTAINER(window), overlay);
+    GtkWidget *canvas = new_canvas();
+    gtk_container_add(GTK_CONTAINER(overlay), canvas);
+    add_entries(overlay, canvas);
+
     gtk_widget_show_all(overlay);
     gtk_widget_hide(ws.hex_entry);
     a11y_name_entries(ws.search_entry, ws.hex_entry);

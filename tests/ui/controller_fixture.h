@@ -6,7 +6,6 @@
 #include "ui/notice.h"
 #include "ui/state.h"
 #include "window/bridge.h"
-#include "window/state.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +35,13 @@ inline std::string catalogueJson(int n = 1234) {
 
 inline std::vector<std::string> tileFaces() {
     std::vector<std::string> faces;
-    for (int i = 0; i < tile_count(); ++i)
-        faces.push_back(tile_at(i).face);
+    for (int i = 0; i < zv_tile_count(); ++i)
+        faces.push_back(zv_tile_shown(i).face);
     return faces;
 }
 
 inline std::string countText() {
-    return ws.count_text ? ws.count_text : "(none)";
+    return zv_count_shown() ? zv_count_shown() : "(none)";
 }
 
 class ControllerTest : public ::testing::Test {
@@ -74,8 +73,8 @@ class ControllerTest : public ::testing::Test {
         clearNotice();
         zv_reset_tiles();
         zv_clear_chips();
-        ws.selected_tile = 0;
-        ws.settings_open = 0;
+        zv_select(0);
+        zv_close_settings();
     }
 
     std::filesystem::path dir_;

@@ -61,18 +61,18 @@ TEST_F(Menu, ReloadAddsTheNewCategoryAndKeepsQueryAndFavouritesChip) {
     writeCatalogue(catalogueJson(20).insert(1, R"j({"t":"(=^.^=)","c":"zoo","g":["quokka"],"l":[]},)j"));
 
     testing::internal::CaptureStderr();
-    goMenu(3);
+    goMenu(zv_menu_reload);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "zelvorn-picker: reloaded 21 zelvorn in 7 categories\n");
     EXPECT_EQ(ctl.idx->Entries.size(), 21u);
     EXPECT_EQ(ctl.activeCat, -1);
     EXPECT_EQ(ctl.query, "quokka");
     EXPECT_TRUE(ctl.favOnly);
-    ASSERT_EQ(chip_count(), 8);
-    EXPECT_EQ(chip_at(7).label, std::string("zoo 1"));
-    for (int i = 1; i < chip_count(); ++i)
-        EXPECT_EQ(chip_at(i).on, 0) << i;
-    EXPECT_EQ(chip_at(0).on, 1);
+    ASSERT_EQ(zv_chip_count(), 8);
+    EXPECT_EQ(zv_chip_shown(7).label, std::string("zoo 1"));
+    for (int i = 1; i < zv_chip_count(); ++i)
+        EXPECT_EQ(zv_chip_shown(i).on, 0) << i;
+    EXPECT_EQ(zv_chip_shown(0).on, 1);
     EXPECT_EQ(countText(), "0 matches · showing 0"); // favourites only, and there are none
 }
 
@@ -82,18 +82,18 @@ TEST_F(Menu, FailedReloadKeepsEverything) {
     for (const char *bad : {"[]", "{\"t\":", "null"}) {
         writeCatalogue(bad);
         testing::internal::CaptureStderr();
-        goMenu(3);
+        goMenu(zv_menu_reload);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.rfind("zelvorn-picker: reload failed: " + configFile("zelvorn.json").string(), 0), 0u)
             << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         // The same line waits in the footer for the next time the panel opens.
-        ASSERT_NE(ws.notice, nullptr) << bad;
-        EXPECT_EQ("zelvorn-picker: " + std::string(ws.notice) + "\n", err);
+        ASSERT_NE(zv_notice_shown(), nullptr) << bad;
+        EXPECT_EQ("zelvorn-picker: " + std::string(zv_notice_shown()) + "\n", err);
         EXPECT_EQ(ctl.idx, before) << bad;
         EXPECT_EQ(ctl.activeCat, 2) << bad;
-        EXPECT_EQ(chip_count(), 7) << bad;
-        EXPECT_EQ(tile_count(), 206) << bad;
+        EXPECT_EQ(zv_chip_count(), 7) << bad;
+        EXPECT_EQ(zv_tile_count(), 206) << bad;
     }
 }
 
@@ -101,14 +101,14 @@ TEST_F(Menu, ReloadOfAMendedFileClearsTheCatalogueNoticeOnly) {
     for (const char *other : {"", "could not paste: xdotool is missing"}) {
         writeCatalogue("[{\"t\": 5}]");
         testing::internal::CaptureStderr();
-        goMenu(3);
+        goMenu(zv_menu_reload);
         if (*other) showNotice(other);
         writeCatalogue(catalogueJson(20));
-        goMenu(3);
+        goMenu(zv_menu_reload);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(ctl.idx->Entries.size(), 20u);
         EXPECT_EQ(currentNotice(), other);
-        EXPECT_EQ(std::string(ws.notice ? ws.notice : ""), other);
+        EXPECT_EQ(std::string(zv_notice_shown() ? zv_notice_shown() : ""), other);
         clearNotice();
     }
 }
@@ -116,8 +116,8 @@ TEST_F(Menu, ReloadOfAMendedFileClearsTheCatalogueNoticeOnly) {
 TEST_F(Menu, UnknownCodesDoNothing) {
     for (int code : {0, 5, -1, 99})
         goMenu(code);
-    EXPECT_EQ(tile_count(), 600);
-    EXPECT_EQ(ws.settings_open, 0);
+    EXPECT_EQ(zv_tile_count(), 600);
+    EXPECT_EQ(zv_settings_shown().open, 0);
 }
 
 TEST_F(Menu, SettingsOpenWithTheGivenAccentAndTheSavedSwitches) {
@@ -125,11 +125,11 @@ TEST_F(Menu, SettingsOpenWithTheGivenAccentAndTheSavedSwitches) {
     ctl.settings.ShowTags = true;
     ctl.settings.AlwaysOnTop = false;
     openSettings("#12ab34");
-    EXPECT_EQ(ws.settings_open, 1);
-    EXPECT_STREQ(ws.settings_accent, "#12ab34");
-    EXPECT_EQ(ws.set_paste, 0);
-    EXPECT_EQ(ws.set_on_top, 0);
-    EXPECT_EQ(ws.set_show_tags, 1);
+    EXPECT_EQ(zv_settings_shown().open, 1);
+    EXPECT_STREQ(zv_settings_shown().accent, "#12ab34");
+    EXPECT_EQ(zv_settings_shown().paste, 0);
+    EXPECT_EQ(zv_settings_shown().on_top, 0);
+    EXPECT_EQ(zv_settings_shown().show_tags, 1);
 }
 
 TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
@@ -147,13 +147,13 @@ TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
         EXPECT_FALSE(saved.ShowTags);
         // The window paints with the new accent.
         const Colour accent = parseHex(c.stored).value;
-        EXPECT_DOUBLE_EQ(ws.ui_palette.accent.r, ((accent >> 16) & 0xff) / 255.0) << c.typed;
-        EXPECT_DOUBLE_EQ(ws.ui_palette.accent.b, (accent & 0xff) / 255.0) << c.typed;
+        EXPECT_EQ((zv_accent_shown() >> 16) & 0xff, (accent >> 16) & 0xff) << c.typed;
+        EXPECT_EQ(zv_accent_shown() & 0xff, accent & 0xff) << c.typed;
     }
     // Show-tags off empties every second line at once, with the first page handed over afresh.
-    EXPECT_EQ(tile_count(), 600);
-    for (int i = 0; i < tile_count(); ++i)
-        ASSERT_STREQ(tile_at(i).tags, "") << i;
+    EXPECT_EQ(zv_tile_count(), 600);
+    for (int i = 0; i < zv_tile_count(); ++i)
+        ASSERT_STREQ(zv_tile_shown(i).tags, "") << i;
     EXPECT_TRUE(fs::exists(dir_ / "run" / "zelvorn-picker" / "heart-7bd88f.png"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
         EXPECT_EQ(ctl.settings.ShowTags, before.ShowTags);
     }
     EXPECT_FALSE(fs::exists(configFile("settings.json")));
-    EXPECT_STRNE(tile_at(0).tags, "");
+    EXPECT_STRNE(zv_tile_shown(0).tags, "");
 }
 
 // A near-black accent paints the selected face in near-black on a near-black tile: refused with
@@ -205,7 +205,7 @@ TEST_F(Menu, UnwritableSettingsFileAppliesNothing) {
     EXPECT_EQ(std::string(msg.get()).rfind("could not save: ", 0), 0u) << msg.get();
     EXPECT_EQ(ctl.settings.Accent, before.Accent);
     EXPECT_EQ(ctl.settings.ShowTags, before.ShowTags);
-    EXPECT_STRNE(tile_at(0).tags, "");
+    EXPECT_STRNE(zv_tile_shown(0).tags, "");
 }
 
 TEST_F(Menu, TrayIconFailureFallsBackToTheStandardIcon) {
@@ -219,5 +219,5 @@ TEST_F(Menu, TrayIconFailureFallsBackToTheStandardIcon) {
     EXPECT_EQ(icon, "face-smile");
     EXPECT_EQ(err.rfind("zelvorn-picker: tray icon: ", 0), 0u) << err;
     // The theme itself stays applied.
-    EXPECT_DOUBLE_EQ(ws.ui_palette.accent.g, 0x66 / 255.0);
+    EXPECT_EQ((zv_accent_shown() >> 8) & 0xff, 0x66u);
 }

@@ -277,7 +277,7 @@ TEST_F(Picking, PickBeyondTheShownTilesDoesNothing) {
     paste(""); // the same wait and tool, run here: proves the stand-in is reachable
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(tools.logText(), "wtype -M ctrl -k v -m ctrl -p VoidSymbol\n");
-    EXPECT_EQ(tile_count(), 7);
+    EXPECT_EQ(zv_tile_count(), 7);
 }
 
 // A failure is told once, in the footer and the log, and goes when a paste succeeds or the
@@ -288,17 +288,17 @@ TEST_F(Picking, PasteFailureIsToldOnceAndClearedByASuccess) {
     pasteOutcome(failure);
     pasteOutcome(failure);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelvorn-picker: " + failure + "\n");
-    EXPECT_EQ(std::string(ws.notice ? ws.notice : ""), failure);
+    EXPECT_EQ(std::string(zv_notice_shown() ? zv_notice_shown() : ""), failure);
     pasteOutcome("");
-    EXPECT_EQ(ws.notice, nullptr);
+    EXPECT_EQ(zv_notice_shown(), nullptr);
 
     testing::internal::CaptureStderr();
     pasteOutcome(failure); // failing again after a success is news again
     pasteSwitchedOff();
-    EXPECT_EQ(ws.notice, nullptr);
+    EXPECT_EQ(zv_notice_shown(), nullptr);
     showNotice("could not load data: broken");
     pasteOutcome("");
     pasteSwitchedOff();
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::string(ws.notice ? ws.notice : ""), "could not load data: broken");
+    EXPECT_EQ(std::string(zv_notice_shown() ? zv_notice_shown() : ""), "could not load data: broken");
 }

@@ -19,8 +19,8 @@ struct ChipView {
 
 std::vector<ChipView> chipViews() {
     std::vector<ChipView> out;
-    for (int i = 0; i < chip_count(); ++i)
-        out.push_back({chip_at(i).label, chip_at(i).on});
+    for (int i = 0; i < zv_chip_count(); ++i)
+        out.push_back({zv_chip_shown(i).label, zv_chip_shown(i).on});
     return out;
 }
 
@@ -49,20 +49,20 @@ TEST_F(Results, ChipsNameEveryCategoryWithItsCount) {
 
 TEST_F(Results, FreshListShowsTheFirstPageThenMorePages) {
     start();
-    EXPECT_EQ(tile_count(), 600);
+    EXPECT_EQ(zv_tile_count(), 600);
     EXPECT_EQ(countText(), "600 / 1234");
-    EXPECT_EQ(tile_at(0).face, std::string("face-0"));
-    EXPECT_EQ(tile_at(599).face, std::string("face-599"));
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-0"));
+    EXPECT_EQ(zv_tile_shown(599).face, std::string("face-599"));
 
     goMore();
-    EXPECT_EQ(tile_count(), 1000);
+    EXPECT_EQ(zv_tile_count(), 1000);
     EXPECT_EQ(countText(), "1000 / 1234");
-    EXPECT_EQ(tile_at(600).face, std::string("face-600"));
+    EXPECT_EQ(zv_tile_shown(600).face, std::string("face-600"));
 
     goMore();
-    EXPECT_EQ(tile_count(), 1234);
+    EXPECT_EQ(zv_tile_count(), 1234);
     EXPECT_EQ(countText(), "1234 / 1234");
-    EXPECT_EQ(tile_at(1233).face, std::string("face-1233"));
+    EXPECT_EQ(zv_tile_shown(1233).face, std::string("face-1233"));
     EXPECT_EQ(ctl.shown, 1234);
 }
 
@@ -82,7 +82,7 @@ TEST_F(Results, FooterCountsMatchesWheneverAFilterIsInForce) {
     };
     for (const Case &c : cases) {
         goSearch(c.query);
-        EXPECT_EQ(tile_count(), c.tiles) << '"' << c.query << '"';
+        EXPECT_EQ(zv_tile_count(), c.tiles) << '"' << c.query << '"';
         EXPECT_EQ(countText(), c.footer) << '"' << c.query << '"';
     }
 }
@@ -99,11 +99,11 @@ TEST_F(Results, SearchRunsInsideTheSelectedCategory) {
 TEST_F(Results, FavouritesOnlyWithNoFavouritesListsNothing) {
     start();
     goChip(0);
-    EXPECT_EQ(tile_count(), 0);
+    EXPECT_EQ(zv_tile_count(), 0);
     EXPECT_EQ(countText(), "0 matches · showing 0");
     EXPECT_EQ(chipViews()[0], (ChipView{"★ favorites  0", 1}));
     goChip(0);
-    EXPECT_EQ(tile_count(), 600);
+    EXPECT_EQ(zv_tile_count(), 600);
     EXPECT_EQ(chipViews()[0].on, 0);
 }
 
@@ -111,14 +111,14 @@ TEST_F(Results, CategoryChipsSelectAloneAndClearOnASecondClick) {
     start();
     auto onChips = [] {
         std::vector<int> on;
-        for (int i = 0; i < chip_count(); ++i)
-            if (chip_at(i).on) on.push_back(i);
+        for (int i = 0; i < zv_chip_count(); ++i)
+            if (zv_chip_shown(i).on) on.push_back(i);
         return on;
     };
     goChip(3);
     EXPECT_EQ(onChips(), std::vector<int>{3});
     EXPECT_EQ(ctl.activeCat, 2);
-    EXPECT_EQ(tile_count(), 206);
+    EXPECT_EQ(zv_tile_count(), 206);
     EXPECT_EQ(countText(), "206 matches · showing 206");
     goChip(3);
     EXPECT_EQ(onChips(), std::vector<int>{});
@@ -128,7 +128,7 @@ TEST_F(Results, CategoryChipsSelectAloneAndClearOnASecondClick) {
     goChip(3);
     goChip(5);
     EXPECT_EQ(onChips(), std::vector<int>{5});
-    EXPECT_EQ(tile_at(0).face, std::string("face-4")); // bear starts at face 4
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-4")); // bear starts at face 4
 
     goChip(0); // the favourites chip goes on beside a category
     EXPECT_EQ(onChips(), (std::vector<int>{0, 5}));
@@ -145,31 +145,31 @@ TEST_F(Results, ACategoryThatNoLongerExistsIsDropped) {
 TEST_F(Results, MarkingAFavouriteKeepsThePageAndTheScrollAndPinsIt) {
     start();
     goMore();
-    ASSERT_EQ(tile_count(), 1000);
+    ASSERT_EQ(zv_tile_count(), 1000);
     zv_set_scroll(2000);
     const double offset = zv_get_scroll();
     ASSERT_GT(offset, 0);
-    ws.selected_tile = 42;
+    zv_select(42);
 
     goFav(699);
     EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-699"});
-    EXPECT_EQ(tile_count(), 1000);
+    EXPECT_EQ(zv_tile_count(), 1000);
     EXPECT_EQ(zv_get_scroll(), offset);
-    EXPECT_EQ(ws.selected_tile, 0);
-    EXPECT_EQ(tile_at(0).face, std::string("face-699"));
-    EXPECT_EQ(tile_at(0).fav, 1);
-    EXPECT_EQ(tile_at(1).face, std::string("face-0"));
-    EXPECT_EQ(tile_at(1).fav, 0);
+    EXPECT_EQ(zv_selected(), 0);
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-699"));
+    EXPECT_EQ(zv_tile_shown(0).fav, 1);
+    EXPECT_EQ(zv_tile_shown(1).face, std::string("face-0"));
+    EXPECT_EQ(zv_tile_shown(1).fav, 0);
     EXPECT_EQ(chipViews()[0].label, "★ favorites  1");
     EXPECT_EQ(loadFavorites(favoritesPath()), std::vector<std::string>{"face-699"});
 
     goFav(0); // marking it again puts it back in its catalogue place
     EXPECT_TRUE(ctl.favs.empty());
     EXPECT_TRUE(ctl.favSet.empty());
-    EXPECT_EQ(tile_count(), 1000);
-    EXPECT_EQ(tile_at(0).face, std::string("face-0"));
-    EXPECT_EQ(tile_at(699).face, std::string("face-699"));
-    EXPECT_EQ(tile_at(699).fav, 0);
+    EXPECT_EQ(zv_tile_count(), 1000);
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-0"));
+    EXPECT_EQ(zv_tile_shown(699).face, std::string("face-699"));
+    EXPECT_EQ(zv_tile_shown(699).fav, 0);
     EXPECT_EQ(chipViews()[0].label, "★ favorites  0");
     EXPECT_EQ(loadFavorites(favoritesPath()), std::vector<std::string>{});
 }
@@ -189,7 +189,7 @@ TEST_F(Results, FavouriteThatCannotBeSavedStaysInMemory) {
     EXPECT_EQ(err.back(), '\n');
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-5"});
-    EXPECT_EQ(tile_at(0).face, std::string("face-5"));
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-5"));
 }
 
 TEST_F(Results, OutOfRangeFavouriteChangesNothing) {
@@ -204,19 +204,19 @@ TEST_F(Results, OutOfRangeFavouriteChangesNothing) {
 TEST_F(Results, MoreWhenEverythingIsShownChangesNothing) {
     start();
     goSearch("quokka");
-    ASSERT_EQ(tile_count(), 7);
+    ASSERT_EQ(zv_tile_count(), 7);
     // Replace the footer behind the controller's back: a footer update would overwrite it.
     zv_set_count("untouched");
     goMore();
-    EXPECT_EQ(tile_count(), 7);
+    EXPECT_EQ(zv_tile_count(), 7);
     EXPECT_EQ(countText(), "untouched");
     EXPECT_EQ(ctl.shown, 7);
 }
 
 TEST_F(Results, TagLineFollowsTheShowTagsSetting) {
     start();
-    EXPECT_EQ(tile_at(0).tags, std::string("happy · smile · joy"));
-    EXPECT_EQ(tile_at(1).tags, std::string("sad · smile · joy"));
+    EXPECT_EQ(zv_tile_shown(0).tags, std::string("happy · smile · joy"));
+    EXPECT_EQ(zv_tile_shown(1).tags, std::string("sad · smile · joy"));
 
     Result<IndexPtr> bare = loadIndex(R"([{"t":"o_o","c":"plain"}])");
     ASSERT_FALSE(bare.err);
@@ -224,8 +224,8 @@ TEST_F(Results, TagLineFollowsTheShowTagsSetting) {
 
     ctl.settings.ShowTags = false;
     refilter(kFirstPage, 0);
-    for (int i = 0; i < tile_count(); ++i)
-        ASSERT_STREQ(tile_at(i).tags, "") << i;
+    for (int i = 0; i < zv_tile_count(); ++i)
+        ASSERT_STREQ(zv_tile_shown(i).tags, "") << i;
 }
 
 TEST_F(Results, RefilterRestoresOnlyAPositiveScroll) {

@@ -396,11 +396,11 @@ TEST_F(Display, EscapeAndTheCloseButtonHideWithoutDestroying) {
 }
 
 TEST_F(Display, PostedCommandsRunOnTheToolkitThread) {
-    std::thread([] { zv_post(2); }).join(); // show
+    std::thread([] { zv_post(zv_command_show); }).join();
     ASSERT_TRUE(run_until([] { return zv_visible() == 1; }));
-    std::thread([] { zv_post(1); }).join(); // toggle: hides
+    std::thread([] { zv_post(zv_command_toggle); }).join(); // hides
     ASSERT_TRUE(run_until([] { return zv_visible() == 0; }));
-    std::thread([] { zv_post(1); }).join(); // toggle: shows
+    std::thread([] { zv_post(zv_command_toggle); }).join(); // shows
     EXPECT_TRUE(run_until([] { return zv_visible() == 1; }));
 }
 
