@@ -9,19 +9,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, holds_for, main, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, catalogue_entries, holds_for, main, read_words, settings_text, wait_for  # noqa: E402
 
 ENTRIES = catalogue_entries(tiles=20)
 CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "wayland_client.py")
 PW, PH = 1100, 700
-
-
-def read_words(path):
-    try:
-        with open(path) as f:
-            return f.read().split()
-    except OSError:
-        return []
 
 
 class PasteTest(DesktopTest):
