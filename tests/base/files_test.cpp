@@ -1,5 +1,5 @@
 #include "base/files.h"
-#include "base/test_env.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -277,11 +277,10 @@ TEST(WriteFileAtomic, ReplacesContentsAndLeavesNoTemporaryFile) {
 
 TEST(WriteFileAtomic, NewFilesGetTheModeUnderTheUmask) {
     TempDir tmp;
-    mode_t old = umask(022);
+    UmaskGuard mask(022);
     Error e1 = writeFileAtomic(tmp.file("a"), "x", 0644);
-    umask(077);
+    ::umask(077); // the guard restores the mask the test started with
     Error e2 = writeFileAtomic(tmp.file("b"), "x", 0644);
-    umask(old);
     ASSERT_FALSE(e1);
     ASSERT_FALSE(e2);
     struct stat st {};
@@ -358,9 +357,8 @@ TEST(WriteFileAtomic, WritesThroughSymbolicLinks) {
 
 TEST(MakeDirs, CreatesParentsWithTheMode) {
     TempDir tmp;
-    mode_t old = umask(022);
+    UmaskGuard mask(022);
     Error e = makeDirs(tmp.file("a/b/c"), 0700);
-    umask(old);
     ASSERT_FALSE(e) << e.text();
     struct stat st {};
     for (const char *d : {"a", "a/b", "a/b/c"}) {

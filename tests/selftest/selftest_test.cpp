@@ -1,7 +1,7 @@
 #include "selftest/selftest.h"
 
-#include "base/test_env.h"
 #include "data/catalogue.h"
+#include "support/fixtures.h"
 #include "window/bridge.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +94,8 @@ void expectReport(const std::string &report, bool favouritesOk, bool settingsOk)
 
 class Selftest : public ::testing::Test {
   protected:
-    void SetUp() override { oldMask_ = ::umask(022); }
-    void TearDown() override { ::umask(oldMask_); }
-
+    UmaskGuard mask{022};
     TempDir dir;
-    mode_t oldMask_ = 0;
 };
 
 TEST_F(Selftest, BuiltinCatalogueWritesACompleteReport) {

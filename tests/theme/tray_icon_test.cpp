@@ -1,6 +1,6 @@
 #include "theme/tray_icon.h"
 
-#include "base/test_env.h"
+#include "support/fixtures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
@@ -159,10 +159,8 @@ TEST(RuntimeDir, EnvironmentFallbacks) {
 
 class WriteTrayIcon : public ::testing::Test {
   protected:
-    void SetUp() override { oldMask_ = ::umask(022); }
-    void TearDown() override { ::umask(oldMask_); }
+    UmaskGuard mask{022};
     TempDir tmp;
-    mode_t oldMask_ = 0;
 };
 
 TEST_F(WriteTrayIcon, WritesTheTintedHeart) {
