@@ -8,7 +8,6 @@ pick a face onto weston's clipboard; the paste tool, which needs a protocol west
 and is reported, and the clipboard keeps the face."""
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
@@ -28,7 +27,8 @@ class WestonFallback(WaylandCase):
         cls.pickers = {}
         for name, weston in (("headless", cls.headless), ("nested", cls.nested)):
             cls.pickers[name] = Picker(s, program_path(), {"WAYLAND_DISPLAY": weston.socket},
-                                       settings={"paste_after_pick": True}, name=name).start()
+                                       settings={"paste_after_pick": True}, name=name,
+                                       seat=weston is cls.nested).start()
 
     def test_display_report(self):
         for name in ("headless", "nested"):
@@ -60,10 +60,9 @@ class WestonFallback(WaylandCase):
         weston_env = weston.client_env(self.client_run)
         face = CATALOGUE[1]["t"]
         picker.toggle()
+        # Mapped is focused: weston's desktop shell activates a new toplevel as it maps it.
         wait_for(lambda: weston.toplevels(TITLE), 5, "the picker's window")
-        time.sleep(0.3)
         type_keys(self.session, typing_env, "zyxwflip")
-        time.sleep(0.2)
         type_keys(self.session, typing_env, "-k", "Return", "-p", "VoidSymbol")
         wait_for(lambda: clipboard(self.session, weston_env) == face, 5, "the face on weston's clipboard")
         wait_for(lambda: not weston.toplevels(TITLE), 5, "the picker to hide after the pick")

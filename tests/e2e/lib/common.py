@@ -40,8 +40,10 @@ BAD_LINE = re.compile(r"Gtk-CRITICAL|-CRITICAL \*\*|ERROR: AddressSanitizer|ERRO
                       r"runtime error:|SUMMARY: (Address|UndefinedBehavior)Sanitizer")
 
 
-def bad_lines(text):
-    return [line for line in text.splitlines() if BAD_LINE.search(line)]
+def bad_lines(text, allowed=()):
+    """The lines of text that BAD_LINE finds, but for those an `allowed` pattern matches."""
+    return [line for line in text.splitlines()
+            if BAD_LINE.search(line) and not any(a.search(line) for a in allowed)]
 
 
 # ---- waits -------------------------------------------------------------------------------
