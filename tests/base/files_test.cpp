@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -16,17 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<std::string> listDir(const std::string &dir) {
-    std::vector<std::string> names;
-    DIR *d = opendir(dir.c_str());
-    if (!d) return names;
-    while (dirent *e = readdir(d))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(Paths, CleanJoinAndDir) {
     struct Case {

@@ -59,7 +59,7 @@ class PasteTest(DesktopTest):
         d.wait_hidden()
         face = "(cherry)1".encode().hex()
         wait_for(lambda: face in "".join(read_words(record)[1:]), 10, "the face's bytes in the terminal")
-        time.sleep(0.5)
+        time.sleep(0.5)  # and nothing after them, which only a pause can show
         self.assertEqual("".join(read_words(record)[1:]), face, "the terminal received more than the face")
 
     def test_without_a_paste_tool_the_footer_says_what_to_install(self):

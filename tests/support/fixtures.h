@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
+#include <vector>
 
 // Sets (or with nullopt or nullptr unsets) an environment variable and restores it on
 // destruction.
@@ -85,6 +88,16 @@ inline std::string slurp(const std::string &path) {
     Result<std::string> r = readFile(path);
     EXPECT_FALSE(r.err) << r.err.text();
     return r.value;
+}
+
+// The names in a directory, sorted; none when it cannot be read.
+inline std::vector<std::string> listDir(const std::string &dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator(dir, ec))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Writes the user's catalogue file under configHome (what XDG_CONFIG_HOME names), creating
