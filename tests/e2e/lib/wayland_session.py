@@ -94,6 +94,7 @@ class Session(Processes):
         super().__init__("zv-%s-" % name)
         os.chmod(self.dir, 0o755)  # the compositor's uid must reach its own folder inside
         self.closed = False
+        self.pickers = []  # every Picker made in this session, for the check of their output
         # Stopped from outside (a time limit): still stop everything started here.
         signal.signal(signal.SIGTERM, self._terminated)
 
@@ -475,6 +476,7 @@ class Picker:
     def __init__(self, session, program, display_env, settings=None, path=None, name="picker",
                  catalogue=True, seat=True):
         self.s = session
+        session.pickers.append(self)
         # The fault lines its output may hold (see STATUS_ICON_FALLBACK and NO_SEAT).
         self.allowed_faults = (STATUS_ICON_FALLBACK,) if seat else (STATUS_ICON_FALLBACK, NO_SEAT)
         self.program = program
@@ -640,9 +642,17 @@ class WaylandCase(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        if cls.session is not None:
-            cls.session.close()
-            cls.session = None
+        if cls.session is None:
+            return
+        session, cls.session = cls.session, None
+        session.stop_all()  # the pickers' last words are in their logs before the check
+        # Whatever the tests did, no picker of the session may have reported a fault.
+        bad = ["%s: %s" % (os.path.basename(p.runtime), line) for p in session.pickers
+               for line in bad_lines(p.output(), p.allowed_faults)]
+        session.close()
+        if bad:
+            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
 
     def assertCleanOutput(self, picker):
         self.assertEqual(bad_lines(picker.output(), picker.allowed_faults), [], "the picker reported faults")
+
