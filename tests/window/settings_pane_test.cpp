@@ -142,7 +142,8 @@ TEST_F(Pane, RejectedAccentKeepsThePaneOpenWithTheControllersMessage) {
 TEST_F(Pane, FailedWriteShowsCouldNotSave) {
     // A configuration "directory" that is a plain file: the settings cannot be written.
     TempDir dir;
-    putFile(dir.file("blocker"), "");
+    ASSERT_FALSE(dir.path().empty());
+    ASSERT_NO_FATAL_FAILURE(putFile(dir.file("blocker"), ""));
     {
         EnvGuard config("XDG_CONFIG_HOME", dir.file("blocker"));
         on_hex_activate(nullptr, nullptr); // Enter in the accent field saves
