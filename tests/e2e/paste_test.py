@@ -46,8 +46,7 @@ class PasteTest(DesktopTest):
         # The recorder puts the terminal in raw mode and writes every byte it reads, as hex.
         d.spawn("terminal", terminal_argv + ["/usr/bin/python3", CLIENT, "tty", record])
         wait_for(lambda: "ready" in read_words(record), 10, "the terminal's recorder")
-        term_wid = wait_for(lambda: [int(w) for w in d.xdotool("search", "--onlyvisible", "--name", "^term-target$",
-                                                                check=False).split()], 10, "the terminal")[0]
+        term_wid = d.wait_window("term-target")
         d.focus(term_wid)
         d.pointer(1900, 10)
         d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=True))

@@ -240,9 +240,16 @@ class Desktop(Processes):
     def xdotool(self, *args, check=True):
         return self.x(XDOTOOL, *[str(a) for a in args], check=check)
 
-    def visible_panels(self):
-        out = self.xdotool("search", "--onlyvisible", "--name", TITLE_RE, check=False)
+    def visible_windows(self, title_re):
+        out = self.xdotool("search", "--onlyvisible", "--name", title_re, check=False)
         return [int(w) for w in out.split()]
+
+    def visible_panels(self):
+        return self.visible_windows(TITLE_RE)
+
+    def wait_window(self, title, timeout=10):
+        """The id of the visible window titled exactly title, once there is one."""
+        return wait_for(lambda: self.visible_windows(f"^{title}$"), timeout, f"the window {title}")[0]
 
     def panel_visible(self):
         return len(self.visible_panels()) > 0
@@ -304,8 +311,7 @@ class Desktop(Processes):
         window, gives it the focus and returns (Proc, window id)."""
         here = os.path.dirname(os.path.abspath(__file__))
         proc = self.spawn("target", ["/usr/bin/python3", os.path.join(here, "entry_window.py"), title])
-        wid = wait_for(lambda: [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", f"^{title}$",
-                                                             check=False).split()], 10, "the target window")[0]
+        wid = self.wait_window(title)
         self.focus(wid)
         return proc, wid
 
