@@ -19,6 +19,7 @@ import time
 import unittest
 
 import common
+# Also what the X11 tests take from here (the program, the tree, waits and file readers).
 from common import (PROGRAM, SOURCE_DIR, Processes, bad_lines, end_pids, holds_for, kill_all,  # noqa: F401
                     program_path, read_json, read_text, read_words, wait_for)
 

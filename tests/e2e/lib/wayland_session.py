@@ -33,7 +33,8 @@ import threading
 import time
 import unittest
 
-from common import (PROGRAM, PYTHON, Processes, bad_lines, program_path, read_lines, read_words,  # noqa: F401
+# Also what the Wayland tests take from here (program_path, read_lines, read_words, wait_for).
+from common import (PYTHON, Processes, bad_lines, program_path, read_lines, read_words,  # noqa: F401
                     wait_for, write_catalogue, write_settings)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
