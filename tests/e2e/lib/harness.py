@@ -20,8 +20,8 @@ import unittest
 
 import common
 # Also what the X11 tests take from here (the program, the tree, waits and file readers).
-from common import (PROGRAM, SOURCE_DIR, Processes, bad_lines, end_pids, holds_for, kill_all,  # noqa: F401
-                    program_path, read_json, read_text, read_words, wait_for)
+from common import (BAD_LINE, PROGRAM, SOURCE_DIR, Proc, Processes, bad_lines, end_pids, holds_for,  # noqa: F401
+                    kill_all, program_path, read_json, read_text, read_words, wait_for)
 
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
 TITLE_RE = "^Zelvorn Picker$"
@@ -343,9 +343,13 @@ class Desktop(Processes):
         self.stop()
         self.remove()
 
+    def stop_pickers(self):
+        """Ends every picker process of the test (also detached ones)."""
+        end_pids(self.picker_pids)
+
     def stop(self):
         """Stops every process of the test; the logs stay until remove()."""
-        end_pids(self.picker_pids)
+        self.stop_pickers()
         self.stop_all()
         # Whatever outlived its `timeout` wrapper (a child of a killed wrapper, say).
         kill_all(self.tagged_pids(), signal.SIGKILL)
