@@ -1,8 +1,8 @@
 // Loading and searching the catalogue: the built-in one, and generated ones of the built-in
 // catalogue's size and of 100,000 entries made deterministically from its faces.
-#include "base/catalogue_json.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "support/catalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,11 @@
 #include "base/files.h"
-#include "base/test_env.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -16,17 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<std::string> listDir(const std::string &dir) {
-    std::vector<std::string> names;
-    DIR *d = opendir(dir.c_str());
-    if (!d) return names;
-    while (dirent *e = readdir(d))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(Paths, CleanJoinAndDir) {
     struct Case {
@@ -277,11 +265,10 @@ TEST(WriteFileAtomic, ReplacesContentsAndLeavesNoTemporaryFile) {
 
 TEST(WriteFileAtomic, NewFilesGetTheModeUnderTheUmask) {
     TempDir tmp;
-    mode_t old = umask(022);
+    UmaskGuard mask(022);
     Error e1 = writeFileAtomic(tmp.file("a"), "x", 0644);
-    umask(077);
+    ::umask(077); // the guard restores the mask the test started with
     Error e2 = writeFileAtomic(tmp.file("b"), "x", 0644);
-    umask(old);
     ASSERT_FALSE(e1);
     ASSERT_FALSE(e2);
     struct stat st {};
@@ -358,9 +345,8 @@ TEST(WriteFileAtomic, WritesThroughSymbolicLinks) {
 
 TEST(MakeDirs, CreatesParentsWithTheMode) {
     TempDir tmp;
-    mode_t old = umask(022);
+    UmaskGuard mask(022);
     Error e = makeDirs(tmp.file("a/b/c"), 0700);
-    umask(old);
     ASSERT_FALSE(e) << e.text();
     struct stat st {};
     for (const char *d : {"a", "a/b", "a/b/c"}) {

@@ -1,4 +1,5 @@
 // The real program's dispatch: one action per run, with its messages and exit status.
+#include "support/fixtures.h"
 #include "ui/instance.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +67,8 @@ class Dispatch : public ::testing::Test {
     void SetUp() override {
         binary_ = programPath();
         if (binary_.empty()) GTEST_SKIP() << "the built program was not found (set ZV_BINARY)";
-        std::string tmpl = (fs::temp_directory_path() / "zv-dispatch-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        dir_ = tmp_.fsPath();
+        ASSERT_FALSE(dir_.empty());
         fs::create_directories(dir_ / "run");
         fs::create_directories(dir_ / "config");
         // A private world: no display, no instance, no user files.
@@ -78,10 +78,6 @@ class Dispatch : public ::testing::Test {
         env_["DISPLAY"] = "";
         env_["WAYLAND_DISPLAY"] = "";
     }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
-    }
-
     Outcome run(const std::vector<std::string> &args) {
         std::vector<std::string> envText;
         std::map<std::string, std::string> env = env_;
@@ -126,6 +122,7 @@ class Dispatch : public ::testing::Test {
     }
 
     std::string binary_;
+    TempDir tmp_;
     fs::path dir_;
     std::map<std::string, std::string> env_;
 };
@@ -215,12 +212,10 @@ TEST_F(Dispatch, RenderFailuresEndWithStatusOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("zelvorn-picker: render missing/dir/a.png: cairo status ", 0), 0u) << r.err;
 
-    fs::create_directories(dir_ / "config" / "zelvorn-picker");
-    std::ofstream(dir_ / "config" / "zelvorn-picker" / "zelvorn.json") << "[]";
+    const std::string catalogue = writeCatalogueFile((dir_ / "config").string(), "[]");
     Outcome empty = run({"--render", "a.png"});
     EXPECT_EQ(empty.status, 1);
-    EXPECT_EQ(empty.err, "zelvorn-picker: " + (dir_ / "config" / "zelvorn-picker" / "zelvorn.json").string() +
-                             ": zelvorn data is empty\n");
+    EXPECT_EQ(empty.err, "zelvorn-picker: " + catalogue + ": zelvorn data is empty\n");
     EXPECT_FALSE(fs::exists(dir_ / "a.png"));
 }
 
@@ -266,14 +261,10 @@ void recordPost(int code) {
 
 TEST_F(Dispatch, RunningInstanceIsShownOrToggledByLaterStarts) {
     // This test process plays the running instance in the same runtime directory.
-    const char *old = std::getenv("XDG_RUNTIME_DIR");
-    const std::string saved = old ? old : "";
-    ::setenv("XDG_RUNTIME_DIR", env_["XDG_RUNTIME_DIR"].c_str(), 1);
-    auto listener = instance::listen();
-    if (old)
-        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_RUNTIME_DIR");
+    auto listener = [&] {
+        EnvGuard runtime("XDG_RUNTIME_DIR", env_["XDG_RUNTIME_DIR"]);
+        return instance::listen();
+    }();
     ASSERT_FALSE(listener.err) << listener.err.text();
     {
         std::lock_guard lock(postedMu);

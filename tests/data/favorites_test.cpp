@@ -1,7 +1,7 @@
-#include "base/test_catalogue.h"
-#include "base/test_env.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "support/fixtures.h"
+#include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +107,8 @@ TEST(ReadFavorites, DropsRepeatsAmongManyFaces) {
 TEST(SaveFavorites, WritesCompactJsonThatReadsBack) {
     TempDir tmp;
     std::string path = tmp.file("conf/zelvorn-picker/favorites.json");
-    mode_t old = umask(022);
+    UmaskGuard mask(022);
     Error e = saveFavorites(path, {});
-    umask(old);
     ASSERT_FALSE(e) << e.text();
     EXPECT_EQ(slurp(path), "[]");
     struct stat st {};

@@ -1,6 +1,6 @@
-#include "base/test_catalogue.h"
-#include "base/test_env.h"
 #include "data/catalogue.h"
+#include "support/fixtures.h"
+#include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "base/test_catalogue.h"
 #include "data/catalogue.h"
 #include "data/search.h"
+#include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
 

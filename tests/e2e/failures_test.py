@@ -11,12 +11,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, main, settings_text, wait_for  # noqa: E402
+from harness import SOURCE_DIR, DesktopTest, catalogue_entries, main, read_text, settings_text, wait_for  # noqa: E402
 from sni_watcher import Watcher  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE = os.environ.get("ZV_SOURCE_DIR") or os.path.dirname(os.path.dirname(HERE))
-with open(os.path.join(SOURCE, "resources", "zelvorn.json"), encoding="utf-8") as f:
+with open(os.path.join(SOURCE_DIR, "resources", "zelvorn.json"), encoding="utf-8") as f:
     FIRST_BUILTIN = json.load(f)[0]["t"]
 
 ENTRIES = catalogue_entries(tiles=20)
@@ -28,14 +26,6 @@ WRONG_TYPE = '[{"t": "(o_o)"},\n {"t": 5}]'
 
 def log_path(d):
     return os.path.join(d.home, ".local", "state", "zelvorn-picker", "zelvorn-picker.log")
-
-
-def read(path):
-    try:
-        with open(path, errors="replace") as f:
-            return f.read()
-    except OSError:
-        return ""
 
 
 class CatalogueTest(DesktopTest):
@@ -87,7 +77,7 @@ class CatalogueTest(DesktopTest):
         d.key("Escape")
         d.wait_hidden()
         self.assertEqual(self.pick_first(), FIRST_BUILTIN)
-        self.assertEqual(read(path), WRONG_TYPE, "the file on disk was changed")
+        self.assertEqual(read_text(path), WRONG_TYPE, "the file on disk was changed")
 
         # Mended: its faces replace the built-in ones and the footer empties.
         d.write_catalogue(ENTRIES)
@@ -115,7 +105,7 @@ class StartTest(DesktopTest):
         log = log_path(d)
         self.assertEqual(t.stderr(), "zelvorn-picker --toggle: the new instance ended: cannot open a display "
                                      f"(log: {log})\n")
-        self.assertIn("zelvorn-picker: cannot open a display\n", read(log))
+        self.assertIn("zelvorn-picker: cannot open a display\n", read_text(log))
         wait_for(lambda: not d.picker_pids(), 5, "the failed instance to be gone")
         self.assertFalse(os.path.exists(d.socket_path), "the failed instance left its socket behind")
 
@@ -138,8 +128,8 @@ class StartTest(DesktopTest):
         d.key("Return")
         d.wait_clipboard(ENTRIES[0]["t"])
         log = log_path(d)
-        wait_for(lambda: "xdo: this display refuses synthetic keys" in read(log), 5, "the paste failure in the log")
-        lines = [l for l in read(log).splitlines() if l.startswith("zelvorn-picker:")]
+        wait_for(lambda: "xdo: this display refuses synthetic keys" in read_text(log), 5, "the paste failure in the log")
+        lines = [l for l in read_text(log).splitlines() if l.startswith("zelvorn-picker:")]
         self.assertEqual(lines, ["zelvorn-picker: could not paste: xdotool: exit status 1: xdo: this display "
                                  "refuses synthetic keys. The face is on the clipboard: paste it yourself, or "
                                  "turn off paste after pick in Settings."])

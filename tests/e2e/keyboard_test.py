@@ -27,13 +27,7 @@ QUIET = settings_text(paste=False)
 
 class KeyboardTest(DesktopTest):
     def open_panel(self):
-        d = self.d
-        d.pointer(1900, 10)
-        d.start_instance(catalogue=ENTRIES, settings=QUIET)
-        wid, x, y, w, h = d.show()
-        self.assertEqual((w, h), (PW, PH))
-        self.origin = (x, y)
-        return wid
+        return super().open_panel(ENTRIES, QUIET, (PW, PH))
 
     def favourites(self):
         return read_json(os.path.join(self.d.config, "favorites.json"))

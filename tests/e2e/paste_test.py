@@ -9,19 +9,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, holds_for, main, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, catalogue_entries, holds_for, main, read_words, settings_text, wait_for  # noqa: E402
 
 ENTRIES = catalogue_entries(tiles=20)
 CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "wayland_client.py")
 PW, PH = 1100, 700
-
-
-def read_words(path):
-    try:
-        with open(path) as f:
-            return f.read().split()
-    except OSError:
-        return []
 
 
 class PasteTest(DesktopTest):
@@ -54,8 +46,7 @@ class PasteTest(DesktopTest):
         # The recorder puts the terminal in raw mode and writes every byte it reads, as hex.
         d.spawn("terminal", terminal_argv + ["/usr/bin/python3", CLIENT, "tty", record])
         wait_for(lambda: "ready" in read_words(record), 10, "the terminal's recorder")
-        term_wid = wait_for(lambda: [int(w) for w in d.xdotool("search", "--onlyvisible", "--name", "^term-target$",
-                                                                check=False).split()], 10, "the terminal")[0]
+        term_wid = d.wait_window("term-target")
         d.focus(term_wid)
         d.pointer(1900, 10)
         d.start_instance(catalogue=ENTRIES, settings=settings_text(paste=True))
@@ -67,7 +58,7 @@ class PasteTest(DesktopTest):
         d.wait_hidden()
         face = "(cherry)1".encode().hex()
         wait_for(lambda: face in "".join(read_words(record)[1:]), 10, "the face's bytes in the terminal")
-        time.sleep(0.5)
+        time.sleep(0.5)  # and nothing after them, which only a pause can show
         self.assertEqual("".join(read_words(record)[1:]), face, "the terminal received more than the face")
 
     def test_without_a_paste_tool_the_footer_says_what_to_install(self):

@@ -19,14 +19,12 @@ PW, PH = 1100, 700
 
 class PickingTest(DesktopTest):
     def open_panel(self):
-        d = self.d
-        # Keep the pointer over the title row, away from every tile, so no hover moves the selection.
-        d.pointer(1900, 10)
-        d.start_instance(catalogue=ENTRIES, settings=QUIET)
-        wid, x, y, w, h = d.show()
-        self.assertEqual((w, h), (PW, PH))
-        self.origin = (x, y)
-        return wid
+        return super().open_panel(ENTRIES, QUIET, (PW, PH))
+
+    def first_tile(self):
+        """The pixels of the grid's first tile, which change when the grid shows new results."""
+        L = picker_layout(PW, PH)
+        return self.d.pixels(self.origin[0] + L["grid"][0], self.origin[1] + L["grid"][1], L["tile_w"], L["tile_h"])
 
     def pick_and_check(self, expected):
         d = self.d
@@ -36,10 +34,11 @@ class PickingTest(DesktopTest):
     def test_typed_query_then_enter_copies_first_match_and_hides(self):
         d = self.d
         self.open_panel()
+        first = self.first_tile()
         d.type("qzmark")
         # Past the 60 ms pause the search runs on its own; Enter then only picks. (Were the
         # pause not over yet, Enter would search first and pick the same face.)
-        time.sleep(0.3)
+        wait_for(lambda: self.first_tile() != first, 5, "the grid to show the results")
         d.key("Return")
         self.pick_and_check("(^_^)/0003")
 
@@ -173,12 +172,15 @@ class PickingTest(DesktopTest):
         d.type("qzfruit")
         d.key("Escape")
         d.wait_hidden()
-        d.show()
-        time.sleep(0.3)
-        self.assertEqual(primary(), "selected elsewhere", "opening the panel took the primary selection")
+        _, x, y, _, _ = d.show()
+        self.origin = (x, y)
+        # Taking the selection would leave no trace on screen: watch for a while.
+        self.assertTrue(holds_for(lambda: primary() == "selected elsewhere", 0.3),
+                        "opening the panel took the primary selection")
         # The old query is still replaced by what is typed.
+        first = self.first_tile()
         d.type("plum")
-        time.sleep(0.3)
+        wait_for(lambda: self.first_tile() != first, 5, "the grid to show the results")
         d.key("Return")
         self.pick_and_check("(plum)1")
         self.assertEqual(primary(), "selected elsewhere")
@@ -201,8 +203,12 @@ class PointerRestTest(DesktopTest):
                 self.assertTrue(L["grid"][1] < py < L["grid"][1] + L["grid"][3])
                 d.key("ctrl+a", "BackSpace")
                 d.type("qzmark")
+                # The second round reopens the panel on the results of "qzmark" already, so
+                # nothing on screen marks the end of this search: wait out its 60 ms pause.
                 time.sleep(0.3)
                 d.pointer(960 + move, 540)
+                # A nudge must change nothing, which only a pause can show; a real move gets
+                # the same pause, so the two differ only in the distance.
                 time.sleep(0.2)
                 d.key("Return")
                 if expected is None:

@@ -7,22 +7,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, holds_for, main, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, catalogue_entries, holds_for, main, near, rgb, settings_text, wait_for  # noqa: E402
 from layout import SWATCHES, centre, picker_layout, settings_layout  # noqa: E402
 from sni_watcher import Client, Watcher, names_of_pid  # noqa: E402
 
 ENTRIES = catalogue_entries(tiles=20)
 PW, PH = 1100, 700
 BLUE = "#3fa9f5"
-
-
-def rgb(text):
-    v = int(text.lstrip("#"), 16)
-    return (v >> 16, (v >> 8) & 0xFF, v & 0xFF)
-
-
-def near(a, b, tolerance=2):
-    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
 class TrayTest(DesktopTest):

@@ -6,21 +6,11 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from wayland_session import Session, Sway, WaylandCase, base_env, program_path, require_tools  # noqa: E402
+from wayland_session import WaylandCase, base_env, program_path  # noqa: E402
 
 
 class DisplayReport(WaylandCase):
-    @classmethod
-    def setUpClass(cls):
-        require_tools("sway", "swaymsg")
-        cls.session = s = Session("wayland-diag")
-        try:
-            cls.sway = Sway(s).start()
-        except BaseException:
-            s.dump()
-            s.close()
-            cls.session = None
-            raise
+    keyboard = False
 
     def report(self):
         runtime = self.session.mkdir("diag-run")

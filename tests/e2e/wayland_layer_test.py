@@ -4,12 +4,11 @@ mapped on the overlay layer under its namespace, drawn only where the centred pa
 pointer input that reaches the window beneath everywhere but on the panel."""
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from wayland_session import (Client, Picker, Pointer, Session, Sway, WaylandCase, overlay_events,  # noqa: E402
-                             pointer_tool, program_path, require_tools, wait_until)
+from wayland_session import (Client, Picker, Pointer, WaylandCase, overlay_events, pointer_tool,  # noqa: E402
+                             program_path, wait_for)
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 410, 190, 1100, 700
 
@@ -20,27 +19,16 @@ OUTSIDE_SAMPLES = [(x, y) for x in (60, 200, 1700, 1860) for y in (150, 500, 100
 
 
 class LayerOverlay(WaylandCase):
+    tools = ("wtype", "grim")
+
     @classmethod
-    def setUpClass(cls):
-        require_tools("sway", "swaymsg", "wtype", "grim")
-        cls.session = s = Session("wayland-layer")
-        try:
-            cls.sway = Sway(s).start()
-            cls.client_run = s.mkdir("clients-run")
-            env = cls.sway.client_env(cls.client_run)
-            cls.sway.keep_keyboard(cls.client_run)
-            cls.pointer = Pointer(s, pointer_tool(), env)
-            cls.beneath = Client(s, "gtk3-clicks", "beneath", env)
-            cls.beneath.wait_event(lambda e: e["event"] == "ready", 10, "the window beneath")
-            cls.pointer.do("move 960 1070")  # away from the points the tests look at
-            time.sleep(0.3)
-            cls.baseline = cls.sway.screenshot(cls.client_run)
-            cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket}).start()
-        except BaseException:
-            s.dump()
-            s.close()
-            cls.session = None
-            raise
+    def set_up_session(cls, s):
+        cls.pointer = Pointer(s, pointer_tool(), cls.env)
+        cls.beneath = Client(s, "gtk3-clicks", "beneath", cls.env)
+        cls.beneath.wait_event(lambda e: e["event"] == "ready", 10, "the window beneath")
+        cls.pointer.do("move 960 1070")  # away from the points the tests look at
+        cls.baseline = cls.sway.settled_screenshot(cls.client_run)
+        cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket}).start()
 
     def changed(self, img, points):
         return [p for p in points if img.pixel(*p) != self.baseline.pixel(*p)]
@@ -50,10 +38,10 @@ class LayerOverlay(WaylandCase):
         return len(self.changed(img, INSIDE_SAMPLES)) > 0.9 * len(INSIDE_SAMPLES), img
 
     def wait_shown(self):
-        return wait_until(lambda: self.panel_drawn()[0], 5, "the panel on screen", interval=0.1)
+        return wait_for(lambda: self.panel_drawn()[0], 5, "the panel on screen", interval=0.1)
 
     def wait_hidden(self):
-        wait_until(lambda: not self.panel_drawn()[0], 5, "the panel to leave the screen", interval=0.1)
+        wait_for(lambda: not self.panel_drawn()[0], 5, "the panel to leave the screen", interval=0.1)
 
     def overlay_events(self):
         return overlay_events(self.sway)
@@ -69,7 +57,7 @@ class LayerOverlay(WaylandCase):
         self.picker.toggle()
         # sway logs every new layer surface with its namespace, layer (3 = overlay) and anchors
         # (15 = all four edges); layer surfaces are not part of its IPC tree.
-        wait_until(lambda: self.overlay_events()[0] == created + 1, 5, "sway to log the overlay surface")
+        wait_for(lambda: self.overlay_events()[0] == created + 1, 5, "sway to log the overlay surface")
         self.wait_shown()
         shot = self.sway.screenshot(self.client_run)
         self.assertEqual(self.changed(shot, OUTSIDE_SAMPLES), [],
@@ -79,7 +67,7 @@ class LayerOverlay(WaylandCase):
         self.assertIn("beneath", names)
 
         self.picker.toggle()
-        wait_until(lambda: self.overlay_events()[1] == destroyed + 1, 5, "the overlay surface to go")
+        wait_for(lambda: self.overlay_events()[1] == destroyed + 1, 5, "the overlay surface to go")
         self.wait_hidden()
         self.assertEqual(self.overlay_events()[0], created + 1, "a second surface was created")
 

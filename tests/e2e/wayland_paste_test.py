@@ -12,19 +12,10 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from wayland_session import (CATALOGUE, CLIENT, PYTHON, Client, Picker, Session, Sway, WaylandCase,  # noqa: E402
-                             pick_face, program_path, require_tools, wait_until)
+from wayland_session import (CATALOGUE, CLIENT, PYTHON, Picker, WaylandCase, pick_face,  # noqa: E402
+                             program_path, read_words, wait_for)
 
 CONTROL_MASK = 4
-
-
-def read_words(path):
-    try:
-        with open(path) as f:
-            return f.read().split()
-    except OSError:
-        return []
-
 
 def has_gtk4():
     probe = "import gi; gi.require_version('Gtk', '4.0'); from gi.repository import Gtk"
@@ -32,34 +23,21 @@ def has_gtk4():
 
 
 class PasteIntoClients(WaylandCase):
+    tools = ("wtype", "wl-paste")
+
     @classmethod
-    def setUpClass(cls):
-        require_tools("sway", "swaymsg", "wtype", "wl-paste")
-        cls.session = s = Session("wayland-paste")
-        try:
-            cls.sway = Sway(s).start()
-            cls.client_run = s.mkdir("clients-run")
-            cls.env = cls.sway.client_env(cls.client_run)
-            cls.sway.keep_keyboard(cls.client_run)
-            # A sway session hands SWAYSOCK to its clients; through it the picker learns which
-            # client has the focus.
-            cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket, "SWAYSOCK": cls.sway.ipc},
-                                settings={"paste_after_pick": True}).start()
-        except BaseException:
-            s.dump()
-            s.close()
-            cls.session = None
-            raise
+    def set_up_session(cls, s):
+        # A sway session hands SWAYSOCK to its clients; through it the picker learns which
+        # client has the focus.
+        cls.picker = Picker(s, program_path(), {"WAYLAND_DISPLAY": cls.sway.socket, "SWAYSOCK": cls.sway.ipc},
+                            settings={"paste_after_pick": True}).start()
 
     def entry_case(self, mode, title, query, face):
-        target = Client(self.session, mode, title, self.env)
-        target.wait_event(lambda e: e["event"] == "ready", 10, title + " ready")
-        self.sway.focus(title)
-        target.drain(settle=0.3)
+        target = self.start_target(mode, title)
         pick_face(self.session, self.sway, self.picker, self.env, query, face)
         target.wait_event(lambda e: e["event"] == "text" and e["text"] == face, 5,
                           "the face pasted into " + title)
-        events = target.drain(settle=0.5)
+        events = target.drain(settle=0.5)  # and then nothing else, which only a pause can show
         keys = [(e["keyval"], e["state"] & CONTROL_MASK) for e in events if e["event"] == "key"]
         self.assertEqual(keys, [("v", CONTROL_MASK)], "keys other than Ctrl+V reached " + title)
         texts = [e["text"] for e in events if e["event"] == "text"]
@@ -79,15 +57,15 @@ class PasteIntoClients(WaylandCase):
         record = self.session.path("tty-bytes.txt")
         term = self.session.spawn("foot", ["foot", "--title=term-target", PYTHON, CLIENT, "tty", record],
                                   self.env, limit=120)
-        wait_until(lambda: "ready" in read_words(record), 10, "the terminal client", interval=0.1)
+        wait_for(lambda: "ready" in read_words(record), 10, "the terminal client", interval=0.1)
         self.sway.focus("term-target")
         face = CATALOGUE[0]["t"]
         pick_face(self.session, self.sway, self.picker, self.env, "quokkabird", face)
         # Ctrl+V would reach the terminal's program as the control byte 0x16; the terminal's
         # own chord pastes the face's bytes, and nothing else arrives.
-        wait_until(lambda: "".join(read_words(record)[1:]) == face.encode().hex(), 5,
-                   "the face's bytes in the terminal")
-        time.sleep(0.5)
+        wait_for(lambda: "".join(read_words(record)[1:]) == face.encode().hex(), 5,
+                 "the face's bytes in the terminal")
+        time.sleep(0.5)  # nothing more may arrive, which only a pause can show
         self.assertEqual("".join(read_words(record)[1:]), face.encode().hex())
         self.assertTrue(term.running())
 

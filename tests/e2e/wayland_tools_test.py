@@ -15,10 +15,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from wayland_session import (CATALOGUE, Client, Picker, Session, Sway, WaylandCase, base_env,  # noqa: E402
-                             pick_face, program_path, read_lines, recording_tools, require_tools,
-                             wait_until)
-
+from wayland_session import (CATALOGUE, Picker, WaylandCase, base_env, pick_face, program_path,  # noqa: E402
+                             read_lines, recording_tools, wait_for)
 
 
 def own_messages(picker):
@@ -27,29 +25,12 @@ def own_messages(picker):
 
 
 class PasteToolChoice(WaylandCase):
-    @classmethod
-    def setUpClass(cls):
-        require_tools("sway", "swaymsg", "wtype", "wl-paste")
-        cls.xwayland = all(shutil.which(t) for t in ("Xwayland", "xauth", "xdotool"))
-        cls.session = s = Session("wayland-tools")
-        try:
-            cls.sway = Sway(s, xwayland=cls.xwayland).start()
-            cls.x_display = cls.sway.x_display() if cls.xwayland else None
-            cls.client_run = s.mkdir("clients-run")
-            cls.env = cls.sway.client_env(cls.client_run)
-            cls.sway.keep_keyboard(cls.client_run)
-        except BaseException:
-            s.dump()
-            s.close()
-            cls.session = None
-            raise
+    tools = ("wtype", "wl-paste")
+    xwayland = all(shutil.which(t) for t in ("Xwayland", "xauth", "xdotool"))
 
-    def target(self, mode, title, env):
-        client = Client(self.session, mode, title, env)
-        client.wait_event(lambda e: e["event"] == "ready", 10, title + " ready")
-        self.sway.focus(title)
-        client.drain(settle=0.3)
-        return client
+    @classmethod
+    def set_up_session(cls, s):
+        cls.x_display = cls.sway.x_display() if cls.xwayland else None
 
     def run_picker(self, name, display_env, settings, tools):
         record = self.session.path(name + "-calls.txt")
@@ -63,14 +44,14 @@ class PasteToolChoice(WaylandCase):
         if not self.xwayland:
             self.skipTest("Xwayland, xauth or xdotool is not installed")
         x_env = base_env(DISPLAY=self.x_display, XAUTHORITY=self.sway.xauthority, GDK_BACKEND="x11")
-        self.target("gtk3-entry", "x11-target", x_env)
+        self.start_target("gtk3-entry", "x11-target", x_env)
         picker, record = self.run_picker(
             "xwayland", {"WAYLAND_DISPLAY": self.sway.socket, "DISPLAY": self.x_display,
                          "XAUTHORITY": self.sway.xauthority},
             {"paste_after_pick": True}, ["xdotool"])
         face = CATALOGUE[1]["t"]
         pick_face(self.session, self.sway, picker, self.env, "zyxwflip", face)
-        wait_until(lambda: read_lines(record), 3, "a paste tool to run")
+        wait_for(lambda: read_lines(record), 3, "a paste tool to run")
         self.assertEqual(read_lines(record), ["xdotool key --clearmodifiers ctrl+v DISPLAY=%s WAYLAND_DISPLAY=%s"
                                               % (self.x_display, self.sway.socket)])
         time.sleep(0.5)  # a failing tool would be reported once it ends
@@ -78,7 +59,7 @@ class PasteToolChoice(WaylandCase):
         self.assertCleanOutput(picker)
 
     def test_nothing_runs_without_display_variables(self):
-        target = self.target("gtk3-entry", "wl-target", self.env)
+        target = self.start_target("gtk3-entry", "wl-target")
         picker = Picker(self.session, program_path(), {}, settings={"paste_after_pick": True}, name="bare")
         # Without WAYLAND_DISPLAY the toolkit connects to "wayland-0" in the runtime directory.
         os.symlink(self.sway.socket, os.path.join(picker.runtime, "wayland-0"))
@@ -98,12 +79,12 @@ class PasteToolChoice(WaylandCase):
         self.assertCleanOutput(picker)
 
     def test_no_tool_runs_with_paste_after_pick_off(self):
-        target = self.target("gtk3-entry", "off-target", self.env)
+        target = self.start_target("gtk3-entry", "off-target")
         picker, record = self.run_picker("off", {"WAYLAND_DISPLAY": self.sway.socket},
                                          {"paste_after_pick": False}, ["wtype", "xdotool"])
         face = CATALOGUE[0]["t"]
         pick_face(self.session, self.sway, picker, self.env, "quokkabird", face)
-        time.sleep(1.0)
+        time.sleep(1.0)  # as above: only a pause shows that no tool runs
         self.assertEqual(read_lines(record), [], "a paste tool ran")
         keys = [e for e in target.drain() if e["event"] == "key"]
         self.assertEqual(keys, [], "a key reached the focused window")

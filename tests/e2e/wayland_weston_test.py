@@ -8,36 +8,27 @@ pick a face onto weston's clipboard; the paste tool, which needs a protocol west
 and is reported, and the clipboard keeps the face."""
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from wayland_session import (CATALOGUE, Picker, Session, Sway, WaylandCase, Weston, clipboard,  # noqa: E402
-                             program_path, require_tools, type_keys, wait_until)
+from wayland_session import (CATALOGUE, Picker, WaylandCase, Weston, clipboard, program_path,  # noqa: E402
+                             type_keys, wait_for)
 
 TITLE = "Zelvorn Picker"
 
 
 class WestonFallback(WaylandCase):
+    tools = ("weston", "weston-debug", "wtype", "wl-paste")
+
     @classmethod
-    def setUpClass(cls):
-        require_tools("weston", "weston-debug", "sway", "swaymsg", "wtype", "wl-paste")
-        cls.session = s = Session("wayland-weston")
-        try:
-            cls.headless = Weston(s)
-            cls.sway = Sway(s).start()
-            cls.client_run = s.mkdir("clients-run")
-            cls.sway.keep_keyboard(cls.client_run)
-            cls.nested = Weston(s, width=1600, height=900, parent=cls.sway)
-            cls.pickers = {}
-            for name, weston in (("headless", cls.headless), ("nested", cls.nested)):
-                cls.pickers[name] = Picker(s, program_path(), {"WAYLAND_DISPLAY": weston.socket},
-                                           settings={"paste_after_pick": True}, name=name).start()
-        except BaseException:
-            s.dump()
-            s.close()
-            cls.session = None
-            raise
+    def set_up_session(cls, s):
+        cls.headless = Weston(s)
+        cls.nested = Weston(s, width=1600, height=900, parent=cls.sway)
+        cls.pickers = {}
+        for name, weston in (("headless", cls.headless), ("nested", cls.nested)):
+            cls.pickers[name] = Picker(s, program_path(), {"WAYLAND_DISPLAY": weston.socket},
+                                       settings={"paste_after_pick": True}, name=name,
+                                       seat=weston is cls.nested).start()
 
     def test_display_report(self):
         for name in ("headless", "nested"):
@@ -54,34 +45,33 @@ class WestonFallback(WaylandCase):
         weston, picker = self.headless, self.pickers["headless"]
         self.assertEqual(weston.toplevels(TITLE), [])
         picker.toggle()
-        views = wait_until(lambda: weston.toplevels(TITLE), 5, "the picker's window in weston's scene graph")
+        views = wait_for(lambda: weston.toplevels(TITLE), 5, "the picker's window in weston's scene graph")
         self.assertEqual(len(views), 1, views)
         x, y, w, h = views[0]
         self.assertEqual((w, h), (1100, 700))
         self.assertTrue(0 <= x and x + w <= 1920 and 0 <= y and y + h <= 1080, views)
         picker.toggle()
-        wait_until(lambda: not weston.toplevels(TITLE), 5, "the window to leave the scene graph")
+        wait_for(lambda: not weston.toplevels(TITLE), 5, "the window to leave the scene graph")
         self.assertCleanOutput(picker)
 
     def test_pick_copies_and_a_failing_paste_is_reported(self):
         weston, picker = self.nested, self.pickers["nested"]
-        typing_env = self.sway.client_env(self.client_run)  # keys go in through sway's seat
+        typing_env = self.env  # keys go in through sway's seat
         weston_env = weston.client_env(self.client_run)
         face = CATALOGUE[1]["t"]
         picker.toggle()
-        wait_until(lambda: weston.toplevels(TITLE), 5, "the picker's window")
-        time.sleep(0.3)
+        # Mapped is focused: weston's desktop shell activates a new toplevel as it maps it.
+        wait_for(lambda: weston.toplevels(TITLE), 5, "the picker's window")
         type_keys(self.session, typing_env, "zyxwflip")
-        time.sleep(0.2)
         type_keys(self.session, typing_env, "-k", "Return", "-p", "VoidSymbol")
-        wait_until(lambda: clipboard(self.session, weston_env) == face, 5, "the face on weston's clipboard")
-        wait_until(lambda: not weston.toplevels(TITLE), 5, "the picker to hide after the pick")
+        wait_for(lambda: clipboard(self.session, weston_env) == face, 5, "the face on weston's clipboard")
+        wait_for(lambda: not weston.toplevels(TITLE), 5, "the picker to hide after the pick")
         # wtype needs the virtual-keyboard protocol, which weston (like GNOME and KDE) does not
         # offer: the user is told so, with what to do, in the log and the footer.
         said = ("zelvorn-picker: could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE "
                 "on Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste after "
                 "pick in Settings.")
-        wait_until(lambda: said in picker.output().splitlines(), 5, "the failed paste to be reported")
+        wait_for(lambda: said in picker.output().splitlines(), 5, "the failed paste to be reported")
         self.assertEqual(clipboard(self.session, weston_env), face)
         self.assertCleanOutput(picker)
 

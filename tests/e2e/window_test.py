@@ -41,7 +41,8 @@ class WindowTest(DesktopTest):
                 shown = time.monotonic()
                 if not pointer_inside:
                     d.pointer(1800, 1000)
-                # Focus changes in the first 400 ms after a show never hide the panel.
+                # Focus changes in the first 400 ms after a show never hide the panel: wait that
+                # guard out (a stretch of time, nothing to watch) before moving the focus.
                 time.sleep(max(0.0, 0.6 - (time.monotonic() - shown)))
                 before_focus = time.monotonic()
                 d.focus(target)

@@ -3,6 +3,7 @@
 // Input: the catalogue's JSON, optionally followed by a NUL and a query (JSON never holds a
 // raw NUL, so the split cannot take anything from a valid catalogue).
 #include "data/catalogue.h"
+#include "oracle.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,19 +11,12 @@
 #include <string>
 #include <string_view>
 
-namespace {
+const char *const fuzz::kOracle = "catalogue";
 
-void require(bool ok, const char *what) {
-    if (!ok) {
-        std::fprintf(stderr, "catalogue oracle: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    std::string_view bytes = fuzz::text(data, size);
     std::string_view query;
     if (size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
         query = bytes.substr(nul + 1);

@@ -2,6 +2,7 @@
 // and read back is the same list.
 #include "base/json_write.h"
 #include "data/favorites.h"
+#include "oracle.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,20 +10,12 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace {
+const char *const fuzz::kOracle = "favourites";
 
-void require(bool ok, const char *what) {
-    if (!ok) {
-        std::fprintf(stderr, "favourites oracle: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Result<std::vector<std::string>> r =
-        decodeFavorites(std::string_view(reinterpret_cast<const char *>(data), size));
+    Result<std::vector<std::string>> r = decodeFavorites(fuzz::text(data, size));
     if (r.err) {
         require(r.value.empty(), "a failed decode kept faces");
         return 0;

@@ -1,5 +1,6 @@
 // The colour text parser: a text parses exactly when, blanks and one "#" removed, six
 // hexadecimal digits remain, to their value; the normal form of a parsed colour parses back.
+#include "oracle.h"
 #include "theme/palette.h"
 
 #include <cctype>
@@ -9,14 +10,11 @@
 #include <string>
 #include <string_view>
 
+const char *const fuzz::kOracle = "hex";
+
 namespace {
 
-void require(bool ok, const char *what) {
-    if (!ok) {
-        std::fprintf(stderr, "hex oracle: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::require;
 
 int digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -28,7 +26,7 @@ int digit(char c) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    std::string_view text(reinterpret_cast<const char *>(data), size);
+    std::string_view text = fuzz::text(data, size);
     Result<Colour> r = parseHex(text);
     if (r.err) {
         require(r.value == 0, "a failed parse gave a colour");

@@ -3,6 +3,7 @@
 // form parses to the same options. The screen-size scan is checked the same way.
 // Input: the arguments separated by NUL bytes.
 #include "cli/options.h"
+#include "oracle.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,14 +12,11 @@
 #include <string_view>
 #include <vector>
 
+const char *const fuzz::kOracle = "options";
+
 namespace {
 
-void require(bool ok, const char *what) {
-    if (!ok) {
-        std::fprintf(stderr, "options oracle: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::require;
 
 bool same(const Options &a, const Options &b) {
     return a.version == b.version && a.selftest == b.selftest && a.out == b.out && a.toggle == b.toggle &&
@@ -29,8 +27,12 @@ bool same(const Options &a, const Options &b) {
 
 std::vector<std::string> longForm(const Options &o) {
     std::vector<std::string> args;
-    auto flag = [&](const char *name, bool on) { args.push_back(std::string("--") + name + (on ? "=true" : "=false")); };
-    auto text = [&](const char *name, const std::string &value) { args.push_back(std::string("--") + name + "=" + value); };
+    auto flag = [&](const char *name, bool on) {
+        args.push_back(std::string("--") + name + (on ? "=true" : "=false"));
+    };
+    auto text = [&](const char *name, const std::string &value) {
+        args.push_back(std::string("--") + name + "=" + value);
+    };
     flag("version", o.version);
     flag("selftest", o.selftest);
     text("out", o.out);
@@ -47,7 +49,7 @@ std::vector<std::string> longForm(const Options &o) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    std::string_view bytes = fuzz::text(data, size);
     std::vector<std::string> args;
     for (size_t start = 0; start <= bytes.size();) {
         size_t nul = bytes.find('\0', start);
@@ -74,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     int w = 0, h = 0;
     if (!args.empty() && scanScreen(args.back(), w, h)) {
         int w2 = 0, h2 = 0;
-        require(scanScreen(std::to_string(w) + "x" + std::to_string(h), w2, h2), "a scanned size does not rescan");
+        require(scanScreen(std::to_string(w) + "x" + std::to_string(h), w2, h2),
+                "a scanned size does not rescan");
         require(w2 == w && h2 == h, "a scanned size rescans differently");
     }
     return 0;

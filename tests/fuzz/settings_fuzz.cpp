@@ -1,6 +1,7 @@
 // The settings reader: any bytes give settings with a valid accent (or an error and the
 // defaults), and the settings written out and read back are the same settings.
 #include "base/json_write.h"
+#include "oracle.h"
 #include "settings/settings.h"
 #include "theme/palette.h"
 
@@ -9,14 +10,11 @@
 #include <cstdlib>
 #include <string_view>
 
+const char *const fuzz::kOracle = "settings";
+
 namespace {
 
-void require(bool ok, const char *what) {
-    if (!ok) {
-        std::fprintf(stderr, "settings oracle: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::require;
 
 bool same(const Settings &a, const Settings &b) {
     return a.Accent == b.Accent && a.PasteAfterPick == b.PasteAfterPick && a.AlwaysOnTop == b.AlwaysOnTop &&
@@ -26,7 +24,7 @@ bool same(const Settings &a, const Settings &b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    Result<Settings> r = decodeSettings(std::string_view(reinterpret_cast<const char *>(data), size));
+    Result<Settings> r = decodeSettings(fuzz::text(data, size));
     if (r.err) {
         require(same(r.value, Settings{}), "a failed decode changed the defaults");
         return 0;

@@ -1,14 +1,13 @@
 #include "selftest/selftest.h"
 
-#include "base/test_env.h"
 #include "data/catalogue.h"
+#include "support/fixtures.h"
 #include "window/bridge.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <regex>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,16 +16,6 @@
 #include <glib.h>
 
 namespace {
-
-std::set<std::string> listDir(const std::string &dir) {
-    std::set<std::string> names;
-    if (GDir *d = g_dir_open(dir.c_str(), 0, nullptr)) {
-        while (const char *n = g_dir_read_name(d))
-            names.insert(n);
-        g_dir_close(d);
-    }
-    return names;
-}
 
 std::vector<std::string> lines(const std::string &text) {
     std::vector<std::string> out;
@@ -94,11 +83,8 @@ void expectReport(const std::string &report, bool favouritesOk, bool settingsOk)
 
 class Selftest : public ::testing::Test {
   protected:
-    void SetUp() override { oldMask_ = ::umask(022); }
-    void TearDown() override { ::umask(oldMask_); }
-
+    UmaskGuard mask{022};
     TempDir dir;
-    mode_t oldMask_ = 0;
 };
 
 TEST_F(Selftest, BuiltinCatalogueWritesACompleteReport) {
@@ -152,7 +138,7 @@ TEST_F(Selftest, LeavesTheUsersFilesAlone) {
     EXPECT_EQ(slurp(app + "/favorites.json"), favs);
     EXPECT_EQ(slurp(app + "/settings.json"), settings);
     EXPECT_EQ(slurp(app + "/zelvorn.json"), catalogue);
-    EXPECT_EQ(listDir(app), (std::set<std::string>{"favorites.json", "settings.json", "zelvorn.json"}));
+    EXPECT_EQ(listDir(app), (std::vector<std::string>{"favorites.json", "settings.json", "zelvorn.json"}));
     EXPECT_TRUE(listDir(home).empty());
 }
 

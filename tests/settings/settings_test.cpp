@@ -1,5 +1,5 @@
-#include "base/test_env.h"
 #include "settings/settings.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +101,8 @@ TEST(ReadSettings, AFileThatIsThereButUnreadableIsAnError) {
 TEST(SaveSettings, WritesSixLinesThatReadBack) {
     TempDir tmp;
     std::string path = tmp.file("a/zelvorn-picker/settings.json");
-    mode_t old = umask(022);
+    UmaskGuard mask(022);
     Error e = saveSettings(path, "#3fa9f5", false, true, false);
-    umask(old);
     ASSERT_FALSE(e) << e.text();
     EXPECT_EQ(slurp(path), "{\n"
                            "  \"accent\": \"#3fa9f5\",\n"

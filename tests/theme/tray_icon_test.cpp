@@ -1,6 +1,6 @@
 #include "theme/tray_icon.h"
 
-#include "base/test_env.h"
+#include "support/fixtures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
@@ -11,7 +11,6 @@ extern "C" {
 }
 
 #include <optional>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,16 +55,6 @@ std::optional<Pixels> decodeFile(const std::string &path) {
     GdkPixbuf *pb = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
     if (!pb) return std::nullopt;
     return fromPixbuf(pb);
-}
-
-std::set<std::string> listDir(const std::string &dir) {
-    std::set<std::string> names;
-    if (GDir *d = g_dir_open(dir.c_str(), 0, nullptr)) {
-        while (const char *n = g_dir_read_name(d))
-            names.insert(n);
-        g_dir_close(d);
-    }
-    return names;
 }
 
 mode_t modeOf(const std::string &path) {
@@ -159,10 +148,8 @@ TEST(RuntimeDir, EnvironmentFallbacks) {
 
 class WriteTrayIcon : public ::testing::Test {
   protected:
-    void SetUp() override { oldMask_ = ::umask(022); }
-    void TearDown() override { ::umask(oldMask_); }
+    UmaskGuard mask{022};
     TempDir tmp;
-    mode_t oldMask_ = 0;
 };
 
 TEST_F(WriteTrayIcon, WritesTheTintedHeart) {
@@ -194,12 +181,12 @@ TEST_F(WriteTrayIcon, RewritesTheSameAccentAndAddsNewOnes) {
     ASSERT_FALSE(again.err) << again.err.text();
     EXPECT_EQ(again.value, first.value);
     EXPECT_EQ(slurp(again.value), bytes);
-    EXPECT_EQ(listDir(dir), std::set<std::string>{"heart-ff6fae.png"});
+    EXPECT_EQ(listDir(dir), std::vector<std::string>{"heart-ff6fae.png"});
 
     Result<std::string> other = writeTrayIcon(0x0a0b0c);
     ASSERT_FALSE(other.err) << other.err.text();
     EXPECT_EQ(other.value, dir + "/heart-0a0b0c.png");
-    EXPECT_EQ((listDir(dir)), (std::set<std::string>{"heart-0a0b0c.png", "heart-ff6fae.png"}));
+    EXPECT_EQ((listDir(dir)), (std::vector<std::string>{"heart-0a0b0c.png", "heart-ff6fae.png"}));
     EXPECT_EQ(slurp(first.value), bytes);
 }
 

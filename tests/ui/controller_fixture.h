@@ -3,6 +3,8 @@
 
 #include "data/catalogue.h"
 #include "settings/settings.h"
+#include "support/catalogue.h"
+#include "support/fixtures.h"
 #include "ui/notice.h"
 #include "ui/state.h"
 #include "window/bridge.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,15 +25,13 @@ namespace zvtest {
 // Categories by count, then name: angry 206, cat 206, happy 206, sad 206, bear 205, music 205.
 inline std::string catalogueJson(int n = 1234) {
     static const char *names[] = {"happy", "sad", "angry", "cat", "bear", "music"};
-    std::string json = "[";
+    std::vector<Entry> entries;
     for (int i = 0; i < n; ++i) {
-        if (i) json += ',';
-        json += "{\"t\":\"face-" + std::to_string(i) + "\",\"c\":\"" + names[i % 6] +
-                "\",\"g\":[\"smile\",\"joy\"";
-        if (i < 700 && i % 100 == 3) json += ",\"quokka\"";
-        json += "],\"l\":[\"Label\"]}";
+        Entry e{"face-" + std::to_string(i), names[i % 6], {"smile", "joy"}, {"Label"}};
+        if (i < 700 && i % 100 == 3) e.G.push_back("quokka");
+        entries.push_back(std::move(e));
     }
-    return json + "]";
+    return ::catalogueJson(entries);
 }
 
 inline std::vector<std::string> tileFaces() {
@@ -47,25 +48,15 @@ inline std::string countText() {
 class ControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "zv-ctl-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        const char *old = std::getenv("XDG_CONFIG_HOME");
-        hadConfig_ = old != nullptr;
-        if (old) oldConfig_ = old;
-        ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+        ASSERT_FALSE(tmp_.path().empty());
+        dir_ = tmp_.path();
+        config_ = std::make_unique<EnvGuard>("XDG_CONFIG_HOME", tmp_.path());
 
         Result<IndexPtr> idx = loadIndex(catalogueJson());
         ASSERT_FALSE(idx.err) << idx.err.text();
         install(idx.value, Settings{}, {});
     }
-    void TearDown() override {
-        if (hadConfig_)
-            ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { config_.reset(); }
 
     // Fresh controller and window records, the way a start leaves them.
     void install(IndexPtr idx, Settings settings, std::vector<std::string> favs) {
@@ -77,9 +68,9 @@ class ControllerTest : public ::testing::Test {
         zv_close_settings();
     }
 
+    TempDir tmp_;
     std::filesystem::path dir_;
-    std::string oldConfig_;
-    bool hadConfig_ = false;
+    std::unique_ptr<EnvGuard> config_;
 };
 
 } // namespace zvtest

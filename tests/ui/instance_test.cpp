@@ -1,5 +1,6 @@
 // The instance socket over real Unix sockets in a private runtime directory.
 #include "base/raw_client.h"
+#include "support/fixtures.h"
 #include "ui/instance.h"
 #include "ui/log.h"
 
@@ -65,33 +66,6 @@ void record(int code) {
     posted.cv.notify_all();
 }
 
-class EnvVar {
-  public:
-    EnvVar(const char *name, const char *value) : name_(name) {
-        if (const char *old = std::getenv(name)) old_ = old, had_ = true;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvVar() {
-        if (had_)
-            ::setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-
-  private:
-    std::string name_, old_;
-    bool had_ = false;
-};
-
-fs::path makeTempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "zv-instance-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) return {};
-    return tmpl;
-}
-
 // A child process that holds an exclusive flock on path (created with mode, and given to
 // owner when owner is not -1) until it is killed. Its pid once the lock is held, or -1.
 pid_t holdLockInChild(const fs::path &path, mode_t mode, uid_t owner = static_cast<uid_t>(-1)) {
@@ -134,15 +108,14 @@ bool waitClosedByPeer(int fd, std::chrono::milliseconds limit) {
 class InstanceSocket : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = makeTempDir();
+        dir_ = tmp_.fsPath();
         ASSERT_FALSE(dir_.empty());
-        runtime_ = std::make_unique<EnvVar>("XDG_RUNTIME_DIR", dir_.c_str());
+        runtime_ = std::make_unique<EnvGuard>("XDG_RUNTIME_DIR", dir_.c_str());
         posted.clear();
     }
     void TearDown() override {
         stopServing();
         runtime_.reset();
-        fs::remove_all(dir_);
     }
 
     // Binds and serves with the recorder, as a running instance would.
@@ -159,8 +132,9 @@ class InstanceSocket : public ::testing::Test {
 
     std::string sock() const { return (dir_ / "zelvorn-picker.sock").string(); }
 
+    TempDir tmp_;
     fs::path dir_;
-    std::unique_ptr<EnvVar> runtime_;
+    std::unique_ptr<EnvGuard> runtime_;
     instance::Listener listener_;
     std::thread server_;
 };
@@ -181,8 +155,8 @@ TEST(InstancePath, FollowsTheRuntimeDirectoryElseAPrivateOne) {
         {nullptr, nullptr, "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
     };
     for (const Case &c : cases) {
-        EnvVar xdg("XDG_RUNTIME_DIR", c.xdg);
-        EnvVar tmp("TMPDIR", c.tmpdir);
+        EnvGuard xdg("XDG_RUNTIME_DIR", c.xdg);
+        EnvGuard tmp("TMPDIR", c.tmpdir);
         EXPECT_EQ(instance::socketPath(), c.want)
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.tmpdir ? c.tmpdir : "(unset)");
         EXPECT_EQ(instance::lockPath(), c.want.substr(0, c.want.size() - 4) + "lock");
@@ -335,7 +309,7 @@ TEST_F(InstanceSocket, StaleSocketFileIsReplaced) {
 }
 
 TEST_F(InstanceSocket, ListenFailsWhereTheSocketCannotBeBound) {
-    EnvVar missing("XDG_RUNTIME_DIR", (dir_ / "missing").c_str());
+    EnvGuard missing("XDG_RUNTIME_DIR", (dir_ / "missing").c_str());
     auto l = instance::listen();
     ASSERT_TRUE(l.err);
     EXPECT_NE(l.err.text(), "already running");
@@ -561,8 +535,8 @@ class PrivateSocketDir : public InstanceSocket {
     void SetUp() override {
         InstanceSocket::SetUp();
         ::chmod(dir_.c_str(), 01777);
-        noRuntime_ = std::make_unique<EnvVar>("XDG_RUNTIME_DIR", nullptr);
-        tmpdir_ = std::make_unique<EnvVar>("TMPDIR", dir_.c_str());
+        noRuntime_ = std::make_unique<EnvGuard>("XDG_RUNTIME_DIR", nullptr);
+        tmpdir_ = std::make_unique<EnvGuard>("TMPDIR", dir_.c_str());
         priv_ = dir_ / ("zelvorn-picker-" + std::to_string(::getuid()));
     }
     void TearDown() override {
@@ -571,14 +545,15 @@ class PrivateSocketDir : public InstanceSocket {
         noRuntime_.reset();
         InstanceSocket::TearDown();
     }
-    std::unique_ptr<EnvVar> noRuntime_, tmpdir_;
+    std::unique_ptr<EnvGuard> noRuntime_, tmpdir_;
     fs::path priv_;
 };
 
 TEST_F(PrivateSocketDir, ListenMakesADirectoryClosedToOthers) {
-    const mode_t old = ::umask(0);
-    startServing();
-    ::umask(old);
+    {
+        UmaskGuard allowAll(0);
+        startServing();
+    }
     EXPECT_EQ(instance::socketPath(), (priv_ / "zelvorn-picker.sock").string());
     struct stat st {};
     ASSERT_EQ(::lstat(priv_.c_str(), &st), 0);
@@ -726,8 +701,8 @@ TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
     char exe[4096];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     ASSERT_GT(n, 0);
-    EnvVar mount("APPDIR", fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().c_str());
-    EnvVar stateHome("XDG_STATE_HOME", (dir_ / "state").c_str());
+    EnvGuard mount("APPDIR", fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().c_str());
+    EnvGuard stateHome("XDG_STATE_HOME", (dir_ / "state").c_str());
     const std::string log = (dir_ / "state" / "zelvorn-picker" / "zelvorn-picker.log").string();
     struct Case {
         const char *body;
@@ -751,7 +726,7 @@ TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
             std::fclose(f);
         }
         ::chmod(script.c_str(), 0755);
-        EnvVar appimage("APPIMAGE", script.c_str());
+        EnvGuard appimage("APPIMAGE", script.c_str());
         const auto before = std::chrono::steady_clock::now();
         Error err = instance::toggleOrStart(instance::startDetached);
         EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << c.body;
@@ -761,7 +736,8 @@ TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
 }
 
 TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {
-    fs::path dir = makeTempDir();
+    TempDir tmp;
+    const fs::path dir = tmp.fsPath();
     ASSERT_FALSE(dir.empty());
     const fs::path file = dir / "log";
     const std::string earlier = "zelvorn-picker: an older run\n";
@@ -784,13 +760,13 @@ TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {
         EXPECT_EQ(instanceMessage(file.string(), static_cast<off_t>(earlier.size())), c.want) << c.after;
     }
     EXPECT_EQ(instanceMessage((dir / "missing").string(), 0), "");
-    fs::remove_all(dir);
 }
 
 TEST(InstanceLog, OversizedLogIsMovedAsideAtTheNextStart) {
-    fs::path dir = makeTempDir();
+    TempDir tmp;
+    const fs::path dir = tmp.fsPath();
     ASSERT_FALSE(dir.empty());
-    EnvVar stateHome("XDG_STATE_HOME", dir.c_str());
+    EnvGuard stateHome("XDG_STATE_HOME", dir.c_str());
     const fs::path log = dir / "zelvorn-picker" / "zelvorn-picker.log";
     for (off_t size : {kLogCap, kLogCap + 1}) {
         fs::remove_all(dir / "zelvorn-picker");
@@ -813,7 +789,6 @@ TEST(InstanceLog, OversizedLogIsMovedAsideAtTheNextStart) {
         EXPECT_EQ(static_cast<uintmax_t>(opened.value.start), fs::file_size(log));
         EXPECT_EQ(opened.value.start > size, !moved) << size;
     }
-    fs::remove_all(dir);
 }
 
 TEST(InstanceLog, PathFollowsTheStateDirectory) {
@@ -826,14 +801,14 @@ TEST(InstanceLog, PathFollowsTheStateDirectory) {
         {nullptr, "/h/", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
     };
     for (const Case &c : cases) {
-        EnvVar state("XDG_STATE_HOME", c.state);
-        EnvVar home("HOME", c.home);
+        EnvGuard state("XDG_STATE_HOME", c.state);
+        EnvGuard home("HOME", c.home);
         Result<std::string> p = logPath();
         ASSERT_FALSE(p.err) << p.err.text();
         EXPECT_EQ(p.value, c.want);
     }
-    EnvVar state("XDG_STATE_HOME", nullptr);
-    EnvVar home("HOME", nullptr);
+    EnvGuard state("XDG_STATE_HOME", nullptr);
+    EnvGuard home("HOME", nullptr);
     EXPECT_TRUE(logPath().err);
 }
 
@@ -857,7 +832,8 @@ TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
 TEST(InstanceStart, StartsDetachedInANewSessionWithStandardErrorInTheLog) {
     // Running from "inside a bundle" lets the test choose what gets started: a script that
     // reports how it was started.
-    fs::path dir = makeTempDir();
+    TempDir tmp;
+    const fs::path dir = tmp.fsPath();
     ASSERT_FALSE(dir.empty());
     fs::path report = dir / "report";
     fs::path script = dir / "bundle";
@@ -881,11 +857,11 @@ TEST(InstanceStart, StartsDetachedInANewSessionWithStandardErrorInTheLog) {
     ASSERT_GT(n, 0);
     const std::string appdir = fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().string();
 
-    EnvVar appimage("APPIMAGE", script.c_str());
-    EnvVar mount("APPDIR", appdir.c_str());
-    EnvVar mark("ZV_START_MARK", "inherited");
+    EnvGuard appimage("APPIMAGE", script.c_str());
+    EnvGuard mount("APPDIR", appdir.c_str());
+    EnvGuard mark("ZV_START_MARK", "inherited");
     const fs::path state = dir / "state";
-    EnvVar stateHome("XDG_STATE_HOME", state.c_str());
+    EnvGuard stateHome("XDG_STATE_HOME", state.c_str());
     const fs::path log = state / "zelvorn-picker" / "zelvorn-picker.log";
     Result<instance::StartedInstance> started = instance::startDetached();
     ASSERT_FALSE(started.err) << started.err.text();
@@ -917,5 +893,4 @@ TEST(InstanceStart, StartsDetachedInANewSessionWithStandardErrorInTheLog) {
     ASSERT_NE(sid, std::string::npos);
     EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5))
         << text;
-    fs::remove_all(dir);
 }

@@ -29,29 +29,19 @@ class Menu : public ControllerTest {
   protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        const char *old = std::getenv("XDG_RUNTIME_DIR");
-        hadRuntime_ = old != nullptr;
-        if (old) oldRuntime_ = old;
         fs::create_directories(dir_ / "run");
-        ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+        runtime_ = std::make_unique<EnvGuard>("XDG_RUNTIME_DIR", (dir_ / "run").string());
         rebuildChips();
         refilter(kFirstPage, 0);
     }
     void TearDown() override {
-        if (hadRuntime_)
-            ::setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
+        runtime_.reset();
         ControllerTest::TearDown();
     }
     fs::path configFile(const char *name) const { return dir_ / "zelvorn-picker" / name; }
-    void writeCatalogue(const std::string &json) {
-        fs::create_directories(dir_ / "zelvorn-picker");
-        std::ofstream(configFile("zelvorn.json")) << json;
-    }
+    void writeCatalogue(const std::string &json) { writeCatalogueFile(dir_.string(), json); }
 
-    std::string oldRuntime_;
-    bool hadRuntime_ = false;
+    std::unique_ptr<EnvGuard> runtime_;
 };
 
 TEST_F(Menu, ReloadAddsTheNewCategoryAndKeepsQueryAndFavouritesChip) {
@@ -211,7 +201,7 @@ TEST_F(Menu, UnwritableSettingsFileAppliesNothing) {
 TEST_F(Menu, TrayIconFailureFallsBackToTheStandardIcon) {
     // A file where the runtime directory should be: the heart cannot be written.
     std::ofstream(dir_ / "notadir") << "x";
-    ::setenv("XDG_RUNTIME_DIR", (dir_ / "notadir").c_str(), 1);
+    EnvGuard notADir("XDG_RUNTIME_DIR", (dir_ / "notadir").string());
     ctl.settings.Accent = "#336699";
     testing::internal::CaptureStderr();
     const std::string icon = applyTheme();

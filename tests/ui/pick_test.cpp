@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -131,24 +130,7 @@ namespace {
 // restores PATH and the display variables when it goes.
 class ToolDir {
   public:
-    ToolDir() {
-        std::string tmpl = (fs::temp_directory_path() / "zv-paste-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) dir_ = tmpl;
-        for (const char *name : {"PATH", "WAYLAND_DISPLAY", "DISPLAY"}) {
-            const char *v = std::getenv(name);
-            saved_[name] = {v ? v : "", v != nullptr};
-        }
-        ::setenv("PATH", (dir_.string() + ":/usr/bin:/bin").c_str(), 1);
-    }
-    ~ToolDir() {
-        for (auto &[name, value] : saved_) {
-            if (value.second)
-                ::setenv(name.c_str(), value.first.c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-        fs::remove_all(dir_);
-    }
+    ToolDir() : dir_(tmp_.fsPath()), path_("PATH", dir_.string() + ":/usr/bin:/bin") {}
     bool ok() const { return !dir_.empty(); }
     // A tool that appends its name and arguments to the log, then exits with status.
     void tool(const std::string &name, int status) {
@@ -166,8 +148,10 @@ class ToolDir {
     }
 
   private:
+    TempDir tmp_;
     fs::path dir_;
-    std::map<std::string, std::pair<std::string, bool>> saved_;
+    EnvGuard path_, wayland_{"WAYLAND_DISPLAY", std::getenv("WAYLAND_DISPLAY")},
+        display_{"DISPLAY", std::getenv("DISPLAY")};
 };
 
 class FakeTools : public ::testing::Test {

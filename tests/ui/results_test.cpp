@@ -177,7 +177,7 @@ TEST_F(Results, MarkingAFavouriteKeepsThePageAndTheScrollAndPinsIt) {
 TEST_F(Results, FavouriteThatCannotBeSavedStaysInMemory) {
     start();
     // A file where the configuration directory should be makes the write fail.
-    ::setenv("XDG_CONFIG_HOME", (dir_ / "blocked").c_str(), 1);
+    EnvGuard blocked("XDG_CONFIG_HOME", (dir_ / "blocked").string());
     {
         std::FILE *f = std::fopen((dir_ / "blocked").c_str(), "w");
         std::fclose(f);

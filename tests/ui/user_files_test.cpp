@@ -104,7 +104,7 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
         << said;
     EXPECT_EQ(ctl.settings.Accent, "#ff6fae");
 
-    ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+    EnvGuard runtime("XDG_RUNTIME_DIR", (dir_ / "run").string());
     testing::internal::CaptureStderr();
     char *msg = goSaveSettings("#3fa9f5", 0, 1, 1);
     const std::string told = testing::internal::GetCapturedStderr();
@@ -146,7 +146,7 @@ TEST_F(UserFiles, OnlyARegularFileIsKeptAside) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << said;
     EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
-    ::setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+    EnvGuard runtime("XDG_RUNTIME_DIR", (dir_ / "run").string());
     char *msg = goSaveSettings("#3fa9f5", 0, 1, 1);
     EXPECT_EQ(msg, nullptr) << msg;
     EXPECT_TRUE(fs::is_regular_file(conf / "settings.json"));

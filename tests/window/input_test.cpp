@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogue.h"
+#include "support/fixtures.h"
 #include "ui/results.h"
 #include "ui/state.h"
 #include "view_fixture.h"
@@ -370,9 +371,7 @@ TEST_F(ControllerView, KeysDriveTheGrid) {
 class ClickView : public ControllerView {
   protected:
     void SetUp() override {
-        dir_ = g_dir_make_tmp("zv-input-XXXXXX", nullptr);
-        ASSERT_NE(dir_, nullptr);
-        g_setenv("XDG_CONFIG_HOME", dir_, TRUE);
+        ASSERT_FALSE(dir_.path().empty());
         load(20);
         // The controller's chips, as a paint would have placed them: favourites, then "cat".
         ASSERT_EQ(chip_count(), 2);
@@ -381,15 +380,8 @@ class ClickView : public ControllerView {
         chip_at(1).x = 106;
         chip_at(1).w = 60;
     }
-    void TearDown() override {
-        g_autofree char *favs = g_build_filename(dir_, "zelvorn-picker", "favorites.json", nullptr);
-        g_autofree char *sub = g_build_filename(dir_, "zelvorn-picker", nullptr);
-        g_remove(favs);
-        g_rmdir(sub);
-        g_rmdir(dir_);
-        g_free(dir_);
-    }
-    char *dir_ = nullptr;
+    TempDir dir_;
+    EnvGuard config_{"XDG_CONFIG_HOME", dir_.path()};
 };
 
 TEST_F(ClickView, LeftClickOnChipSelectsIt) {

@@ -6,6 +6,7 @@
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
 
+#include "support/fixtures.h"
 #include "view_fixture.h"
 #include "window/layout.h"
 #include "window/settings_pane.h"
@@ -140,15 +141,13 @@ TEST_F(Pane, RejectedAccentKeepsThePaneOpenWithTheControllersMessage) {
 
 TEST_F(Pane, FailedWriteShowsCouldNotSave) {
     // A configuration "directory" that is a plain file: the settings cannot be written.
-    g_autofree char *dir = g_dir_make_tmp("zv-pane-XXXXXX", nullptr);
-    ASSERT_NE(dir, nullptr);
-    g_autofree char *file = g_build_filename(dir, "blocker", nullptr);
-    ASSERT_TRUE(g_file_set_contents(file, "", 0, nullptr));
-    g_setenv("XDG_CONFIG_HOME", file, TRUE);
-    on_hex_activate(nullptr, nullptr); // Enter in the accent field saves
-    g_unsetenv("XDG_CONFIG_HOME");
-    g_remove(file);
-    g_rmdir(dir);
+    TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    ASSERT_NO_FATAL_FAILURE(putFile(dir.file("blocker"), ""));
+    {
+        EnvGuard config("XDG_CONFIG_HOME", dir.file("blocker"));
+        on_hex_activate(nullptr, nullptr); // Enter in the accent field saves
+    }
     EXPECT_EQ(ws.settings_open, 1);
     ASSERT_NE(ws.settings_error, nullptr);
     EXPECT_TRUE(g_str_has_prefix(ws.settings_error, "could not save: ")) << ws.settings_error;

@@ -3,23 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "support/window_state.h"
 #include "window/bridge.h"
 #include "window/state.h"
 
 namespace {
-
-// Puts the process-wide state back to a headless picker of 1100 x 700 with empty arrays.
-void reset_state() {
-    zv_reset_tiles();
-    zv_clear_chips();
-    ws.layer_mode = 0;
-    ws.panel_w = 1100;
-    ws.panel_h = 700;
-    ws.scroll_y = 0;
-    ws.chip_scroll = 0;
-    ws.chips_extent = 0;
-    ws.selected_tile = 0;
-}
 
 void add_tiles(int n) {
     for (int i = 0; i < n; i++)
@@ -50,11 +38,11 @@ TEST(WindowState, SettersBeforeBuildCreateTheArrays) {
     EXPECT_EQ(chip_at(0).on, 0);
     EXPECT_EQ(chip_at(0).x, 0);
     EXPECT_EQ(chip_at(0).w, 0);
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, StringsAreOwnCopies) {
-    reset_state();
+    reset_view();
     char face[] = "(o_o)", tags[] = "stare", count[] = "12 faces", label[] = "Happy";
     zv_add_tile(face, tags, 0);
     zv_set_count(count);
@@ -66,19 +54,19 @@ TEST(WindowState, StringsAreOwnCopies) {
     EXPECT_STREQ(chip_at(0).label, "Happy");
     zv_set_count("0 faces");
     EXPECT_STREQ(ws.count_text, "0 faces");
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, EmptyTagsStoredAsEmptyString) {
-    reset_state();
+    reset_view();
     zv_add_tile("(-_-)", "", 0);
     ASSERT_NE(tile_at(0).tags, nullptr);
     EXPECT_STREQ(tile_at(0).tags, "");
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, ResetTilesKeepsSelectionAndClearsScrollAndHover) {
-    reset_state();
+    reset_view();
     add_tiles(200);
     ws.selected_tile = 57;
     ws.hover_tile = 12;
@@ -93,11 +81,11 @@ TEST(WindowState, ResetTilesKeepsSelectionAndClearsScrollAndHover) {
     EXPECT_EQ(ws.selected_tile, 57); // until the controller selects again
     zv_select_first();
     EXPECT_EQ(ws.selected_tile, 0);
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, ChipStateOnlyInRange) {
-    reset_state();
+    reset_view();
     zv_add_chip("All", 0);
     zv_add_chip("Happy", 1);
     for (int index : {-1, 2, 100}) {
@@ -114,11 +102,11 @@ TEST(WindowState, ChipStateOnlyInRange) {
     EXPECT_EQ(chip_at(1).on, 1);
     zv_chip_state(1, "Happy", 0);
     EXPECT_EQ(chip_at(1).on, 0);
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, ClearChipsKeepsChipScrollUntilClamped) {
-    reset_state();
+    reset_view();
     zv_add_chip("All", 0);
     ws.hover_chip = 0;
     ws.chips_extent = 2000;
@@ -133,7 +121,7 @@ TEST(WindowState, ClearChipsKeepsChipScrollUntilClamped) {
     ws.chips_extent = 1500;
     clamp_scroll();
     EXPECT_EQ(ws.chip_scroll, 1500 - 1076);
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, ScrollClamping) {
@@ -151,17 +139,17 @@ TEST(WindowState, ScrollClamping) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tiles << " tiles, set " << c.set);
-        reset_state();
+        reset_view();
         add_tiles(c.tiles);
         zv_set_scroll(c.set);
         EXPECT_DOUBLE_EQ(ws.scroll_y, c.want);
         EXPECT_DOUBLE_EQ(zv_get_scroll(), c.want);
     }
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, ScrollClampingFollowsPanelSize) {
-    reset_state();
+    reset_view();
     add_tiles(30);
     ws.panel_w = 444; // 3 columns of 140 x 98
     ws.panel_h = 400; // grid 276
@@ -170,7 +158,7 @@ TEST(WindowState, ScrollClampingFollowsPanelSize) {
     ws.panel_h = 2000; // now everything fits
     clamp_scroll();
     EXPECT_DOUBLE_EQ(ws.scroll_y, 0);
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, ChipScrollClamping) {
@@ -181,13 +169,13 @@ TEST(WindowState, ChipScrollClamping) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "extent " << c.extent << " set " << c.set);
-        reset_state();
+        reset_view();
         ws.chips_extent = c.extent;
         ws.chip_scroll = c.set;
         clamp_scroll();
         EXPECT_DOUBLE_EQ(ws.chip_scroll, c.want);
     }
-    reset_state();
+    reset_view();
 }
 
 TEST(WindowState, PaletteComponentsAreBytesOver255) {

@@ -7,7 +7,6 @@ ends; processes the picker starts itself (a detached instance) are found by a ma
 their environment and stopped the same way. Conditions are polled with bounded waits.
 """
 
-import json
 import os
 import re
 import secrets
@@ -16,75 +15,16 @@ import signal
 import socket
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-PROGRAM = os.path.realpath(os.environ.get("ZV_E2E_PROGRAM") or os.environ.get("ZV_BINARY") or "zelvorn-picker")
+import common
+# Also what the X11 tests take from here (the program, the tree, waits and file readers).
+from common import (BAD_LINE, PROGRAM, SOURCE_DIR, Proc, Processes, bad_lines, end_pids, holds_for,  # noqa: F401
+                    kill_all, program_path, read_json, read_text, read_words, wait_for)
+
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
 TITLE_RE = "^Zelvorn Picker$"
-
-# Lines in the picker's standard error that fail a test whatever it checks.
-# Any GLib log domain's CRITICAL (Gtk-, GLib-, GLib-GObject-, GLib-GIO-, ...) counts.
-BAD_LINE = re.compile(r"Gtk-CRITICAL|-CRITICAL \*\*|ERROR: AddressSanitizer|ERROR: LeakSanitizer|"
-                      r"runtime error:|SUMMARY: (Address|UndefinedBehavior)Sanitizer")
-
-
-def wait_for(cond, timeout=5.0, what="condition", interval=0.02):
-    """Polls cond until it returns a true value and returns that value; fails after timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = cond()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:.1f} s waiting for {what}")
-        time.sleep(interval)
-
-
-def holds_for(cond, duration):
-    """True when cond stays true for the whole duration (used to see that something does not happen)."""
-    deadline = time.monotonic() + duration
-    while time.monotonic() < deadline:
-        if not cond():
-            return False
-        time.sleep(0.02)
-    return bool(cond())
-
-
-def read_json(path):
-    """The JSON in the file at path, or None while it is missing or half written."""
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, ValueError):
-        return None
-
-
-class Proc:
-    def __init__(self, name, popen, out_path, err_path):
-        self.name = name
-        self.popen = popen
-        self.out_path = out_path
-        self.err_path = err_path
-
-    @property
-    def pid(self):
-        return self.popen.pid
-
-    def running(self):
-        return self.popen.poll() is None
-
-    def wait(self, timeout):
-        return self.popen.wait(timeout=timeout)
-
-    def stdout(self):
-        with open(self.out_path, errors="replace") as f:
-            return f.read()
-
-    def stderr(self):
-        with open(self.err_path, errors="replace") as f:
-            return f.read()
 
 
 def catalogue_entries(tiles=1200, extra=()):
@@ -113,18 +53,30 @@ def settings_text(accent="#ff6fae", paste=True, on_top=True, tags=True):
             "}\n")
 
 
-class Desktop:
+def rgb(text):
+    """"#rrggbb" as an (r, g, b) triple."""
+    v = int(text.lstrip("#"), 16)
+    return (v >> 16, (v >> 8) & 0xFF, v & 0xFF)
+
+
+def near(a, b, tolerance=2):
+    """Colours a and b differ by at most tolerance in each channel."""
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+class Desktop(Processes):
     """A private X11 desktop and the directories of one test."""
 
+    default_limit = 600
+
     def __init__(self, bus=True, wm=True, screen="1920x1080x24", program=PROGRAM):
+        super().__init__("zv-e2e-")
         self.program = program
-        self.procs = []
         self.tag = secrets.token_hex(8)
-        self.dir = tempfile.mkdtemp(prefix="zv-e2e-")
-        self.runtime = self._mkdir("run", 0o700)
-        self.config_home = self._mkdir("config", 0o755)
-        self.home = self._mkdir("home", 0o755)
-        self.logs = self._mkdir("logs", 0o755)
+        self.runtime = self.mkdir("run", 0o700)
+        self.config_home = self.mkdir("config", 0o755)
+        self.home = self.mkdir("home", 0o755)
+        self.logs = self.mkdir("logs", 0o755)
         self.config = os.path.join(self.config_home, "zelvorn-picker")
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/local/bin:/usr/bin:/bin"),
@@ -154,33 +106,17 @@ class Desktop:
 
     # ---- set-up -------------------------------------------------------------------------
 
-    def _mkdir(self, name, mode):
-        path = os.path.join(self.dir, name)
-        os.mkdir(path)
-        os.chmod(path, mode)
-        return path
-
-    def spawn(self, name, argv, limit=600, env=None, stdin=subprocess.DEVNULL):
-        """Starts argv under `timeout`, with its output in the test's log directory."""
-        out_path = os.path.join(self.logs, f"{name}.{len(self.procs)}.out")
-        err_path = os.path.join(self.logs, f"{name}.{len(self.procs)}.err")
-        with open(out_path, "wb") as out, open(err_path, "wb") as err:
-            popen = subprocess.Popen(["timeout", "-k", "5", str(limit)] + list(argv), env=env or self.env,
-                                     stdin=stdin, stdout=out, stderr=err, cwd=self.dir)
-        proc = Proc(name, popen, out_path, err_path)
-        self.procs.append(proc)
-        return proc
+    def spawn(self, name, argv, limit=None, env=None, stdin=subprocess.DEVNULL, pass_fds=()):
+        """Starts argv under `timeout`, in the desktop's environment unless env is given."""
+        return super().spawn(name, argv, env or self.env, limit=limit, stdin=stdin, pass_fds=pass_fds)
 
     def _start_display(self, screen):
         r, w = os.pipe()
         try:
-            with open(os.path.join(self.logs, "xvfb.err"), "wb") as err:
-                popen = subprocess.Popen(["timeout", "-k", "5", "900", "Xvfb", "-displayfd", str(w), "-screen", "0",
-                                          screen, "-nolisten", "tcp", "-noreset"], pass_fds=(w,), env=self.env,
-                                         stdout=subprocess.DEVNULL, stderr=err)
+            popen = self.spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", screen, "-nolisten", "tcp",
+                                        "-noreset"], limit=900, pass_fds=(w,)).popen
         finally:
             os.close(w)
-        self.procs.append(Proc("Xvfb", popen, os.devnull, os.path.join(self.logs, "xvfb.err")))
         data = b""
         deadline = time.monotonic() + 10
         with os.fdopen(r, "rb") as f:
@@ -218,14 +154,10 @@ class Desktop:
         return self.runtime + "/zelvorn-picker.sock"
 
     def write_config(self, name, text):
-        os.makedirs(self.config, exist_ok=True)
-        path = os.path.join(self.config, name)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        return path
+        return common.write_config(self.config_home, name, text)
 
     def write_catalogue(self, entries):
-        return self.write_config("zelvorn.json", json.dumps(entries, ensure_ascii=False))
+        return common.write_catalogue(self.config_home, entries)
 
     def start_picker(self, *args, env=None, name="picker", limit=300):
         return self.spawn(name, [self.program] + list(args), limit=limit, env=env)
@@ -262,7 +194,7 @@ class Desktop:
         if catalogue is not None:
             self.write_catalogue(catalogue)
         if settings is not None:
-            self.write_config("settings.json", settings)
+            common.write_settings(self.config_home, settings)
         proc = self.start_picker(env=env)
         wait_for(lambda: self.socket_answers() or not proc.running(), 20, "the instance socket")
         if not proc.running():
@@ -309,9 +241,16 @@ class Desktop:
     def xdotool(self, *args, check=True):
         return self.x(XDOTOOL, *[str(a) for a in args], check=check)
 
-    def visible_panels(self):
-        out = self.xdotool("search", "--onlyvisible", "--name", TITLE_RE, check=False)
+    def visible_windows(self, title_re):
+        out = self.xdotool("search", "--onlyvisible", "--name", title_re, check=False)
         return [int(w) for w in out.split()]
+
+    def visible_panels(self):
+        return self.visible_windows(TITLE_RE)
+
+    def wait_window(self, title, timeout=10):
+        """The id of the visible window titled exactly title, once there is one."""
+        return wait_for(lambda: self.visible_windows(f"^{title}$"), timeout, f"the window {title}")[0]
 
     def panel_visible(self):
         return len(self.visible_panels()) > 0
@@ -373,8 +312,7 @@ class Desktop:
         window, gives it the focus and returns (Proc, window id)."""
         here = os.path.dirname(os.path.abspath(__file__))
         proc = self.spawn("target", ["/usr/bin/python3", os.path.join(here, "entry_window.py"), title])
-        wid = wait_for(lambda: [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", f"^{title}$",
-                                                             check=False).split()], 10, "the target window")[0]
+        wid = self.wait_window(title)
         self.focus(wid)
         return proc, wid
 
@@ -401,51 +339,20 @@ class Desktop:
 
     # ---- tear-down ----------------------------------------------------------------------
 
-    def bad_lines(self, proc):
-        return [line for line in proc.stderr().splitlines() if BAD_LINE.search(line)]
-
-    def stop_pickers(self):
-        for pid in self.picker_pids():
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        try:
-            wait_for(lambda: not self.picker_pids(), 5, "the pickers to end")
-        except AssertionError:
-            for pid in self.picker_pids():
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-
     def close(self):
         self.stop()
         self.remove()
 
+    def stop_pickers(self):
+        """Ends every picker process of the test (also detached ones)."""
+        end_pids(self.picker_pids)
+
     def stop(self):
         """Stops every process of the test; the logs stay until remove()."""
         self.stop_pickers()
-        for proc in reversed(self.procs):
-            if proc.running():
-                proc.popen.terminate()
-                try:
-                    proc.popen.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.popen.kill()
-                    proc.popen.wait(5)
+        self.stop_all()
         # Whatever outlived its `timeout` wrapper (a child of a killed wrapper, say).
-        for pid in self.tagged_pids():
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-
-    def remove(self):
-        if os.environ.get("ZV_E2E_KEEP"):
-            print(f"kept {self.dir}", file=sys.stderr)
-        else:
-            shutil.rmtree(self.dir, ignore_errors=True)
+        kill_all(self.tagged_pids(), signal.SIGKILL)
 
 
 class DesktopTest(unittest.TestCase):
@@ -457,6 +364,18 @@ class DesktopTest(unittest.TestCase):
     def setUp(self):
         self.d = Desktop(bus=self.bus, wm=self.wm)
         self.addCleanup(self._finish)
+
+    def open_panel(self, catalogue, settings, size=(1100, 700)):
+        """Starts an instance with the pointer parked in the screen's corner, over the title row
+        and away from every tile (so no hover moves the selection), shows the panel, checks its
+        size and keeps its top left corner in self.origin; returns its window."""
+        d = self.d
+        d.pointer(1900, 10)
+        d.start_instance(catalogue=catalogue, settings=settings)
+        wid, x, y, w, h = d.show()
+        self.assertEqual((w, h), size)
+        self.origin = (x, y)
+        return wid
 
     def renew(self):
         """Closes this test's desktop (checking the pickers' output) and starts a fresh one."""
@@ -478,7 +397,7 @@ class DesktopTest(unittest.TestCase):
         d.stop()
         bad = []
         for p in pickers:
-            bad += [f"{p.name}[{p.pid}]: {line}" for line in d.bad_lines(p)]
+            bad += [f"{p.name}[{p.pid}]: {line}" for line in bad_lines(p.stderr())]
         if self._failed():
             # What the picker said helps more than the assertion alone.
             for p in pickers:
@@ -488,9 +407,6 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(bad, [], "the picker reported critical or sanitizer errors")
 
 
-
 def main():
-    if not os.access(PROGRAM, os.X_OK):
-        print(f"no program to test at {PROGRAM}", file=sys.stderr)
-        sys.exit(1)
+    program_path()
     unittest.main(verbosity=2)

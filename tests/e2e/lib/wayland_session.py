@@ -29,19 +29,38 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import unittest
 
+# Also what the Wayland tests take from here (program_path, read_lines, read_words, wait_for).
+from common import (PYTHON, Processes, bad_lines, program_path, read_lines, read_words,  # noqa: F401
+                    wait_for, write_catalogue, write_settings)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLIENT = os.path.join(HERE, "wayland_client.py")
-PYTHON = "/usr/bin/python3"  # the system Python, which has gi
 SWAY_UID = 4242
-TIMEOUT = shutil.which("timeout") or "/usr/bin/timeout"  # absolute: a test may narrow a PATH
 SKIP = 77  # CTest's SKIP_RETURN_CODE for a missing optional tool
 
 _PR_SET_CHILD_SUBREAPER = 36
+
+
+# Fault lines the Wayland sessions let through, each a library's, each named here.
+#
+# With no StatusNotifierWatcher to register with (these sessions have no session bus),
+# libayatana-appindicator3 falls back to GTK 3's GtkStatusIcon, whose
+# gtk_status_icon_set_from_file asks gtk_widget_get_scale_factor about a tray widget that only
+# the X11 backend creates. Once per start; the picker has no tray there either way.
+STATUS_ICON_FALLBACK = re.compile(r"Gtk-CRITICAL \*\*: [\d:.]+: gtk_widget_get_scale_factor: "
+                                  r"assertion 'GTK_IS_WIDGET \(widget\)' failed$")
+# Headless weston has no seat at all, and GTK 3 takes the default seat for granted: showing a
+# window placed at the pointer (GTK_WIN_POS_MOUSE) asks the missing seat for its pointer and
+# that pointer for its position, and a focus change asks it for its keyboard. Only for a
+# picker on a compositor without a seat.
+NO_SEAT = re.compile(r"Gdk-CRITICAL \*\*: [\d:.]+: (gdk_seat_get_pointer|gdk_seat_get_keyboard): "
+                     r"assertion 'GDK_IS_SEAT \(seat\)' failed$|"
+                     r"Gdk-CRITICAL \*\*: [\d:.]+: gdk_device_get_position_double: "
+                     r"assertion 'GDK_IS_DEVICE \(device\)' failed$")
 
 
 class Failure(AssertionError):
@@ -53,31 +72,11 @@ def log(msg):
     sys.stderr.flush()
 
 
-def wait_until(pred, timeout, what, interval=0.05):
-    """Polls pred until it returns something truthy; fails with `what` after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = pred()
-        if value:
-            return value
-        if time.monotonic() >= deadline:
-            raise Failure("timed out after %.1fs waiting for %s" % (timeout, what))
-        time.sleep(interval)
-
-
 def require_tools(*names):
     missing = [n for n in names if shutil.which(n) is None]
     if missing:
         print("SKIP: missing " + " ".join(missing))
         sys.exit(SKIP)
-
-
-def program_path():
-    """The program to drive: ZV_E2E_PROGRAM (e.g. a sanitizer build) when set, else ZV_BINARY."""
-    path = os.environ.get("ZV_E2E_PROGRAM") or os.environ.get("ZV_BINARY") or ""
-    if not path or not os.access(path, os.X_OK):
-        raise SystemExit("no program to test: set ZV_E2E_PROGRAM or ZV_BINARY")
-    return os.path.abspath(path)
 
 
 def pointer_tool():
@@ -87,40 +86,16 @@ def pointer_tool():
     return path
 
 
-# Lines in the picker's output that fail a test whatever it checks.
-BAD_LINE = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|"
-                      r"SUMMARY: (Address|UndefinedBehavior)Sanitizer|GLib-CRITICAL|GLib-GObject-CRITICAL")
-
-
-class Proc:
-    def __init__(self, name, popen, out_path):
-        self.name = name
-        self.popen = popen
-        self.pid = popen.pid
-        self.out_path = out_path
-
-    def output(self):
-        try:
-            with open(self.out_path, errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
-
-    def running(self):
-        return self.popen.poll() is None
-
-
-class Session:
+class Session(Processes):
     """Owns a temporary directory and every process started through it."""
 
     def __init__(self, name):
         libc = ctypes.CDLL(None, use_errno=True)
         libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-        self.dir = tempfile.mkdtemp(prefix="zv-%s-" % name)
+        super().__init__("zv-%s-" % name)
         os.chmod(self.dir, 0o755)  # the compositor's uid must reach its own folder inside
-        self.procs = []
         self.closed = False
-        self.keep = os.environ.get("ZV_E2E_KEEP") == "1"
+        self.pickers = []  # every Picker made in this session, for the check of their output
         # Stopped from outside (a time limit): still stop everything started here.
         signal.signal(signal.SIGTERM, self._terminated)
 
@@ -129,58 +104,11 @@ class Session:
         self.close()
         os._exit(128 + signum)
 
-    def path(self, *parts):
-        return os.path.join(self.dir, *parts)
-
-    def mkdir(self, name, mode=0o700, owner=None):
-        p = self.path(name)
-        os.makedirs(p, exist_ok=True)
-        os.chmod(p, mode)
-        if owner is not None and os.geteuid() == 0:
-            os.chown(p, owner, owner)
-        return p
-
-    def spawn(self, name, argv, env, limit=120, stdin=subprocess.DEVNULL, cwd=None):
-        """Starts argv under `timeout limit`, output (both streams) into a file of its own."""
-        out_path = self.path("%s.%d.log" % (name, len(self.procs)))
-        out = open(out_path, "wb")
-        popen = subprocess.Popen([TIMEOUT, str(limit)] + list(argv), env=env, stdin=stdin,
-                                 stdout=out, stderr=subprocess.STDOUT, cwd=cwd or self.dir)
-        out.close()
-        proc = Proc(name, popen, out_path)
-        self.procs.append(proc)
-        return proc
-
-    def run(self, argv, env, limit=20, input=None):
-        """Runs argv to its end; returns (exit status, stdout, stderr) as text."""
-        r = subprocess.run([TIMEOUT, str(limit)] + list(argv), env=env, input=input,
-                           capture_output=True, cwd=self.dir)
-        return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
-
-    def stop(self, proc, grace=3.0):
-        if proc.popen.poll() is None:
-            proc.popen.send_signal(signal.SIGTERM)  # timeout passes it on to its child
-            try:
-                proc.popen.wait(grace)
-            except subprocess.TimeoutExpired:
-                proc.popen.kill()
-                proc.popen.wait(grace)
-        for stream in (proc.popen.stdin, proc.popen.stdout):
-            if stream is not None:
-                try:
-                    stream.close()
-                except OSError:
-                    pass
-
     def close(self):
         if self.closed:
             return
         self.closed = True
-        for proc in reversed(self.procs):
-            try:
-                self.stop(proc)
-            except Exception as e:  # keep stopping the others
-                log("stopping %s: %s" % (proc.name, e))
+        self.stop_all()
         # What is left is ours too: children of what we started (sway's Xwayland and swaybg, a
         # shell's background job), handed to this process as their subreaper.
         for sig in (signal.SIGTERM, signal.SIGKILL):
@@ -198,10 +126,7 @@ class Session:
             if not left:
                 break
         reap()
-        if not self.keep:
-            shutil.rmtree(self.dir, ignore_errors=True)
-        else:
-            log("kept " + self.dir)
+        self.remove()
 
     def dump(self):
         for proc in self.procs:
@@ -313,7 +238,7 @@ class Sway:
                     return f.read().strip()
             except OSError:
                 return None
-        return wait_until(read, 10, "Xwayland to start")
+        return wait_for(read, 10, "Xwayland to start")
 
     def start(self, extra_env=None):
         env = dict(self.extra_env)
@@ -322,9 +247,9 @@ class Sway:
         if os.geteuid() == 0:
             argv = ["setpriv", "--reuid=%d" % SWAY_UID, "--regid=%d" % SWAY_UID, "--clear-groups"] + argv
         self.proc = self.s.spawn("sway", argv, env, limit=240)
-        self.socket = wait_until(lambda: self._find("wayland-"), 10, "sway's Wayland socket")
-        self.ipc = wait_until(lambda: self._find("sway-ipc."), 10, "sway's IPC socket")
-        wait_until(lambda: self.msg("-t", "get_version", check=False) is not None, 10, "sway IPC")
+        self.socket = wait_for(lambda: self._find("wayland-"), 10, "sway's Wayland socket")
+        self.ipc = wait_for(lambda: self._find("sway-ipc."), 10, "sway's IPC socket")
+        wait_for(lambda: self.msg("-t", "get_version", check=False) is not None, 10, "sway IPC")
         return self
 
     def _find(self, prefix):
@@ -349,9 +274,9 @@ class Sway:
 
     def focus(self, title):
         """Gives the keyboard to the view with that title, once it is in the tree."""
-        wait_until(lambda: any(w.get("name") == title for w in self.windows()), 10, "a view titled " + title)
+        wait_for(lambda: any(w.get("name") == title for w in self.windows()), 10, "a view titled " + title)
         self.command('[title="^%s$"] focus' % re.escape(title))
-        wait_until(lambda: any(w.get("focused") and w.get("name") == title for w in self.windows()),
+        wait_for(lambda: any(w.get("focused") and w.get("name") == title for w in self.windows()),
                    5, "focus on " + title)
 
     def log_text(self):
@@ -391,6 +316,16 @@ class Sway:
         os.unlink(path)
         return parse_ppm(data)
 
+    def settled_screenshot(self, runtime):
+        """A screenshot once the screen has stopped changing (a moved pointer redrawn, say)."""
+        shots = [self.screenshot(runtime)]
+
+        def same_twice():
+            shots.append(self.screenshot(runtime))
+            return shots[-1].rgb == shots[-2].rgb
+        wait_for(same_twice, 5, "the screen to settle", interval=0.05)
+        return shots[-1]
+
 
 class Weston:
     """weston with its desktop shell: no layer-shell. Headless it has no seat at all; nested in
@@ -410,10 +345,10 @@ class Weston:
             argv.append("--backend=wayland-backend.so")
             env = base_env(XDG_RUNTIME_DIR=self.run_dir, WAYLAND_DISPLAY=parent.socket)
         self.proc = session.spawn("weston", argv, env, limit=240)
-        wait_until(lambda: os.path.exists(self.socket) or not self.proc.running(), 10, "weston's socket")
+        wait_for(lambda: os.path.exists(self.socket) or not self.proc.running(), 10, "weston's socket")
         if not self.proc.running():
             raise Failure("weston ended early:\n" + self.proc.output())
-        wait_until(lambda: "background for output" in self.scene_graph(), 10, "weston's desktop shell")
+        wait_for(lambda: "background for output" in self.scene_graph(), 10, "weston's desktop shell")
 
     def client_env(self, runtime, **extra):
         return base_env(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.socket, **extra)
@@ -465,13 +400,10 @@ class Client:
     def __init__(self, session, mode, title, env, limit=120):
         self.events = queue.Queue()
         self.seen = []
-        self.out_path = session.path("client-%s-%d.log" % (mode, time.monotonic_ns()))
-        argv = [TIMEOUT, str(limit), PYTHON, CLIENT, mode, title]
-        with open(self.out_path, "wb") as err:
-            self.popen = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                          stderr=err, cwd=session.dir)
-        self.pid = self.popen.pid
-        session.procs.append(Proc("client-" + mode, self.popen, self.out_path))
+        proc = session.spawn("client-" + mode, [PYTHON, CLIENT, mode, title], env, limit=limit,
+                             stdout=subprocess.PIPE)
+        self.popen = proc.popen
+        self.pid = proc.pid
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -519,15 +451,12 @@ class Pointer:
     """The virtual pointer tool (wayland_pointer.c): a pointer device that lasts, driven by lines."""
 
     def __init__(self, session, tool, env, width=1920, height=1080, limit=240):
-        err_path = session.path("pointer-%d.log" % time.monotonic_ns())
-        with open(err_path, "wb") as err:
-            self.popen = subprocess.Popen([TIMEOUT, str(limit), tool, str(width), str(height)], env=env,
-                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                          stderr=err, cwd=session.dir)
-        session.procs.append(Proc("pointer", self.popen, err_path))
+        proc = session.spawn("pointer", [tool, str(width), str(height)], env, limit=limit, stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE)
+        self.popen = proc.popen
         line = self.popen.stdout.readline().decode().strip()
         if line != "ready":
-            raise Failure("virtual pointer did not start: %r %s" % (line, session.procs[-1].output()))
+            raise Failure("virtual pointer did not start: %r %s" % (line, proc.output()))
 
     def do(self, command):
         self.popen.stdin.write((command + "\n").encode())
@@ -546,18 +475,19 @@ class Picker:
     """The program under test as the per-user instance, with files of its own."""
 
     def __init__(self, session, program, display_env, settings=None, path=None, name="picker",
-                 catalogue=True):
+                 catalogue=True, seat=True):
         self.s = session
+        session.pickers.append(self)
+        # The fault lines its output may hold (see STATUS_ICON_FALLBACK and NO_SEAT).
+        self.allowed_faults = (STATUS_ICON_FALLBACK,) if seat else (STATUS_ICON_FALLBACK, NO_SEAT)
         self.program = program
         self.runtime = session.mkdir(name + "-run", 0o700)
         self.config_home = session.mkdir(name + "-config", 0o755)
         self.home = session.mkdir(name + "-home", 0o755)
         if catalogue:
-            write_catalogue(self.config_home)
+            write_catalogue(self.config_home, CATALOGUE)
         if settings is not None:
-            os.makedirs(os.path.join(self.config_home, "zelvorn-picker"), exist_ok=True)
-            with open(os.path.join(self.config_home, "zelvorn-picker", "settings.json"), "w") as f:
-                json.dump(settings, f)
+            write_settings(self.config_home, settings)
         self.env = base_env(XDG_RUNTIME_DIR=self.runtime, XDG_CONFIG_HOME=self.config_home,
                             HOME=self.home, **display_env)
         if path is not None:
@@ -567,7 +497,7 @@ class Picker:
 
     def start(self):
         self.proc = self.s.spawn("picker", [self.program], self.env, limit=240)
-        wait_until(lambda: os.path.exists(self.sock) or not self.proc.running(), 15,
+        wait_for(lambda: os.path.exists(self.sock) or not self.proc.running(), 15,
                    "the instance socket")
         if not self.proc.running():
             raise Failure("the picker ended early:\n" + self.proc.output())
@@ -607,27 +537,32 @@ def type_keys(session, env, *args):
         raise Failure("wtype %s: %s %s" % (" ".join(args), out, err))
 
 
+def show_overlay(sway, picker, runtime):
+    """Opens the overlay with --toggle and waits until it is drawn; returns how often sway had
+    logged the overlay as created and as destroyed before."""
+    created, destroyed = overlay_events(sway)
+    centre = (960, 540)  # inside the panel on the 1920x1080 output
+    before = sway.screenshot(runtime).pixel(*centre)
+    picker.toggle()
+    wait_for(lambda: overlay_events(sway)[0] == created + 1, 10, "the overlay to map")
+    # Drawn means mapped, and sway hands the keyboard to the overlay when it maps: keys sent
+    # from now on reach it.
+    wait_for(lambda: sway.screenshot(runtime).pixel(*centre) != before, 10, "the panel on screen", interval=0.1)
+    return created, destroyed
+
+
 def pick_face(session, sway, picker, env, query, face):
     """Opens the overlay with --toggle, types the query and Enter, and waits until the overlay is
     gone and the face is on the clipboard."""
-    created, destroyed = overlay_events(sway)
-    centre = (960, 540)  # inside the panel on the 1920x1080 output
-    before = sway.screenshot(env["XDG_RUNTIME_DIR"]).pixel(*centre)
-    picker.toggle()
-    wait_until(lambda: overlay_events(sway)[0] == created + 1, 10, "the overlay to map")
-    # Drawn means mapped, and sway hands the keyboard to the overlay when it maps.
-    wait_until(lambda: sway.screenshot(env["XDG_RUNTIME_DIR"]).pixel(*centre) != before, 10,
-               "the panel on screen", interval=0.1)
-    time.sleep(0.2)
+    created, destroyed = show_overlay(sway, picker, env["XDG_RUNTIME_DIR"])
     type_keys(session, env, query)
-    time.sleep(0.2)
     # A run of wtype uploads a keymap of just the keys it names; GTK 3 resolves its key
     # bindings (Enter activates the entry) only below the keymap's highest keycode, so a
     # lone Return would be typed but never bound. The release of VoidSymbol adds a higher
-    # keycode that no application acts on.
+    # keycode that no application acts on. (Enter within the search pause searches first.)
     type_keys(session, env, "-k", "Return", "-p", "VoidSymbol")
-    wait_until(lambda: overlay_events(sway)[1] == destroyed + 1, 10, "the overlay to hide after the pick")
-    wait_until(lambda: clipboard(session, env) == face, 10, "the face %r on the clipboard" % face)
+    wait_for(lambda: overlay_events(sway)[1] == destroyed + 1, 10, "the overlay to hide after the pick")
+    wait_for(lambda: clipboard(session, env) == face, 10, "the face %r on the clipboard" % face)
 
 
 def recording_tools(session, names, record):
@@ -644,17 +579,60 @@ def recording_tools(session, names, record):
     return d
 
 
-def read_lines(path):
-    try:
-        with open(path) as f:
-            return f.read().splitlines()
-    except OSError:
-        return []
+# A small catalogue of the test's own, so a query has one known first result whatever the
+# built-in catalogue holds. Tags are words no shorthand expands to.
+CATALOGUE = [
+    {"t": "(•ө•)♡", "c": "bird", "g": ["bird", "quokkabird"], "l": ["Bird"]},
+    {"t": "(╯°□°)╯︵ ┻━┻", "c": "table", "g": ["table", "flip", "zyxwflip"], "l": ["Table flip"]},
+    {"t": "ʕっ•ᴥ•ʔっ", "c": "bear", "g": ["bear", "hug", "zyxwhug"], "l": ["Bear hug"]},
+]
 
 
 class WaylandCase(unittest.TestCase):
-    """A test class sharing one session; its processes' logs are printed when a test fails."""
+    """A test class sharing one session with headless sway in it, started once for the class;
+    its processes' logs are printed when a test fails.
+
+    A class names the tools it needs besides sway (it skips when one is missing), whether sway
+    runs Xwayland, and whether it needs a keyboard: then `client_run` is a runtime folder for
+    the test's clients, `env` their environment on sway, and a virtual keyboard stays on the
+    seat for the whole class. What else it needs it starts in set_up_session."""
+
     session = None
+    tools = ()
+    xwayland = False
+    keyboard = True
+
+    @classmethod
+    def setUpClass(cls):
+        require_tools("sway", "swaymsg", *cls.tools)
+        cls.session = s = Session(cls.__name__.lower())
+        try:
+            cls.sway = Sway(s, xwayland=cls.xwayland).start()
+            if cls.keyboard:
+                cls.client_run = s.mkdir("clients-run")
+                cls.env = cls.sway.client_env(cls.client_run)
+                cls.sway.keep_keyboard(cls.client_run)
+            cls.set_up_session(s)
+        except BaseException:
+            s.dump()
+            s.close()
+            cls.session = None
+            raise
+
+    @classmethod
+    def set_up_session(cls, session):
+        """Starts what the class needs besides sway (clients, pickers)."""
+
+    def start_target(self, mode, title, env=None):
+        """Starts a client of wayland_client.py, waits until it is ready and has the focus, and
+        drops what it reported so far; returns it."""
+        client = Client(self.session, mode, title, env or self.env)
+        client.wait_event(lambda e: e["event"] == "ready", 10, title + " ready")
+        self.sway.focus(title)
+        # Whatever the focus change still brings is dropped with the rest; nothing marks its
+        # end, so a short pause lets it arrive first.
+        client.drain(settle=0.3)
+        return client
 
     def run(self, result=None):
         before = len(result.failures) + len(result.errors) if result is not None else 0
@@ -665,26 +643,17 @@ class WaylandCase(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        if cls.session is not None:
-            cls.session.close()
-            cls.session = None
+        if cls.session is None:
+            return
+        session, cls.session = cls.session, None
+        session.stop_all()  # the pickers' last words are in their logs before the check
+        # Whatever the tests did, no picker of the session may have reported a fault.
+        bad = ["%s: %s" % (os.path.basename(p.runtime), line) for p in session.pickers
+               for line in bad_lines(p.output(), p.allowed_faults)]
+        session.close()
+        if bad:
+            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
 
     def assertCleanOutput(self, picker):
-        bad = [l for l in picker.output().splitlines() if BAD_LINE.search(l)]
-        self.assertEqual(bad, [], "the picker reported faults")
+        self.assertEqual(bad_lines(picker.output(), picker.allowed_faults), [], "the picker reported faults")
 
-
-# A small catalogue of the test's own, so a query has one known first result whatever the
-# built-in catalogue holds. Tags are words no shorthand expands to.
-CATALOGUE = [
-    {"t": "(•ө•)♡", "c": "bird", "g": ["bird", "quokkabird"], "l": ["Bird"]},
-    {"t": "(╯°□°)╯︵ ┻━┻", "c": "table", "g": ["table", "flip", "zyxwflip"], "l": ["Table flip"]},
-    {"t": "ʕっ•ᴥ•ʔっ", "c": "bear", "g": ["bear", "hug", "zyxwhug"], "l": ["Bear hug"]},
-]
-
-
-def write_catalogue(config_home, entries=CATALOGUE):
-    d = os.path.join(config_home, "zelvorn-picker")
-    os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, "zelvorn.json"), "w", encoding="utf-8") as f:
-        json.dump(entries, f, ensure_ascii=False)

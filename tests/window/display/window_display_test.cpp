@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include <libayatana-appindicator/app-indicator.h>
 
 #include "data/catalogue.h"
+#include "support/fixtures.h"
 #include "ui/results.h"
 #include "ui/state.h"
 #include "window/bridge.h"
@@ -51,14 +53,14 @@ void run_for(int ms) {
 class Desktop : public ::testing::Environment {
   public:
     void SetUp() override {
-        tmp_ = g_dir_make_tmp("zv-display-XXXXXX", nullptr);
-        ASSERT_NE(tmp_, nullptr);
-        g_autofree char *config = g_build_filename(tmp_, "config", nullptr);
-        g_autofree char *runtime = g_build_filename(tmp_, "run", nullptr);
-        g_mkdir(config, 0755);
-        g_mkdir(runtime, 0700);
-        g_setenv("XDG_CONFIG_HOME", config, TRUE);
-        g_setenv("XDG_RUNTIME_DIR", runtime, TRUE);
+        tmp_.emplace();
+        ASSERT_FALSE(tmp_->path().empty());
+        const std::string config = tmp_->file("config"), runtime = tmp_->file("run");
+        g_mkdir(config.c_str(), 0755);
+        g_mkdir(runtime.c_str(), 0700);
+        // For the whole run of this process: nothing to restore.
+        g_setenv("XDG_CONFIG_HOME", config.c_str(), TRUE);
+        g_setenv("XDG_RUNTIME_DIR", runtime.c_str(), TRUE);
         start_xvfb();
         ASSERT_GT(xvfb_pid_, 0);
         g_unsetenv("WAYLAND_DISPLAY");
@@ -84,11 +86,7 @@ class Desktop : public ::testing::Environment {
             kill(xvfb_pid_, SIGTERM);
             waitpid(xvfb_pid_, nullptr, 0);
         }
-        if (tmp_) {
-            g_autofree char *cmd = g_strdup_printf("rm -rf '%s'", tmp_);
-            (void)!system(cmd);
-            g_free(tmp_);
-        }
+        tmp_.reset();
     }
 
   private:
@@ -120,7 +118,7 @@ class Desktop : public ::testing::Environment {
         g_setenv("DISPLAY", (":" + number).c_str(), TRUE);
     }
 
-    char *tmp_ = nullptr;
+    std::optional<TempDir> tmp_;
     pid_t xvfb_pid_ = -1;
 };
 

@@ -1,8 +1,8 @@
 // Small catalogues for tests: written out as JSON and loaded with the real loader.
 #pragma once
 
-#include "base/catalogue_json.h"
 #include "data/catalogue.h"
+#include "support/catalogue.h"
 
 #include <gtest/gtest.h>
 
