@@ -41,9 +41,18 @@ constexpr size_t cache_limit = 50000;
 // of every paint; Pango lays a kept layout out again by itself when that context changed.
 namespace {
 
+// A kept layout with the height it was last measured at, and the layout's serial then: Pango
+// counts every change of the layout or its context in the serial, so an equal serial means an
+// equal height, without asking Pango for the extents of every line on every paint.
+struct KeptText {
+    PangoLayout *layout = nullptr;
+    guint serial = 0;
+    int height = 0;
+};
+
 struct KeptTexts {
     PangoContext *context = nullptr;
-    std::unordered_map<std::string, PangoLayout *> layouts;
+    std::unordered_map<std::string, KeptText> layouts;
 } kept;
 
 // About four pages of tiles: scrolling further starts the keep afresh.
@@ -53,7 +62,7 @@ constexpr size_t kept_limit = 600;
 
 void drop_kept_texts() {
     for (auto &entry : kept.layouts)
-        g_object_unref(entry.second);
+        g_object_unref(entry.second.layout);
     kept.layouts.clear();
 }
 
@@ -179,12 +188,18 @@ void draw_kept_text(cairo_t *cr, PangoLayout *layout, PangoFontDescription *font
                                          : align == Align::centre ? PANGO_ALIGN_CENTER
                                                                   : PANGO_ALIGN_RIGHT);
         pango_layout_set_ellipsize(made, PANGO_ELLIPSIZE_END);
-        it = kept.layouts.emplace(std::move(key), made).first;
+        it = kept.layouts.emplace(std::move(key), KeptText{made, 0, 0}).first;
     }
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(it->second, nullptr, &logical);
-    cairo_move_to(cr, r.x, r.y + (r.h - logical.height) * 0.5);
-    pango_cairo_show_layout(cr, it->second);
+    KeptText &t = it->second;
+    const guint serial = pango_layout_get_serial(t.layout);
+    if (serial != t.serial) {
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(t.layout, nullptr, &logical);
+        t.height = logical.height;
+        t.serial = serial;
+    }
+    cairo_move_to(cr, r.x, r.y + (r.h - t.height) * 0.5);
+    pango_cairo_show_layout(cr, t.layout);
 }
 
 void rounded_rect(cairo_t *cr, double radius, const Rect &r) {
@@ -294,12 +309,11 @@ void paint_panel(cairo_t *cr, int width, int height) {
 
 void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     set_colour(cr, ws.ui_palette.text);
-    set_text(layout, ws.ui_font, "Zelvorn Picker", 18);
-    draw_text(cr, layout, Align::left, l.header);
+    draw_kept_text(cr, layout, ws.ui_font, "Zelvorn Picker", 18, Align::left, l.header);
 
     set_colour(cr, ws.ui_palette.secondary);
-    set_text(layout, ws.ui_font, ws.count_text ? ws.count_text : "", 14);
-    draw_text(cr, layout, Align::right, {l.header.x, l.header.y, l.gear.x - 10 - l.header.x, l.header.h});
+    draw_kept_text(cr, layout, ws.ui_font, ws.count_text ? ws.count_text : "", 14, Align::right,
+                   {l.header.x, l.header.y, l.gear.x - 10 - l.header.x, l.header.h});
     paint_gear(cr, l.gear);
 }
 
@@ -376,8 +390,7 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_colour(cr, ws.ui_palette.secondary);
     else
         cairo_set_source_rgb(cr, 136 / 255.0, 136 / 255.0, 136 / 255.0);
-    set_text(layout, ws.ui_font, query ? query : placeholder, 14);
-    draw_text(cr, layout, Align::left, inner);
+    draw_kept_text(cr, layout, ws.ui_font, query ? query : placeholder, 14, Align::left, inner);
 }
 
 void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
@@ -409,8 +422,7 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_colour(cr, c.on ? pal.accent : pal.accent_dim);
         cairo_stroke(cr);
         set_colour(cr, c.on ? pal.accent : pal.secondary);
-        set_text(layout, ws.ui_font, c.label, 12);
-        draw_text(cr, layout, Align::centre, shape);
+        draw_kept_text(cr, layout, ws.ui_font, c.label, 12, Align::centre, shape);
         if (i == focused) paint_focus_ring(cr, {sx - 3, row.y - 3, c.w + 6, row.h + 6});
     }
     ws.chips_extent = n > 0 && offset - 6 > 0 ? offset - 6 : 0;
