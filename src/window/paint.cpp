@@ -86,6 +86,11 @@ void drop_measure_cache() {
     measure_cache.widths.clear();
     measure_cache.ui = measure_cache.face = nullptr;
     drop_kept_texts();
+    drop_kept_outline();
+}
+
+bool paint_caches_on() {
+    return measure_cache.enabled;
 }
 
 // Keeps the cache only while paints go to targets that shape text alike; true when the
