@@ -199,9 +199,9 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
         int width, height, layer, high_contrast;
         double text_scale, scroll;
     };
-    for (const Case c : {Case{1100, 700, 0, 0, 1.0, 0}, Case{1920, 1080, 1, 0, 1.0, 0},
-                         Case{1100, 700, 0, 1, 1.0, 0}, Case{1100, 700, 0, 0, 1.25, 0},
-                         Case{1100, 700, 0, 0, 1.0, 37.5}}) {
+    for (const Case c :
+         {Case{1100, 700, 0, 0, 1.0, 0}, Case{1920, 1080, 1, 0, 1.0, 0}, Case{1100, 700, 0, 1, 1.0, 0},
+          Case{1100, 700, 0, 0, 1.25, 0}, Case{1100, 700, 0, 0, 1.0, 37.5}}) {
         ws.layer_mode = c.layer;
         ws.high_contrast = c.high_contrast;
         apply_contrast();
@@ -228,8 +228,8 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
         auto plain = paint(false, 1);
         auto warm = paint(true, 3);
         ASSERT_EQ(plain.size(), warm.size());
-        EXPECT_TRUE(plain == warm) << c.width << "x" << c.height << " contrast " << c.high_contrast << " scale "
-                                   << c.text_scale << " scroll " << c.scroll;
+        EXPECT_TRUE(plain == warm) << c.width << "x" << c.height << " contrast " << c.high_contrast
+                                   << " scale " << c.text_scale << " scroll " << c.scroll;
     }
     ws.high_contrast = 0;
     apply_contrast();
