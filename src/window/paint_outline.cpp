@@ -3,7 +3,8 @@
 // costs; so it is stroked once onto a clear picture, and each tile copies the picture's inked
 // pixels over the target. Over a clear picture the stroke leaves exactly what it would blend
 // over the target, so the copy blends the same pixels: only where nothing (scaling, a
-// fractional position or an antialiased clip) could make the stroke fall differently.
+// fractional position or an antialiased clip) could make the stroke fall differently, and only
+// on targets in the process's memory.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -81,6 +82,9 @@ void drop_kept_outline() {
 }
 
 bool places_whole_pixels(cairo_t *cr) {
+    // Only where cairo rasterizes the stroke itself: an X server rasterizes the trapezoids it is
+    // sent a little differently, and a picture would travel to it again on every paint.
+    if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || !whole(m.x0) || !whole(m.y0)) return false;
