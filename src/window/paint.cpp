@@ -247,6 +247,35 @@ static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     paint_footer(cr, layout, l);
 }
 
+// The bands of the panel outside its inner rectangle, each cleared, then filled with the
+// panel's colour inside the rounded outline, then the outline stroked in the accent. The inner
+// rectangle is set apart: nothing of these reaches it.
+static void paint_panel_edge(cairo_t *cr, const Rect &panel, const Rect &inner, double bg_alpha) {
+    const cairo_rectangle_int_t whole{int(panel.x), int(panel.y), int(panel.w), int(panel.h)};
+    const cairo_rectangle_int_t hole{int(inner.x), int(inner.y), int(inner.w), int(inner.h)};
+    cairo_region_t *edge = cairo_region_create_rectangle(&whole);
+    cairo_region_subtract_rectangle(edge, &hole);
+    for (int i = 0, n = cairo_region_num_rectangles(edge); i < n; i++) {
+        cairo_rectangle_int_t band;
+        cairo_region_get_rectangle(edge, i, &band);
+        cairo_save(cr);
+        cairo_rectangle(cr, band.x, band.y, band.width, band.height);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_translate(cr, panel.x, panel.y);
+        rounded_rect(cr, 6, {0, 0, panel.w, panel.h});
+        set_colour(cr, ws.ui_palette.bg, bg_alpha);
+        cairo_fill_preserve(cr);
+        set_colour(cr, ws.ui_palette.accent);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    cairo_region_destroy(edge);
+}
+
 void paint_panel(cairo_t *cr, int width, int height) {
     if (!ws.ui_font) choose_fonts();
     ensure_arrays();
@@ -276,18 +305,12 @@ void paint_panel(cairo_t *cr, int width, int height) {
     cairo_rectangle(cr, 0, panel.y, panel.x, ph);
     cairo_rectangle(cr, right, panel.y, width - right, ph);
     cairo_fill(cr);
-    // ...and the panel's own edge, between its outline and the inner rectangle.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr, panel.x, panel.y, pw, ph);
-    cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
-    cairo_clip(cr);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_translate(cr, panel.x, panel.y);
-    rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
-    set_colour(cr, ws.ui_palette.bg, bg_alpha);
-    cairo_fill(cr);
     cairo_restore(cr);
+    // ...and the panel's own edge, between its outline and the inner rectangle, band by band:
+    // the rounded outline is then rasterized only inside each narrow band, not over the whole
+    // panel (on X11 the server would fill a mask as large as the panel for it, twice, on every
+    // paint).
+    paint_panel_edge(cr, panel, inner, bg_alpha);
 
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -298,10 +321,6 @@ void paint_panel(cairo_t *cr, int width, int height) {
 
     cairo_save(cr);
     cairo_translate(cr, panel.x, panel.y);
-    rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
-    set_colour(cr, ws.ui_palette.accent);
-    cairo_stroke(cr);
-
     if (ws.settings_open)
         paint_settings(cr, layout, pw, ph);
     else
