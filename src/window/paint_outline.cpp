@@ -3,8 +3,9 @@
 // costs; so it is stroked once onto a clear picture, and each tile copies the picture's inked
 // pixels over the target. Over a clear picture the stroke leaves exactly what it would blend
 // over the target, so the copy blends the same pixels: only where nothing (scaling, a
-// fractional position or an antialiased clip) could make the stroke fall differently, and only
-// on targets in the process's memory.
+// fractional position or an antialiased clip) could make the stroke fall differently. The
+// picture lives where the target does: on X11 a pixmap of the server, which rasterizes the
+// stroke itself (a little differently from cairo) and then only copies it for every tile.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,8 @@ struct Box {
 
 struct KeptOutline {
     cairo_surface_t *picture = nullptr;
+    cairo_surface_type_t type = CAIRO_SURFACE_TYPE_IMAGE; // of the targets it serves
+    cairo_device_t *device = nullptr;                     // of the targets it serves; not owned
     int w = 0, h = 0;
     Rgb colour;
     double alpha = 0;
@@ -28,9 +31,9 @@ struct KeptOutline {
 // The picture's non-transparent pixels as boxes: the spans of each row, with a run of rows
 // whose spans are equal joined into one box per span. An outline gives a handful of boxes.
 std::vector<Box> inked_boxes(cairo_surface_t *picture, int w, int h) {
-    cairo_surface_flush(picture);
-    const unsigned char *data = cairo_image_surface_get_data(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
+    cairo_surface_t *image = cairo_surface_map_to_image(picture, nullptr); // read back from a server
+    const unsigned char *data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
     std::vector<Box> boxes;
     std::vector<Box> open, row;
     auto close = [&] {
@@ -62,6 +65,7 @@ std::vector<Box> inked_boxes(cairo_surface_t *picture, int w, int h) {
         }
     }
     close();
+    cairo_surface_unmap_image(picture, image);
     return boxes;
 }
 
@@ -82,9 +86,6 @@ void drop_kept_outline() {
 }
 
 bool places_whole_pixels(cairo_t *cr) {
-    // Only where cairo rasterizes the stroke itself: an X server rasterizes the trapezoids it is
-    // sent a little differently, and a picture would travel to it again on every paint.
-    if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || !whole(m.x0) || !whole(m.y0)) return false;
@@ -102,17 +103,27 @@ bool draw_kept_outline(cairo_t *cr, const Rect &r, const Rgb &colour, double alp
     if (!whole(r.x) || !whole(r.y) || !whole(r.w) || !whole(r.h) || r.w < 1 || r.h < 1) return false;
     KeptOutline &k = kept_outline;
     const int w = int(r.w), h = int(r.h);
-    if (!k.picture || k.w != w || k.h != h || k.alpha != alpha || k.colour.r != colour.r ||
-        k.colour.g != colour.g || k.colour.b != colour.b) {
+    cairo_surface_t *target = cairo_get_target(cr);
+    const cairo_surface_type_t type = cairo_surface_get_type(target);
+    cairo_device_t *device = cairo_surface_get_device(target);
+    if (!k.picture || k.type != type || k.device != device || k.w != w || k.h != h || k.alpha != alpha ||
+        k.colour.r != colour.r || k.colour.g != colour.g || k.colour.b != colour.b) {
         drop_outline();
-        cairo_surface_t *picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_surface_t *picture =
+            type == CAIRO_SURFACE_TYPE_IMAGE
+                ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)
+                : cairo_surface_create_similar(target, CAIRO_CONTENT_COLOR_ALPHA, w, h);
+        if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(picture);
+            return false;
+        }
         cairo_t *pc = cairo_create(picture);
         cairo_set_line_width(pc, cairo_get_line_width(cr));
         rounded_rect(pc, 4, {0, 0, r.w, r.h});
         set_colour(pc, colour, alpha);
         cairo_stroke(pc);
         cairo_destroy(pc);
-        k = {picture, w, h, colour, alpha, inked_boxes(picture, w, h)};
+        k = {picture, type, device, w, h, colour, alpha, inked_boxes(picture, w, h)};
     }
     cairo_new_path(cr);
     cairo_set_source_surface(cr, k.picture, r.x, r.y);

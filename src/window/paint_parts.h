@@ -44,8 +44,8 @@ void draw_kept_text(cairo_t *cr, PangoLayout *layout, PangoFontDescription *font
 
 // True when the paint's caches are on (set_measure_cache): the kept texts and the kept outline.
 bool paint_caches_on();
-// True when cr draws user units onto whole device pixels of an image in memory: an unscaled
-// image target, a translation by whole pixels and a clip of whole-pixel boxes.
+// True when cr draws user units onto whole device pixels: an unscaled target, a translation by
+// whole pixels and a clip of whole-pixel boxes.
 bool places_whole_pixels(cairo_t *cr);
 // Strokes the 1-pixel rounded outline (radius 4) of r in colour at alpha, as rounded_rect and
 // cairo_stroke would, from a kept picture of it; false, drawing nothing, when r is not in whole
