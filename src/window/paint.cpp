@@ -41,9 +41,18 @@ constexpr size_t cache_limit = 50000;
 // of every paint; Pango lays a kept layout out again by itself when that context changed.
 namespace {
 
+// A kept layout with the height it was last measured at, and the layout's serial then: Pango
+// counts every change of the layout or its context in the serial, so an equal serial means an
+// equal height, without asking Pango for the extents of every line on every paint.
+struct KeptText {
+    PangoLayout *layout = nullptr;
+    guint serial = 0;
+    int height = 0;
+};
+
 struct KeptTexts {
     PangoContext *context = nullptr;
-    std::unordered_map<std::string, PangoLayout *> layouts;
+    std::unordered_map<std::string, KeptText> layouts;
 } kept;
 
 // About four pages of tiles: scrolling further starts the keep afresh.
@@ -53,7 +62,7 @@ constexpr size_t kept_limit = 600;
 
 void drop_kept_texts() {
     for (auto &entry : kept.layouts)
-        g_object_unref(entry.second);
+        g_object_unref(entry.second.layout);
     kept.layouts.clear();
 }
 
@@ -77,6 +86,11 @@ void drop_measure_cache() {
     measure_cache.widths.clear();
     measure_cache.ui = measure_cache.face = nullptr;
     drop_kept_texts();
+    drop_kept_outline();
+}
+
+bool paint_caches_on() {
+    return measure_cache.enabled;
 }
 
 // Keeps the cache only while paints go to targets that shape text alike; true when the
@@ -179,12 +193,18 @@ void draw_kept_text(cairo_t *cr, PangoLayout *layout, PangoFontDescription *font
                                          : align == Align::centre ? PANGO_ALIGN_CENTER
                                                                   : PANGO_ALIGN_RIGHT);
         pango_layout_set_ellipsize(made, PANGO_ELLIPSIZE_END);
-        it = kept.layouts.emplace(std::move(key), made).first;
+        it = kept.layouts.emplace(std::move(key), KeptText{made, 0, 0}).first;
     }
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(it->second, nullptr, &logical);
-    cairo_move_to(cr, r.x, r.y + (r.h - logical.height) * 0.5);
-    pango_cairo_show_layout(cr, it->second);
+    KeptText &t = it->second;
+    const guint serial = pango_layout_get_serial(t.layout);
+    if (serial != t.serial) {
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(t.layout, nullptr, &logical);
+        t.height = logical.height;
+        t.serial = serial;
+    }
+    cairo_move_to(cr, r.x, r.y + (r.h - t.height) * 0.5);
+    pango_cairo_show_layout(cr, t.layout);
 }
 
 void rounded_rect(cairo_t *cr, double radius, const Rect &r) {
@@ -227,6 +247,35 @@ static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     paint_footer(cr, layout, l);
 }
 
+// The bands of the panel outside its inner rectangle, each cleared, then filled with the
+// panel's colour inside the rounded outline, then the outline stroked in the accent. The inner
+// rectangle is set apart: nothing of these reaches it.
+static void paint_panel_edge(cairo_t *cr, const Rect &panel, const Rect &inner, double bg_alpha) {
+    const cairo_rectangle_int_t whole{int(panel.x), int(panel.y), int(panel.w), int(panel.h)};
+    const cairo_rectangle_int_t hole{int(inner.x), int(inner.y), int(inner.w), int(inner.h)};
+    cairo_region_t *edge = cairo_region_create_rectangle(&whole);
+    cairo_region_subtract_rectangle(edge, &hole);
+    for (int i = 0, n = cairo_region_num_rectangles(edge); i < n; i++) {
+        cairo_rectangle_int_t band;
+        cairo_region_get_rectangle(edge, i, &band);
+        cairo_save(cr);
+        cairo_rectangle(cr, band.x, band.y, band.width, band.height);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_translate(cr, panel.x, panel.y);
+        rounded_rect(cr, 6, {0, 0, panel.w, panel.h});
+        set_colour(cr, ws.ui_palette.bg, bg_alpha);
+        cairo_fill_preserve(cr);
+        set_colour(cr, ws.ui_palette.accent);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    cairo_region_destroy(edge);
+}
+
 void paint_panel(cairo_t *cr, int width, int height) {
     if (!ws.ui_font) choose_fonts();
     ensure_arrays();
@@ -256,18 +305,12 @@ void paint_panel(cairo_t *cr, int width, int height) {
     cairo_rectangle(cr, 0, panel.y, panel.x, ph);
     cairo_rectangle(cr, right, panel.y, width - right, ph);
     cairo_fill(cr);
-    // ...and the panel's own edge, between its outline and the inner rectangle.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr, panel.x, panel.y, pw, ph);
-    cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
-    cairo_clip(cr);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_translate(cr, panel.x, panel.y);
-    rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
-    set_colour(cr, ws.ui_palette.bg, bg_alpha);
-    cairo_fill(cr);
     cairo_restore(cr);
+    // ...and the panel's own edge, between its outline and the inner rectangle, band by band:
+    // the rounded outline is then rasterized only inside each narrow band, not over the whole
+    // panel (on X11 the server would fill a mask as large as the panel for it, twice, on every
+    // paint).
+    paint_panel_edge(cr, panel, inner, bg_alpha);
 
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -278,10 +321,6 @@ void paint_panel(cairo_t *cr, int width, int height) {
 
     cairo_save(cr);
     cairo_translate(cr, panel.x, panel.y);
-    rounded_rect(cr, 6, {0, 0, double(pw), double(ph)});
-    set_colour(cr, ws.ui_palette.accent);
-    cairo_stroke(cr);
-
     if (ws.settings_open)
         paint_settings(cr, layout, pw, ph);
     else
@@ -294,12 +333,11 @@ void paint_panel(cairo_t *cr, int width, int height) {
 
 void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     set_colour(cr, ws.ui_palette.text);
-    set_text(layout, ws.ui_font, "Zelvorn Picker", 18);
-    draw_text(cr, layout, Align::left, l.header);
+    draw_kept_text(cr, layout, ws.ui_font, "Zelvorn Picker", 18, Align::left, l.header);
 
     set_colour(cr, ws.ui_palette.secondary);
-    set_text(layout, ws.ui_font, ws.count_text ? ws.count_text : "", 14);
-    draw_text(cr, layout, Align::right, {l.header.x, l.header.y, l.gear.x - 10 - l.header.x, l.header.h});
+    draw_kept_text(cr, layout, ws.ui_font, ws.count_text ? ws.count_text : "", 14, Align::right,
+                   {l.header.x, l.header.y, l.gear.x - 10 - l.header.x, l.header.h});
     paint_gear(cr, l.gear);
 }
 
@@ -376,8 +414,7 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_colour(cr, ws.ui_palette.secondary);
     else
         cairo_set_source_rgb(cr, 136 / 255.0, 136 / 255.0, 136 / 255.0);
-    set_text(layout, ws.ui_font, query ? query : placeholder, 14);
-    draw_text(cr, layout, Align::left, inner);
+    draw_kept_text(cr, layout, ws.ui_font, query ? query : placeholder, 14, Align::left, inner);
 }
 
 void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
@@ -409,8 +446,7 @@ void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_colour(cr, c.on ? pal.accent : pal.accent_dim);
         cairo_stroke(cr);
         set_colour(cr, c.on ? pal.accent : pal.secondary);
-        set_text(layout, ws.ui_font, c.label, 12);
-        draw_text(cr, layout, Align::centre, shape);
+        draw_kept_text(cr, layout, ws.ui_font, c.label, 12, Align::centre, shape);
         if (i == focused) paint_focus_ring(cr, {sx - 3, row.y - 3, c.w + 6, row.h + 6});
     }
     ws.chips_extent = n > 0 && offset - 6 > 0 ? offset - 6 : 0;

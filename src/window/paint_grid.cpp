@@ -11,11 +11,21 @@ int fit_face_size(PangoLayout *layout, const char *face, double max_w) {
     return 12;
 }
 
-static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool selected, bool hovered,
-                       const Rect &cell) {
+// The outline of a tile neither selected nor hovered: faint, or one that stands out when the
+// desktop asks for contrast.
+struct Ink {
+    const Rgb &colour;
+    double alpha;
+};
+
+static Ink plain_outline() {
     const UiPalette &pal = ws.ui_palette;
-    Rect r{cell.x + 2, cell.y + 2, cell.w - 4, cell.h - 4};
-    rounded_rect(cr, 4, r);
+    return ws.high_contrast ? Ink{pal.accent_dim, 1.0} : Ink{pal.accent, 26 / 255.0};
+}
+
+// Fills and strokes the current path (the tile's rounded rectangle).
+static void paint_tile_frame(cairo_t *cr, bool selected, bool hovered) {
+    const UiPalette &pal = ws.ui_palette;
     if (selected) {
         set_colour(cr, pal.accent, 34 / 255.0);
         cairo_fill_preserve(cr);
@@ -25,14 +35,14 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
             set_colour(cr, pal.accent, 21 / 255.0);
             cairo_fill_preserve(cr);
         }
-        // A faint outline, or one that stands out when the desktop asks for contrast.
-        if (ws.high_contrast)
-            set_colour(cr, pal.accent_dim);
-        else
-            set_colour(cr, pal.accent, 26 / 255.0);
+        const Ink ink = plain_outline();
+        set_colour(cr, ink.colour, ink.alpha);
     }
     cairo_stroke(cr);
+}
 
+static void paint_tile_text(cairo_t *cr, PangoLayout *layout, const Tile &t, bool selected, const Rect &r) {
+    const UiPalette &pal = ws.ui_palette;
     bool has_tags = t.tags && *t.tags;
     double top = r.y + 6;
     double bottom = r.y + r.h - (has_tags ? px(18) : 6);
@@ -53,6 +63,19 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
     }
 }
 
+// whole_pixels: places_whole_pixels holds for the grid, so a plain outline may be copied.
+static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool selected, bool hovered,
+                       const Rect &cell, bool whole_pixels) {
+    Rect r{cell.x + 2, cell.y + 2, cell.w - 4, cell.h - 4};
+    const bool plain = !selected && !hovered;
+    const Ink ink = plain_outline();
+    if (!plain || !whole_pixels || !draw_kept_outline(cr, r, ink.colour, ink.alpha)) {
+        rounded_rect(cr, 4, r);
+        paint_tile_frame(cr, selected, hovered);
+    }
+    paint_tile_text(cr, layout, t, selected, r);
+}
+
 void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &g = l.grid;
     cairo_save(cr);
@@ -60,6 +83,7 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     cairo_clip(cr);
     int n = tile_count();
     int focused = ws.kbd_active && canvas_focused() ? ws.selected_tile : -1;
+    const bool whole_pixels = paint_caches_on() && places_whole_pixels(cr);
     if (n == 0) {
         set_colour(cr, ws.ui_palette.secondary);
         set_text(layout, ws.ui_font, "No matches", 16);
@@ -70,7 +94,7 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     for (int i = std::max(0, l.cols * int(ws.scroll_y / l.tile_h)); i < n; i++) {
         Rect cell = tile_cell(l, i, ws.scroll_y);
         if (cell.y >= g.y + g.h) break;
-        paint_tile(cr, layout, tile_at(i), i == ws.selected_tile, i == ws.hover_tile, cell);
+        paint_tile(cr, layout, tile_at(i), i == ws.selected_tile, i == ws.hover_tile, cell, whole_pixels);
         if (i == focused) paint_focus_ring(cr, cell);
     }
     cairo_restore(cr);

@@ -42,6 +42,18 @@ int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text
 void draw_kept_text(cairo_t *cr, PangoLayout *layout, PangoFontDescription *font, const char *text, int size,
                     Align align, const Rect &r);
 
+// True when the paint's caches are on (set_measure_cache): the kept texts and the kept outline.
+bool paint_caches_on();
+// True when cr draws user units onto whole device pixels: an unscaled target, a translation by
+// whole pixels and a clip of whole-pixel boxes.
+bool places_whole_pixels(cairo_t *cr);
+// Strokes the 1-pixel rounded outline (radius 4) of r in colour at alpha, as rounded_rect and
+// cairo_stroke would, from a kept picture of it; false, drawing nothing, when r is not in whole
+// pixels. Call only where places_whole_pixels holds. Clears the current path.
+bool draw_kept_outline(cairo_t *cr, const Rect &r, const Rgb &colour, double alpha);
+// Forgets the kept outline picture.
+void drop_kept_outline();
+
 // Picker regions, in panel coordinates.
 void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
 void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);

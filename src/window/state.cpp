@@ -4,6 +4,7 @@
 #include "window/state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "window/a11y.h"
 #include "window/bridge.h"
@@ -33,6 +34,23 @@ Chip &chip_at(int i) {
 void queue_redraw() {
     if (ws.canvas) gtk_widget_queue_draw(ws.canvas);
     a11y_changed();
+}
+
+// r in panel coordinates, grown to whole pixels.
+static void queue_panel_area(const Rect &r) {
+    const int x0 = int(std::floor(ws.panel_x + r.x)), y0 = int(std::floor(ws.panel_y + r.y));
+    const int x1 = int(std::ceil(ws.panel_x + r.x + r.w)), y1 = int(std::ceil(ws.panel_y + r.y + r.h));
+    gtk_widget_queue_draw_area(ws.canvas, x0, y0, x1 - x0, y1 - y0);
+}
+
+void queue_results_redraw() {
+    a11y_changed();
+    if (!ws.canvas) return;
+    if (ws.settings_open) return; // the pane covers the picker; closing it paints everything
+    const PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
+    queue_panel_area(l.header);
+    // The grid with the scroll bar beside it (4 pixels off, 3 wide).
+    queue_panel_area({l.grid.x, l.grid.y, l.grid.w + 7, l.grid.h});
 }
 
 void clamp_scroll() {
@@ -79,25 +97,25 @@ void zv_reset_tiles() {
     ws.tiles_generation++;
     ws.scroll_y = 0;
     ws.hover_tile = -1;
-    queue_redraw();
+    queue_results_redraw();
 }
 
 void zv_add_tile(const char *face, const char *tags, int fav) {
     ensure_arrays();
     Tile t{g_strdup(face), g_strdup(tags), fav};
     g_array_append_val(ws.tiles, t);
-    queue_redraw();
+    queue_results_redraw();
 }
 
 void zv_select_first() {
     ws.selected_tile = 0;
-    queue_redraw();
+    queue_results_redraw();
 }
 
 void zv_set_count(const char *text) {
     g_free(ws.count_text);
     ws.count_text = g_strdup(text);
-    queue_redraw();
+    queue_results_redraw();
 }
 
 void zv_set_notice(const char *text) {
@@ -139,5 +157,5 @@ double zv_get_scroll() {
 void zv_set_scroll(double y) {
     ws.scroll_y = y;
     clamp_scroll();
-    queue_redraw();
+    queue_results_redraw();
 }

@@ -106,5 +106,8 @@ Chip &chip_at(int i);
 void apply_contrast();
 // Queues a redraw of the canvas when it exists.
 void queue_redraw();
+// Queues a redraw of what new results change: the grid, its scroll bar and the header with the
+// count. The search box and the chip row keep their pixels.
+void queue_results_redraw();
 // Keeps scroll_y and chip_scroll inside their ranges for the current panel size.
 void clamp_scroll();

@@ -25,9 +25,20 @@ int zv_init() {
     if (ownGl) g_unsetenv("GDK_GL");
     if (!ok) return 0;
     // Focusing an entry must not select its text: a selection claims the primary selection.
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE,
-                 "gtk-entry-select-on-focus", FALSE, nullptr);
+    g_object_set(gtk_settings_get_default(), "gtk-entry-select-on-focus", FALSE, nullptr);
     return 1;
+}
+
+// The dark variant of the desktop's theme, for what the toolkit draws itself (the fallback
+// tray menu, an entry's context menu). Asking for it reloads the whole theme, a stylesheet
+// of thousands of rules: it waits until the picker is on the screen, whose own stylesheet
+// covers every part the first frame shows.
+static void prefer_dark_theme() {
+    static bool asked = false; // every setting of it reloads the theme, even to the same value
+    if (asked) return;
+    asked = true;
+    if (GtkSettings *settings = gtk_settings_get_default())
+        g_object_set(settings, "gtk-application-prefer-dark-theme", TRUE, nullptr);
 }
 
 void zv_main() {
@@ -50,6 +61,7 @@ void run_settled_now() {
     void (*fn)() = settled_fn;
     settled_fn = nullptr;
     settled_waits_for_frame = false;
+    prefer_dark_theme();
     if (fn) fn();
 }
 

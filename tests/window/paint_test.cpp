@@ -175,8 +175,10 @@ TEST(FaceFitting, CachedWidthsMatchFreshMeasurement) {
 }
 
 // Paints a full page with the cache on and off and compares the pixels: the cached paint
-// (kept widths and layouts) repeats on a target full of an earlier picture, so what a paint
-// leaves untouched would show, at window size and as the full-screen overlay.
+// (kept widths, layouts and the tile outline) repeats on a target full of an earlier picture,
+// so what a paint leaves untouched would show, at window size and as the full-screen overlay,
+// in the high-contrast colours, at a larger text size (rows off whole pixels) and scrolled by
+// a fraction of a pixel.
 TEST(PaintPanel, CacheDoesNotChangeThePicture) {
     zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0xffa0ca);
     zv_reset_tiles();
@@ -194,10 +196,17 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
     ws.settings_open = 0;
 
     struct Case {
-        int width, height, layer;
+        int width, height, layer, high_contrast;
+        double text_scale, scroll;
     };
-    for (const Case c : {Case{1100, 700, 0}, Case{1920, 1080, 1}}) {
+    for (const Case c :
+         {Case{1100, 700, 0, 0, 1.0, 0}, Case{1920, 1080, 1, 0, 1.0, 0}, Case{1100, 700, 0, 1, 1.0, 0},
+          Case{1100, 700, 0, 0, 1.25, 0}, Case{1100, 700, 0, 0, 1.0, 37.5}}) {
         ws.layer_mode = c.layer;
+        ws.high_contrast = c.high_contrast;
+        apply_contrast();
+        ws.text_scale = c.text_scale;
+        ws.scroll_y = c.scroll;
         auto paint = [&c](bool cached, int pass) {
             set_measure_cache(cached);
             cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
@@ -219,8 +228,13 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
         auto plain = paint(false, 1);
         auto warm = paint(true, 3);
         ASSERT_EQ(plain.size(), warm.size());
-        EXPECT_TRUE(plain == warm) << c.width << "x" << c.height;
+        EXPECT_TRUE(plain == warm) << c.width << "x" << c.height << " contrast " << c.high_contrast
+                                   << " scale " << c.text_scale << " scroll " << c.scroll;
     }
+    ws.high_contrast = 0;
+    apply_contrast();
+    ws.text_scale = 1.0;
+    ws.scroll_y = 0;
     ws.layer_mode = 0;
     set_measure_cache(true);
     zv_reset_tiles();

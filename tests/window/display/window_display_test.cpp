@@ -334,6 +334,33 @@ TEST_F(Display, TypingSearchesOncePerPause) {
     EXPECT_STREQ(tile_at(0).face, "f7");
 }
 
+// New results change the grid, its scroll bar and the count in the header: those are redrawn,
+// and the search box and the chip row keep their pixels.
+TEST_F(Display, NewResultsRedrawTheGridAndTheCount) {
+    show_at(960, 540);
+    GdkWindow *canvas = gtk_widget_get_window(ws.canvas);
+    ASSERT_TRUE(run_until([canvas] {
+        cairo_region_t *pending = gdk_window_get_update_area(canvas); // takes it: nothing is left
+        if (pending) cairo_region_destroy(pending);
+        return pending == nullptr;
+    }));
+    goSearch("f7");
+    cairo_region_t *pending = gdk_window_get_update_area(canvas);
+    ASSERT_NE(pending, nullptr);
+    const PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
+    auto covers = [pending](const Rect &r) {
+        const cairo_rectangle_int_t box{int(r.x), int(r.y), int(r.w), int(r.h)};
+        return cairo_region_contains_rectangle(pending, &box) == CAIRO_REGION_OVERLAP_IN;
+    };
+    EXPECT_TRUE(covers(l.grid));
+    EXPECT_TRUE(covers({l.grid.x + l.grid.w + 4, l.grid.y, 3, l.grid.h})) << "the scroll bar";
+    EXPECT_TRUE(covers(l.header));
+    EXPECT_FALSE(cairo_region_contains_point(pending, int(l.chip_row.x + 20), int(l.chip_row.y + 5)));
+    EXPECT_FALSE(cairo_region_contains_point(pending, int(l.search_box.x + 4), int(l.search_box.y + 4)));
+    cairo_region_destroy(pending);
+    gtk_widget_queue_draw(ws.canvas); // what was taken is drawn all the same
+}
+
 TEST_F(Display, EnterRightAfterTypingSearchesThenPicks) {
     show_at(960, 540);
     zv_copy("before");
