@@ -100,7 +100,7 @@ StartData loadDataAtStart(const Result<std::string> &dir) {
     if (!data.err) return {data, ""};
     // The user's file is broken: the built-in faces keep the picker usable meanwhile, and the
     // footer says why until a reload finds the file mended. The file itself is left alone.
-    Result<IndexPtr> builtin = loadIndex(builtinData());
+    Result<IndexPtr> builtin = builtinIndex();
     if (builtin.err) return {data, ""};
     return {builtin, std::string(kDataNotice) + data.err.text() + "; showing the built-in faces"};
 }
