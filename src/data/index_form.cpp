@@ -230,31 +230,16 @@ std::vector<uint64_t> prepareForm(const std::vector<Entry> &entries) {
 
 namespace {
 
-// The starts of a list of texts run from 0 up to the size of their text.
-bool startsFit(const uint32_t *start, size_t count, size_t textSize) {
-    if (start[0] != 0 || start[count] != textSize) return false;
-    for (size_t k = 0; k < count; ++k)
-        if (start[k] > start[k + 1]) return false;
-    return true;
-}
-
-// Whether a block's tables have the sizes and the ranges its counts call for. The built-in
-// block is the program's own, but a damaged build should fail here, not read out of bounds.
+// Whether a block's tables have the sizes its counts call for. Only the header is read:
+// opening the form must not bring its pages in (each read maps its neighbours too), and the
+// tables themselves are the program's own work, the built-in block's held entry by entry
+// against its JSON by the tests.
 bool tablesFit(const IndexForm &f, const Header &h) {
     const size_t n = f.n, c = f.cats;
     auto words = [&](Section s) { return h.at[s].size / 4; };
-    if (words(kFaceStart) != n + 1 || words(kCatOf) != n || words(kWordFirst) != 2 * n + 1 ||
-        words(kCatStart) != c + 1 || words(kCatCount) != c || words(kHayStart) != n + 1 ||
-        h.at[kSig].size != n * kSigWords * 8 || words(kByFace) != n || words(kWordStart) < 1)
-        return false;
-    const size_t nw = words(kWordStart) - 1;
-    if (!startsFit(f.faceStart, n, h.at[kFaceText].size) || !startsFit(f.hayStart, n, h.at[kHayText].size) ||
-        !startsFit(f.catStart, c, h.at[kCatText].size) || !startsFit(f.wordStart, nw, h.at[kWordText].size) ||
-        !startsFit(f.wordFirst, 2 * n, nw))
-        return false;
-    for (size_t i = 0; i < n; ++i)
-        if (f.catOf[i] >= c || f.byFace[i] < 0 || static_cast<size_t>(f.byFace[i]) >= n) return false;
-    return true;
+    return words(kFaceStart) == n + 1 && words(kCatOf) == n && words(kWordFirst) == 2 * n + 1 &&
+           words(kCatStart) == c + 1 && words(kCatCount) == c && words(kHayStart) == n + 1 &&
+           h.at[kSig].size == n * kSigWords * 8 && words(kByFace) == n && words(kWordStart) >= 1;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <future>
 #include <iostream>
+#include <malloc.h>
 #include <system_error>
 #include <thread>
 
@@ -48,6 +49,10 @@ std::string trayIcon(Colour accent) {
 // file nor the indicator's bus calls are needed for that first frame.
 void startTray() {
     zv_tray(trayIcon(parseHex(ctl.settings.Accent).value).c_str());
+    // The start's passing work is over: the loading thread's arena, a catalogue file's JSON,
+    // the first paint's scratch. glibc keeps what was freed for reuse by the same thread;
+    // handing it back keeps the idle instance small.
+    malloc_trim(0);
 }
 
 } // namespace

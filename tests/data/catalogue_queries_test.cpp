@@ -3,6 +3,7 @@
 // counted by the picker's own loader and search over the committed catalogue file.
 #include "base/files.h"
 #include "data/catalogue.h"
+#include "data/search.h"
 
 #include <gtest/gtest.h>
 
