@@ -27,6 +27,29 @@ struct Category {
     int Count = 0;
 };
 
+// Walks a list that hands out its elements by value, made on demand from its position.
+template <class List, class Value> class ByPosition {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Value;
+    ByPosition() = default;
+    ByPosition(const List *list, size_t k) : list_(list), k_(k) {}
+    Value operator*() const { return (*list_)[k_]; }
+    ByPosition &operator++() {
+        ++k_;
+        return *this;
+    }
+    ByPosition operator++(int) { return {list_, k_++}; }
+    bool operator==(const ByPosition &o) const { return k_ == o.k_; }
+
+  private:
+    const List *list_ = nullptr;
+    size_t k_ = 0;
+};
+
 // Texts stored end to end: text k runs from start[k] to start[k + 1].
 class TextList {
   public:
@@ -40,27 +63,7 @@ class TextList {
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[count_ - 1]; }
 
-    class const_iterator {
-      public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::string_view;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = std::string_view;
-        const_iterator() = default;
-        const_iterator(const TextList *list, size_t k) : list_(list), k_(k) {}
-        std::string_view operator*() const { return (*list_)[k_]; }
-        const_iterator &operator++() {
-            ++k_;
-            return *this;
-        }
-        const_iterator operator++(int) { return {list_, k_++}; }
-        bool operator==(const const_iterator &o) const { return k_ == o.k_; }
-
-      private:
-        const TextList *list_ = nullptr;
-        size_t k_ = 0;
-    };
+    using const_iterator = ByPosition<TextList, std::string_view>;
     using iterator = const_iterator;
     using value_type = std::string_view;
     const_iterator begin() const { return {this, 0}; }
@@ -99,27 +102,7 @@ class EntryList {
     EntryRef front() const { return (*this)[0]; }
     EntryRef back() const { return (*this)[count_ - 1]; }
 
-    class const_iterator {
-      public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = EntryRef;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = EntryRef;
-        const_iterator() = default;
-        const_iterator(const EntryList *list, size_t i) : list_(list), i_(i) {}
-        EntryRef operator*() const { return (*list_)[i_]; }
-        const_iterator &operator++() {
-            ++i_;
-            return *this;
-        }
-        const_iterator operator++(int) { return {list_, i_++}; }
-        bool operator==(const const_iterator &o) const { return i_ == o.i_; }
-
-      private:
-        const EntryList *list_ = nullptr;
-        size_t i_ = 0;
-    };
+    using const_iterator = ByPosition<EntryList, EntryRef>;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, count_}; }
 
