@@ -142,21 +142,36 @@ Bits categorySet(const Index &idx, const IndexForm &f, std::string_view category
     return set;
 }
 
+// The entries of a block (count of them, at most 64) whose signature word holds every bit of
+// mask, as bits. Tested without branching on each entry: a mispredicted branch per entry
+// costs more than the test itself.
+uint64_t passing(const uint64_t *col, size_t count, uint64_t mask) {
+    uint64_t pass = 0;
+    size_t j = 0;
+#if defined(__SSE2__)
+    // Two entries at a time: SSE2 compares 32-bit halves, an entry passes when both do.
+    const __m128i m = _mm_set1_epi64x(static_cast<long long>(mask));
+    for (; j + 2 <= count; j += 2) {
+        __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(col + j)), m);
+        __m128i halves = _mm_cmpeq_epi32(v, m);
+        __m128i both = _mm_and_si128(halves, _mm_shuffle_epi32(halves, 0xB1));
+        pass |= static_cast<uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(both))) << j;
+    }
+#endif
+    for (; j < count; ++j)
+        pass |= uint64_t((col[j] & mask) == mask) << j;
+    return pass;
+}
+
 // Adds to found the entries of alive (not yet in found) whose hay contains the needle.
 void addMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bits &found) {
     const size_t n = f.n;
     for (size_t w = 0; w < alive.size(); ++w) {
         uint64_t cand = alive[w] & ~found[w];
         if (!cand) continue;
-        // Test the block's 64 entries against each check without branching on each
-        // entry; a mispredicted branch per entry costs more than the test itself.
         const size_t base = w * 64, count = std::min<size_t>(64, n - base);
         for (const Check &c : nd.checks) {
-            const uint64_t *col = f.sig + c.word * n + base;
-            uint64_t pass = 0;
-            for (size_t j = 0; j < count; ++j)
-                pass |= uint64_t((col[j] & c.mask) == c.mask) << j;
-            cand &= pass;
+            cand &= passing(f.sig + c.word * n + base, count, c.mask);
             if (!cand) break;
         }
         if (!nd.text.empty())

@@ -216,7 +216,8 @@ const char *const kQueries[] = {
 };
 
 TEST(Filter, AgreesWithThePlainDefinitionOnAGeneratedCatalogue) {
-    std::vector<Entry> entries = generated(3000);
+    // 3001: the last block of 64 entries is partly filled, with an odd count.
+    std::vector<Entry> entries = generated(3001);
     IndexPtr idx = loadEntries(entries);
     ASSERT_TRUE(idx);
     for (const char *q : kQueries)
