@@ -158,7 +158,8 @@ BENCHMARK(BM_Filter)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 // What the controller runs on every keystroke: the filter with two favourites pinned.
 void BM_FilterFav(benchmark::State &state) {
     IndexPtr idx = indexOf(static_cast<int>(state.range(0)));
-    const std::vector<std::string> favs = {std::string(idx->Entries.back().T), std::string(idx->Entries.front().T)};
+    const std::vector<std::string> favs = {std::string(idx->Entries.back().T),
+                                           std::string(idx->Entries.front().T)};
     for (auto _ : state) {
         std::vector<int> r = FilterFav(*idx, "cat", "", favs, false);
         benchmark::DoNotOptimize(r.data());

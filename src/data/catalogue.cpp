@@ -83,8 +83,7 @@ Error decodeEntry(simdjson::dom::element v, Entry &e) {
     return {};
 }
 
-} // namespace
-
+// The entries of a catalogue file; failedEntry as for loadIndex.
 Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEntry) {
     if (failedEntry) *failedEntry = -1;
     Result<std::vector<Entry>> r;
@@ -114,6 +113,8 @@ Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEn
     }
     return r;
 }
+
+} // namespace
 
 Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry) {
     Result<IndexPtr> r;

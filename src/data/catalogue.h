@@ -133,8 +133,6 @@ Result<std::string> configDir();
 // failedEntry, when given, receives the position (from 0) of the entry that could not be
 // decoded, or -1 when the error is not about one entry.
 Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry = nullptr);
-// The entries of a catalogue file, as loadIndex reads them.
-Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEntry = nullptr);
 // The user's zelvorn.json when it can be read, else the built-in catalogue. A file that reads
 // but does not load is an error that names the file and where in it the fault is.
 Result<IndexPtr> readData();

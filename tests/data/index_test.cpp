@@ -1,6 +1,6 @@
+#include "base/files.h"
 #include "base/test_catalogue.h"
 #include "base/test_env.h"
-#include "base/files.h"
 #include "data/catalogue.h"
 #include "data/search.h"
 
@@ -207,7 +207,8 @@ TEST(LoadIndex, BuiltInFormEqualsLoadingTheJson) {
     for (size_t i = 0; i < wantEntries.size(); ++i) {
         ASSERT_EQ(gotEntries[i], wantEntries[i]) << "entry " << i << ": " << wantEntries[i].T;
         ASSERT_EQ(got.hay[i], want.hay[i]) << "entry " << i;
-        const std::span<const int32_t> a = got.positionsOf(wantEntries[i].T), b = want.positionsOf(wantEntries[i].T);
+        const std::span<const int32_t> a = got.positionsOf(wantEntries[i].T),
+                                       b = want.positionsOf(wantEntries[i].T);
         ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "entry " << i;
     }
     ASSERT_EQ(got.Cats.size(), want.Cats.size());

@@ -222,7 +222,8 @@ TEST(Filter, AgreesWithThePlainDefinitionOnAGeneratedCatalogue) {
     ASSERT_TRUE(idx);
     for (const char *q : kQueries)
         for (const char *cat : {"", "cat", "Sad", "nope"})
-            EXPECT_EQ(Filter(*idx, q, cat), referenceFilter(*idx, q, cat)) << '"' << q << "\" in \"" << cat << '"';
+            EXPECT_EQ(Filter(*idx, q, cat), referenceFilter(*idx, q, cat))
+                << '"' << q << "\" in \"" << cat << '"';
 }
 
 TEST(Filter, AgreesWithThePlainDefinitionOnTheBuiltInCatalogue) {

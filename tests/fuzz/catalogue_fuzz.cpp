@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string_view cats[] = {"", idx.Cats.front().Name, idx.Cats.back().Name};
     for (std::string_view q : queries)
         for (std::string_view c : cats)
-            require(Filter(idx, q, c) == referenceFilter(idx, q, c), "the prepared search equals a plain scan");
+            require(Filter(idx, q, c) == referenceFilter(idx, q, c),
+                    "the prepared search equals a plain scan");
     return 0;
 }
