@@ -2,8 +2,8 @@
 #include "data/index_form.h"
 
 // The built-in catalogue's prepared form, made from resources/zelvorn.json at build time by
-// tools/index and assembled into the program's read-only data: its pages are read in only
-// as search and painting touch them, and stay the file's, never the process's own copies.
+// tools/index and assembled into the engine's read-only data: its pages are clean pages of
+// the engine file, read in as search and painting touch them, never copied into the heap.
 #ifndef ZV_INDEX_FORM
 #error "ZV_INDEX_FORM names the prepared catalogue to include"
 #endif
