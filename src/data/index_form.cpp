@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <numeric>
 #include <string>
 #include <unordered_map>
 
@@ -85,6 +84,29 @@ void sortCategories(const std::vector<Entry> &entries, Tables &t) {
     t.catOf.reserve(entries.size());
     for (const Entry &e : entries)
         t.catOf.push_back(position.at(e.C));
+}
+
+// The texts' sizes, so that each table is allocated once rather than grown.
+void reserveTexts(const std::vector<Entry> &entries, Tables &t) {
+    size_t faces = 0, words = 0, wordBytes = 0;
+    for (const Entry &e : entries) {
+        faces += e.T.size();
+        words += e.G.size() + e.L.size();
+        for (const std::string &g : e.G)
+            wordBytes += g.size();
+        for (const std::string &l : e.L)
+            wordBytes += l.size();
+    }
+    const size_t n = entries.size();
+    t.faces.text.reserve(faces);
+    t.faces.start.reserve(n + 1);
+    t.words.text.reserve(wordBytes);
+    t.words.start.reserve(words + 1);
+    t.wordFirst.reserve(2 * n + 1);
+    // Lowering keeps the length of nearly every text; the separators add three bytes and a
+    // space between each two words.
+    t.hay.text.reserve(faces + wordBytes + words + 4 * n);
+    t.hay.start.reserve(n + 1);
 }
 
 void copyTexts(const std::vector<Entry> &entries, Tables &t) {
@@ -178,11 +200,16 @@ void signHay(Tables &t) {
 }
 
 void orderByFace(const std::vector<Entry> &entries, Tables &t) {
-    t.byFace.resize(entries.size());
-    std::iota(t.byFace.begin(), t.byFace.end(), 0);
-    std::stable_sort(t.byFace.begin(), t.byFace.end(), [&](int32_t a, int32_t b) {
-        return entries[static_cast<size_t>(a)].T < entries[static_cast<size_t>(b)].T;
-    });
+    // Sorted with the texts at hand rather than looked up through the positions, and equal
+    // texts by position, which keeps each face's positions ascending.
+    std::vector<std::pair<std::string_view, int32_t>> faces;
+    faces.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        faces.emplace_back(entries[i].T, static_cast<int32_t>(i));
+    std::sort(faces.begin(), faces.end());
+    t.byFace.reserve(faces.size());
+    for (const auto &[face, position] : faces)
+        t.byFace.push_back(position);
 }
 
 template <class T> std::span<const std::byte> bytesOf(const std::vector<T> &v) {
@@ -220,6 +247,7 @@ std::vector<uint64_t> pack(const Tables &t, size_t entries) {
 
 std::vector<uint64_t> prepareForm(const std::vector<Entry> &entries) {
     Tables t;
+    reserveTexts(entries, t);
     sortCategories(entries, t);
     copyTexts(entries, t);
     lowerHay(entries, t);
