@@ -14,7 +14,7 @@
 namespace {
 
 void installBuiltin() {
-    static IndexPtr idx = loadIndex(builtinData()).value;
+    static IndexPtr idx = builtinIndex().value;
     installState(idx, Settings{}, {});
     rebuildChips();
     refilter(kFirstPage, 0);

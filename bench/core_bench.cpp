@@ -1,7 +1,12 @@
-// Loading and searching the catalogue: the built-in one, and generated ones of the built-in
-// catalogue's size and of 100,000 entries made deterministically from its faces.
+// Loading and searching the catalogue: the built-in one (its JSON loaded as a user's file
+// would be, and its form prepared at build time opened as the program does), and generated
+// ones of the built-in catalogue's size and of 100,000 entries made deterministically from
+// its faces.
+#include "base/files.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/index_form.h"
+#include "data/search.h"
 #include "support/catalogue.h"
 
 #include <benchmark/benchmark.h>
@@ -47,10 +52,10 @@ const char *const kMarks[] = {"", "✧", "♪", "☆", "ﾉ", "ゞ", "*", "~", "
 
 std::vector<std::string> builtinFaces() {
     std::vector<std::string> faces;
-    Result<IndexPtr> r = loadIndex(builtinData());
+    Result<IndexPtr> r = builtinIndex();
     if (!r.err)
-        for (const Entry &e : r.value->Entries)
-            faces.push_back(e.T);
+        for (const EntryRef e : r.value->Entries)
+            faces.emplace_back(e.T);
     if (faces.empty()) faces.push_back("(・_・)");
     return faces;
 }
@@ -82,7 +87,7 @@ std::string generatedCatalogue(size_t n) {
 const std::string &catalogueOf(int which) {
     static const std::string medium = generatedCatalogue(6582);
     static const std::string large = generatedCatalogue(100000);
-    static const std::string builtin(builtinData());
+    static const std::string builtin = readFile(ZV_CATALOGUE_JSON).value;
     return which == 0 ? builtin : which == 1 ? medium : large;
 }
 
@@ -120,13 +125,23 @@ void BM_LoadIndex(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadIndex)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// What the program does instead for the built-in catalogue: opens the form made at build time.
+void BM_OpenBuiltinForm(benchmark::State &state) {
+    for (auto _ : state) {
+        Result<std::shared_ptr<IndexForm>> form = openForm(builtinForm());
+        IndexPtr idx = indexOn(std::move(form.value));
+        benchmark::DoNotOptimize(idx.get());
+    }
+}
+BENCHMARK(BM_OpenBuiltinForm)->Unit(benchmark::kMicrosecond);
+
 void BM_Filter(benchmark::State &state) {
     const int which = static_cast<int>(state.range(0));
     const char *query = kQueries[state.range(1)];
     IndexPtr idx = indexOf(which);
     size_t matches = 0;
     for (auto _ : state) {
-        std::vector<int> r = idx->Filter(query, "");
+        std::vector<int> r = Filter(*idx, query, "");
         matches = r.size();
         benchmark::DoNotOptimize(r.data());
     }
@@ -143,9 +158,10 @@ BENCHMARK(BM_Filter)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 // What the controller runs on every keystroke: the filter with two favourites pinned.
 void BM_FilterFav(benchmark::State &state) {
     IndexPtr idx = indexOf(static_cast<int>(state.range(0)));
-    const std::vector<std::string> favs = {idx->Entries.back().T, idx->Entries.front().T};
+    const std::vector<std::string> favs = {std::string(idx->Entries.back().T),
+                                           std::string(idx->Entries.front().T)};
     for (auto _ : state) {
-        std::vector<int> r = idx->FilterFav("cat", "", favs, false);
+        std::vector<int> r = FilterFav(*idx, "cat", "", favs, false);
         benchmark::DoNotOptimize(r.data());
     }
 }

@@ -1,29 +1,35 @@
 #include "data/catalogue.h"
+#include "data/index_form.h"
 
-// The generated header is C and does not say so itself.
-extern "C" {
-#include "zv_resources.h"
+// The built-in catalogue's prepared form, made from resources/zelvorn.json at build time by
+// tools/index and assembled into the engine's read-only data: its pages are clean pages of
+// the engine file, read in as search and painting touch them, never copied into the heap.
+#ifndef ZV_INDEX_FORM
+#error "ZV_INDEX_FORM names the prepared catalogue to include"
+#endif
+extern "C" const uint64_t zv_index_form_begin[], zv_index_form_end[];
+__asm__(".section .rodata\n"
+        ".balign 64\n"
+        ".globl zv_index_form_begin\n"
+        ".hidden zv_index_form_begin\n"
+        "zv_index_form_begin:\n"
+        ".incbin \"" ZV_INDEX_FORM "\"\n"
+        ".balign 8\n"
+        ".globl zv_index_form_end\n"
+        ".hidden zv_index_form_end\n"
+        "zv_index_form_end:\n"
+        ".previous\n");
+
+std::span<const uint64_t> builtinForm() {
+    return {zv_index_form_begin, static_cast<size_t>(zv_index_form_end - zv_index_form_begin)};
 }
 
-#include <gio/gio.h>
-
-// The resource lives as long as the process and is never unloaded, so the bytes can be
-// handed out as a view without copying the 900 kB catalogue.
-std::string_view builtinData() {
-    static GBytes *bytes = [] {
-        // Registered on first use; asking first avoids registering twice, which would
-        // corrupt GLib's list of pending resources.
-        GResource *r = zv_get_resource();
-        if (!r) {
-            zv_register_resource();
-            r = zv_get_resource();
-        }
-        return r ? g_resource_lookup_data(r, "/org/zelvorn/picker/zelvorn.json", G_RESOURCE_LOOKUP_FLAGS_NONE,
-                                          nullptr)
-                 : nullptr;
+Result<IndexPtr> builtinIndex() {
+    // Opened once: the tables are checked on the first call, and later calls share the index.
+    static const Result<IndexPtr> index = []() -> Result<IndexPtr> {
+        Result<std::shared_ptr<IndexForm>> form = openForm(builtinForm());
+        if (form.err) return {{}, Error::wrap("built-in catalogue: " + form.err.text(), form.err)};
+        return {indexOn(std::move(form.value)), {}};
     }();
-    if (!bytes) return {};
-    gsize size = 0;
-    const char *data = static_cast<const char *>(g_bytes_get_data(bytes, &size));
-    return {data, size};
+    return index;
 }

@@ -4,6 +4,7 @@
 #include "base/json_read.h"
 #include "base/json_write.h"
 #include "data/catalogue.h"
+#include "data/search.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -70,24 +71,21 @@ std::vector<std::string> toggleFav(const std::vector<std::string> &list, const s
     return out;
 }
 
-int Index::favCount(const std::vector<std::string> &favs) const {
+int favCount(const Index &idx, const std::vector<std::string> &favs) {
     int count = 0;
     for (const std::string &text : favs)
-        if (byText.count(text)) ++count;
+        if (!idx.positionsOf(text).empty()) ++count;
     return count;
 }
 
-std::vector<int> Index::FilterFav(std::string_view query, std::string_view category,
-                                  const std::vector<std::string> &favs, bool onlyFavourites) const {
-    std::vector<int> plain = Filter(query, category);
+std::vector<int> FilterFav(const Index &idx, std::string_view query, std::string_view category,
+                           const std::vector<std::string> &favs, bool onlyFavourites) {
+    std::vector<int> plain = Filter(idx, query, category);
     std::unordered_map<int, int> rank;
-    for (size_t r = 0; r < favs.size(); ++r) {
-        auto it = byText.find(favs[r]);
-        if (it == byText.end()) continue;
-        for (int p : it->second)
+    for (size_t r = 0; r < favs.size(); ++r)
+        for (int p : idx.positionsOf(favs[r]))
             rank.emplace(p, static_cast<int>(r)); // the first mention wins
-    }
-    std::vector<std::pair<int, int>> pinned; // (rank, position)
+    std::vector<std::pair<int, int>> pinned;      // (rank, position)
     std::vector<int> rest;
     if (!onlyFavourites) rest.reserve(plain.size());
     for (int p : plain) {

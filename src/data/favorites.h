@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "data/catalogue.h"
 
 #include <string>
 #include <vector>
@@ -20,3 +21,10 @@ Result<std::vector<std::string>> readFavorites(const std::string &path);
 std::vector<std::string> loadFavorites(const std::string &path); // readFavorites without the error
 Error saveFavorites(const std::string &path, const std::vector<std::string> &list);
 std::vector<std::string> toggleFav(const std::vector<std::string> &list, const std::string &text);
+
+// How many of the favourites are faces of the index.
+int favCount(const Index &idx, const std::vector<std::string> &favs);
+// Filter's positions with the favourites' pinned first, in favourites order; only those when
+// onlyFavourites.
+std::vector<int> FilterFav(const Index &idx, std::string_view query, std::string_view category,
+                           const std::vector<std::string> &favs, bool onlyFavourites);

@@ -1,7 +1,7 @@
 #include "data/search.h"
 
 #include "base/text.h"
-#include "data/catalogue.h"
+#include "data/index_form.h"
 
 #include <algorithm>
 #include <bit>
@@ -58,38 +58,9 @@ std::vector<QueryGroup> queryGroups(std::string_view query) {
     return groups;
 }
 
-// What a query needs, prepared once per load. Per entry a signature of kSigWords 64-bit words,
-// a Bloom filter of the byte pairs in its hay string. A word can occur in hay only if all its
-// pairs are present, so a few word tests rule out most entries and only the rest are searched
-// byte by byte (a one-byte word has no pairs and is searched in every entry). The signatures
-// are stored word by word across entries, so that testing one word of many entries reads
-// memory in order, and the hay strings are copied end to end for the same reason.
-namespace {
-
-constexpr size_t kSigWords = 8;
-
-// The bit of the pair a << 8 | b, 0..511.
-inline unsigned pairBits(uint32_t pair) {
-    return (pair * 0x9E3779B1u) >> (32 - 9);
-}
-
-inline unsigned pairBit(unsigned char a, unsigned char b) {
-    return pairBits(static_cast<uint32_t>(a) << 8 | b);
-}
-
-} // namespace
-
-struct SearchPrep {
-    size_t n = 0;
-    std::vector<uint64_t> sig;   // word w of entry i at w * n + i
-    std::string text;            // all hay strings, end to end
-    std::vector<uint32_t> start; // entry i's hay is text[start[i], start[i + 1])
-
-    std::string_view hay(size_t i) const {
-        return std::string_view(text).substr(start[i], start[i + 1] - start[i]);
-    }
-};
-
+// Search reads the signatures of the prepared form (index_form.h): a few word tests rule out
+// most entries and only the rest are searched byte by byte (a one-byte word has no pairs and
+// is searched in every entry).
 namespace {
 
 struct Check {
@@ -145,135 +116,98 @@ bool contains(std::string_view hay, std::string_view needle) {
     return false;
 }
 
-// The definition itself, for an Index without prepared signatures.
-std::vector<int> plainFilter(const Index &idx, const std::vector<QueryGroup> &groups,
-                             std::string_view category) {
-    size_t n = std::min(idx.Entries.size(), idx.hay.size());
-    std::vector<int> out;
-    out.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (!category.empty() && idx.Entries[i].C != category) continue;
-        bool all = true;
-        for (const QueryGroup &g : groups) {
-            bool any = false;
-            for (const std::string &alt : g)
-                if (contains(idx.hay[i], alt)) {
-                    any = true;
-                    break;
-                }
-            if (!any) {
-                all = false;
-                break;
-            }
-        }
-        if (all) out.push_back(static_cast<int>(i));
+} // namespace
+
+namespace {
+
+// Sets of entries as bitmaps, 64 entries a word.
+using Bits = std::vector<uint64_t>;
+
+// The entries of a category, or every entry when category is "".
+Bits categorySet(const Index &idx, const IndexForm &f, std::string_view category) {
+    const size_t n = f.n;
+    Bits set((n + 63) / 64, 0);
+    if (category.empty()) {
+        std::fill(set.begin(), set.end(), ~uint64_t{0});
+        if (n % 64) set.back() = (uint64_t{1} << (n % 64)) - 1;
+        return set;
     }
+    // Categories are compared by their position, found once, rather than by name per entry.
+    auto cat =
+        std::find_if(idx.Cats.begin(), idx.Cats.end(), [&](const Category &c) { return c.Name == category; });
+    if (cat == idx.Cats.end()) return set;
+    const auto want = static_cast<uint32_t>(cat - idx.Cats.begin());
+    for (size_t i = 0; i < n; ++i)
+        set[i >> 6] |= uint64_t{f.catOf[i] == want} << (i & 63);
+    return set;
+}
+
+// The entries of a block (count of them, at most 64) whose signature word holds every bit of
+// mask, as bits. Tested without branching on each entry: a mispredicted branch per entry
+// costs more than the test itself.
+uint64_t passing(const uint64_t *col, size_t count, uint64_t mask) {
+    uint64_t pass = 0;
+    size_t j = 0;
+#if defined(__SSE2__)
+    // Two entries at a time: SSE2 compares 32-bit halves, an entry passes when both do.
+    const __m128i m = _mm_set1_epi64x(static_cast<long long>(mask));
+    for (; j + 2 <= count; j += 2) {
+        __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(col + j)), m);
+        __m128i halves = _mm_cmpeq_epi32(v, m);
+        __m128i both = _mm_and_si128(halves, _mm_shuffle_epi32(halves, 0xB1));
+        pass |= static_cast<uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(both))) << j;
+    }
+#endif
+    for (; j < count; ++j)
+        pass |= uint64_t((col[j] & mask) == mask) << j;
+    return pass;
+}
+
+// Adds to found the entries of alive (not yet in found) whose hay contains the needle.
+void addMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bits &found) {
+    const size_t n = f.n;
+    for (size_t w = 0; w < alive.size(); ++w) {
+        uint64_t cand = alive[w] & ~found[w];
+        if (!cand) continue;
+        const size_t base = w * 64, count = std::min<size_t>(64, n - base);
+        for (const Check &c : nd.checks) {
+            cand &= passing(f.sig + c.word * n + base, count, c.mask);
+            if (!cand) break;
+        }
+        if (!nd.text.empty())
+            for (uint64_t bits = cand; bits; bits &= bits - 1) {
+                size_t i = base + static_cast<size_t>(std::countr_zero(bits));
+                if (!contains(f.hay(i), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
+            }
+        found[w] |= cand;
+    }
+}
+
+std::vector<int> positionsIn(const Bits &set) {
+    size_t count = 0;
+    for (uint64_t w : set)
+        count += static_cast<size_t>(std::popcount(w));
+    std::vector<int> out;
+    out.reserve(count);
+    for (size_t w = 0; w < set.size(); ++w)
+        for (uint64_t bits = set[w]; bits; bits &= bits - 1)
+            out.push_back(static_cast<int>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
     return out;
 }
 
 } // namespace
 
-void Index::prepareSearch() {
-    auto prep = std::make_shared<SearchPrep>();
-    const size_t n = hay.size();
-    prep->n = n;
-    prep->sig.assign(n * kSigWords, 0);
-    prep->start.reserve(n + 1);
-    size_t total = 0;
-    for (const std::string &h : hay)
-        total += h.size();
-    prep->text.reserve(total);
-    uint64_t *sig = prep->sig.data();
-    for (size_t i = 0; i < n; ++i) {
-        prep->start.push_back(static_cast<uint32_t>(prep->text.size()));
-        prep->text += hay[i];
-        uint64_t local[kSigWords] = {};
-        const auto *p = reinterpret_cast<const unsigned char *>(hay[i].data());
-        const size_t len = hay[i].size();
-        // Eight pairs from one read of eight bytes and the byte after them: byte-swapped, the
-        // pair starting at byte j is the 16 bits at 48 - 8j.
-        size_t k = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; k + 9 <= len; k += 8) {
-                uint64_t x;
-                std::memcpy(&x, p + k, 8);
-                const uint64_t y = __builtin_bswap64(x);
-#pragma GCC unroll 7
-                for (unsigned j = 0; j < 7; ++j) {
-                    unsigned bit = pairBits(static_cast<uint32_t>(y >> (48 - 8 * j)) & 0xffff);
-                    local[bit >> 6] |= uint64_t{1} << (bit & 63);
-                }
-                unsigned bit = pairBits(static_cast<uint32_t>(y & 0xff) << 8 | p[k + 8]);
-                local[bit >> 6] |= uint64_t{1} << (bit & 63);
-            }
-        }
-        for (; k + 1 < len; ++k) {
-            unsigned bit = pairBit(p[k], p[k + 1]);
-            local[bit >> 6] |= uint64_t{1} << (bit & 63);
-        }
-        for (size_t w = 0; w < kSigWords; ++w)
-            sig[w * n + i] = local[w];
-    }
-    prep->start.push_back(static_cast<uint32_t>(prep->text.size()));
-    search = std::move(prep);
-}
-
-std::vector<int> Index::Filter(std::string_view query, std::string_view category) const {
-    std::vector<QueryGroup> groups = queryGroups(query);
-    const size_t n = Entries.size();
-    if (!search || search->n != n || hay.size() != n) return plainFilter(*this, groups, category);
-    const SearchPrep &prep = *search;
-
-    // Sets of entries as bitmaps: alive starts as the category and each group keeps the
-    // entries one of its alternatives occurs in. Set operations do not care about order, so
-    // the result is the plain walk's, only cheaper to reach.
-    const size_t nw = (n + 63) / 64;
-    std::vector<uint64_t> alive(nw, 0), next(nw);
-    if (category.empty()) {
-        std::fill(alive.begin(), alive.end(), ~uint64_t{0});
-        if (n % 64) alive.back() = (uint64_t{1} << (n % 64)) - 1;
-    } else {
-        for (size_t i = 0; i < n; ++i)
-            if (Entries[i].C == category) alive[i >> 6] |= uint64_t{1} << (i & 63);
-    }
-
-    const uint64_t *sig = prep.sig.data();
-    for (const QueryGroup &group : groups) {
+std::vector<int> Filter(const Index &idx, std::string_view query, std::string_view category) {
+    if (!idx.form) return {};
+    const IndexForm &f = *idx.form;
+    // alive starts as the category and each group keeps the entries one of its alternatives
+    // occurs in. Set operations do not care about order, so the result is in catalogue order.
+    Bits alive = categorySet(idx, f, category), next(alive.size());
+    for (const QueryGroup &group : queryGroups(query)) {
         std::fill(next.begin(), next.end(), 0);
-        for (const std::string &alt : group) {
-            Needle nd = prepareNeedle(alt);
-            for (size_t w = 0; w < nw; ++w) {
-                uint64_t cand = alive[w] & ~next[w];
-                if (!cand) continue;
-                // Test the block's 64 entries against each check without branching on each
-                // entry; a mispredicted branch per entry costs more than the test itself.
-                const size_t base = w * 64, count = std::min<size_t>(64, n - base);
-                for (const Check &c : nd.checks) {
-                    const uint64_t *col = sig + c.word * n + base;
-                    uint64_t pass = 0;
-                    for (size_t j = 0; j < count; ++j)
-                        pass |= uint64_t((col[j] & c.mask) == c.mask) << j;
-                    cand &= pass;
-                    if (!cand) break;
-                }
-                if (!nd.text.empty())
-                    for (uint64_t bits = cand; bits; bits &= bits - 1) {
-                        size_t i = base + static_cast<size_t>(std::countr_zero(bits));
-                        if (!contains(prep.hay(i), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
-                    }
-                next[w] |= cand;
-            }
-        }
+        for (const std::string &alt : group)
+            addMatches(f, prepareNeedle(alt), alive, next);
         alive.swap(next);
     }
-
-    size_t count = 0;
-    for (uint64_t w : alive)
-        count += static_cast<size_t>(std::popcount(w));
-    std::vector<int> out;
-    out.reserve(count);
-    for (size_t w = 0; w < nw; ++w)
-        for (uint64_t bits = alive[w]; bits; bits &= bits - 1)
-            out.push_back(static_cast<int>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
-    return out;
+    return positionsIn(alive);
 }

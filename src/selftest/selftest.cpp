@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/json_write.h"
 #include "data/favorites.h"
+#include "data/search.h"
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "theme/tray_icon.h"
@@ -143,9 +144,8 @@ Result<FavReport> selftestFavorites(const Index &index) {
 
     std::vector<std::string> faces; // last unique face first
     for (size_t i = index.Entries.size(); i-- > 0 && faces.size() < 2;) {
-        const std::string &text = index.Entries[i].T;
-        auto it = index.byText.find(text);
-        if (it != index.byText.end() && it->second.size() == 1) faces.push_back(text);
+        const std::string_view text = index.Entries[i].T;
+        if (index.positionsOf(text).size() == 1) faces.emplace_back(text);
     }
     if (faces.size() < 2) {
         out.err = Error("favorites: not enough unique faces");
@@ -155,14 +155,14 @@ Result<FavReport> selftestFavorites(const Index &index) {
     // A toggled face goes to the front, so the list ends up in catalogue order.
     std::vector<std::string> favs = toggleFav(toggleFav({}, faces[0]), faces[1]);
     FavReport &rep = out.value;
-    rep.count = index.favCount(favs);
+    rep.count = favCount(index, favs);
 
     auto pinsFirst = [&](const std::vector<int> &positions) {
         return positions.size() >= 2 && favs.size() >= 2 && index.Entries[positions[0]].T == favs[0] &&
                index.Entries[positions[1]].T == favs[1];
     };
-    std::vector<int> all = index.FilterFav("", "", favs, false);
-    std::vector<int> only = index.FilterFav("", "", favs, true);
+    std::vector<int> all = FilterFav(index, "", "", favs, false);
+    std::vector<int> only = FilterFav(index, "", "", favs, true);
     rep.pinned_ok =
         all.size() == index.Entries.size() && only.size() == 2 && pinsFirst(all) && pinsFirst(only);
 
@@ -200,7 +200,7 @@ bool selftestSettings() {
 }
 
 Error runSelftest(const std::string &out) {
-    Result<IndexPtr> loaded = loadIndex(builtinData());
+    Result<IndexPtr> loaded = builtinIndex();
     if (loaded.err) return loaded.err;
     const Index &idx = *loaded.value;
 
@@ -209,7 +209,7 @@ Error runSelftest(const std::string &out) {
     rep.categories = static_cast<int>(idx.Cats.size());
     rep.layerCompiled = zv_layer_compiled() != 0;
     for (const char *q : {"", "e", "cat", "sad", "shrug", "gf", "creepy smile"}) {
-        int n = static_cast<int>(idx.Filter(q, "").size());
+        int n = static_cast<int>(Filter(idx, q, "").size());
         rep.queries[q] = {n, std::min(n, kFirstPage)};
     }
 
@@ -217,11 +217,11 @@ Error runSelftest(const std::string &out) {
     if (rep.queries[""].matches != rep.total) failures.push_back("empty query does not match everything");
 
     const int both = rep.queries["creepy smile"].matches;
-    if (!(both > 0 && static_cast<int>(idx.Filter("creepy", "").size()) >= both &&
-          static_cast<int>(idx.Filter("smile", "").size()) >= both))
+    if (!(both > 0 && static_cast<int>(Filter(idx, "creepy", "").size()) >= both &&
+          static_cast<int>(Filter(idx, "smile", "").size()) >= both))
         failures.push_back("creepy smile = " + std::to_string(both) + ", AND semantics broken");
 
-    if (static_cast<int>(idx.Filter("girlfriend", "").size()) >= rep.queries["gf"].matches)
+    if (static_cast<int>(Filter(idx, "girlfriend", "").size()) >= rep.queries["gf"].matches)
         failures.push_back("gf shorthand not expanding");
 
     Result<FavReport> fav = selftestFavorites(idx);

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <future>
 #include <iostream>
+#include <malloc.h>
 #include <system_error>
 #include <thread>
 
@@ -48,6 +49,10 @@ std::string trayIcon(Colour accent) {
 // file nor the indicator's bus calls are needed for that first frame.
 void startTray() {
     zv_tray(trayIcon(parseHex(ctl.settings.Accent).value).c_str());
+    // The start's passing work is over: the loading thread's arena, a catalogue file's JSON,
+    // the first paint's scratch. glibc keeps what was freed for reuse by the same thread;
+    // handing it back keeps the idle instance small.
+    malloc_trim(0);
 }
 
 } // namespace
@@ -107,7 +112,7 @@ StartData loadDataAtStart(const Result<std::string> &dir) {
     if (!data.err) return {data, ""};
     // The user's file is broken: the built-in faces keep the picker usable meanwhile, and the
     // footer says why until a reload finds the file mended. The file itself is left alone.
-    Result<IndexPtr> builtin = loadIndex(builtinData());
+    Result<IndexPtr> builtin = builtinIndex();
     if (builtin.err) return {data, ""};
     return {builtin, std::string(kDataNotice) + data.err.text() + "; showing the built-in faces"};
 }

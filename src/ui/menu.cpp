@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <malloc.h>
 
 void openSettings(const std::string &accentText) {
     zv_settings(accentText.c_str(), ctl.settings.PasteAfterPick ? 1 : 0, ctl.settings.AlwaysOnTop ? 1 : 0,
@@ -44,6 +45,7 @@ void goMenu(int code) {
         refilter(kFirstPage, 0);
         std::fprintf(stderr, "zelvorn-picker: reloaded %d zelvorn in %d categories\n",
                      static_cast<int>(ctl.idx->Entries.size()), static_cast<int>(ctl.idx->Cats.size()));
+        malloc_trim(0); // the index replaced and the file's JSON are freed: hand them back
         break;
     }
     case zv_menu_exit:

@@ -214,14 +214,14 @@ void pasteSwitchedOff() {
 
 void goPick(int index) {
     if (index < 0 || index >= ctl.shown) return;
-    const Entry &entry = ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])];
-    zv_copy(entry.T.c_str());
+    const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
+    zv_copy(face.c_str());
     zv_hide();
     if (!ctl.settings.PasteAfterPick) return;
     const std::string target = zv_target_class();
     // xterm pastes only the primary selection from the keyboard: it gets the face there too.
     const bool primary = pasteKeyFor(target) == PasteKey::shiftInsert;
-    if (primary) zv_copy_primary(entry.T.c_str());
+    if (primary) zv_copy_primary(face.c_str());
     try {
         std::thread([target, primary] {
             // runs on a paste thread; the outcome goes back to the main loop

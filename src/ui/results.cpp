@@ -24,7 +24,7 @@ bool chipOn(int position) {
 } // namespace
 
 std::string chipLabel(int position) {
-    if (position == 0) return "★ favorites  " + std::to_string(ctl.idx->favCount(ctl.favs));
+    if (position == 0) return "★ favorites  " + std::to_string(favCount(*ctl.idx, ctl.favs));
     const Category &cat = ctl.idx->Cats[static_cast<size_t>(position - 1)];
     return cat.Name + " " + std::to_string(cat.Count);
 }
@@ -41,10 +41,10 @@ void chipStates() {
         zv_chip_state(p, chipLabel(p).c_str(), chipOn(p) ? 1 : 0);
 }
 
-std::string tagLine(const Entry &entry) {
+std::string tagLine(const EntryRef &entry) {
     if (!ctl.settings.ShowTags) return {};
-    std::string line = entry.C;
-    for (const std::string &tag : entry.G) {
+    std::string line(entry.C);
+    for (std::string_view tag : entry.G) {
         line += " · ";
         line += tag;
     }
@@ -68,7 +68,7 @@ void refilter(int count, double scroll) {
         ctl.activeCat = -1;
     else
         category = ctl.idx->Cats[static_cast<size_t>(ctl.activeCat)].Name;
-    ctl.results = ctl.idx->FilterFav(ctl.query, category, ctl.favs, ctl.favOnly);
+    ctl.results = FilterFav(*ctl.idx, ctl.query, category, ctl.favs, ctl.favOnly);
     ctl.shown = 0;
     zv_reset_tiles();
     appendTiles(count);
@@ -80,8 +80,9 @@ void appendTiles(int count) {
     const int total = static_cast<int>(ctl.results.size());
     const int end = count > total - ctl.shown ? total : ctl.shown + std::max(count, 0);
     for (int p = ctl.shown; p < end; ++p) {
-        const Entry &entry = ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(p)])];
-        zv_add_tile(entry.T.c_str(), tagLine(entry).c_str(), ctl.favSet.contains(entry.T) ? 1 : 0);
+        const EntryRef entry = ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(p)])];
+        const std::string face(entry.T);
+        zv_add_tile(face.c_str(), tagLine(entry).c_str(), ctl.favSet.contains(face) ? 1 : 0);
     }
     ctl.shown = end;
     zv_set_count(footerText().c_str());
@@ -110,7 +111,7 @@ void goMore() {
 
 void goFav(int index) {
     if (index < 0 || index >= ctl.shown) return;
-    const std::string face = ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T;
+    const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
     setFavs(toggleFav(ctl.favs, face));
     if (Error err = saveFavs())
         std::cerr << "zelvorn-picker: could not save favorites: " << err.text() << '\n';

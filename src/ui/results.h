@@ -25,6 +25,6 @@ void refilter(int count, double scroll);
 void appendTiles(int count);
 
 // A tile's second line: the category and the tags joined by " · ", or "" with tags hidden.
-std::string tagLine(const Entry &entry);
+std::string tagLine(const EntryRef &entry);
 // "shown / total" when nothing filters, else "N matches · showing M".
 std::string footerText();

@@ -1,6 +1,7 @@
 // Every face of the built-in catalogue must show: each glyph drawn by an installed font,
 // nearly every face narrow enough for a tile at the smallest face size, no text that
 // would break a tile's single line, and nothing invisible.
+#include "support/test_catalogue.h"
 #include "data/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -103,12 +104,7 @@ std::string strayFormatCharacters(std::string_view text) {
 }
 
 const Index &builtin() {
-    static IndexPtr index = [] {
-        auto r = loadIndex(builtinData());
-        EXPECT_FALSE(r.err) << r.err.text();
-        return r.err ? std::make_shared<Index>() : r.value;
-    }();
-    return *index;
+    return builtinCatalogue();
 }
 
 std::string listed(const std::vector<std::string> &faces, size_t most = 25) {
@@ -156,7 +152,7 @@ TEST(CatalogueGlyphs, EveryFaceHasAGlyphForEveryCharacter) {
     ASSERT_FALSE(index.Entries.empty());
     FaceLayout layout;
     std::vector<std::string> missing;
-    for (const Entry &e : index.Entries)
+    for (const Entry &e : entriesOf(index))
         if (layout.unknownGlyphs(e.T) > 0) missing.push_back(e.T + "   (" + e.C + ")");
     EXPECT_TRUE(missing.empty()) << missing.size() << " faces draw empty boxes:" << listed(missing);
 }
@@ -166,7 +162,7 @@ TEST(CatalogueGlyphs, NearlyEveryFaceFitsATileAtTheSmallestSize) {
     ASSERT_FALSE(index.Entries.empty());
     FaceLayout layout;
     std::vector<std::string> wide;
-    for (const Entry &e : index.Entries) {
+    for (const Entry &e : entriesOf(index)) {
         int w = layout.logicalWidth(e.T, kSmallestPx);
         if (w > kFaceAreaPx) wide.push_back(e.T + "   " + std::to_string(w) + " px");
     }
@@ -180,15 +176,14 @@ TEST(CatalogueGlyphs, NoFaceHoldsAnInvisibleFormatCharacterItDoesNotNeed) {
     const Index &index = builtin();
     ASSERT_FALSE(index.Entries.empty());
     std::vector<std::string> bad;
-    for (const Entry &e : index.Entries) {
+    for (const Entry &e : entriesOf(index)) {
         std::string stray = strayFormatCharacters(e.T);
         if (!stray.empty()) bad.push_back(e.T + "   " + stray + "   (" + e.C + ")");
     }
     EXPECT_TRUE(bad.empty()) << bad.size() << " faces hold invisible format characters:" << listed(bad);
     // Each needed joiner is still needed: the face named for it is in the catalogue and holds it.
     for (const NeededFormatCharacter &n : kNeededFormatCharacters) {
-        const auto it = index.byText.find(n.face);
-        ASSERT_NE(it, index.byText.end()) << n.face << " (" << n.why << ") is not in the catalogue";
+        ASSERT_FALSE(index.positionsOf(n.face).empty()) << n.face << " (" << n.why << ") is not in the catalogue";
         EXPECT_NE(g_utf8_strchr(n.face, -1, n.c), nullptr)
             << n.face << " does not hold U+" << std::hex << n.c;
     }
@@ -198,7 +193,7 @@ TEST(CatalogueGlyphs, NoFaceHoldsALineBreakTabOrControlCharacter) {
     const Index &index = builtin();
     ASSERT_FALSE(index.Entries.empty());
     std::vector<std::string> bad;
-    for (const Entry &e : index.Entries)
+    for (const Entry &e : entriesOf(index))
         if (e.T.empty() || hasBreakOrControl(e.T)) {
             std::string shown;
             for (unsigned char ch : e.T) shown += (ch < 0x20 || ch == 0x7f) ? '?' : static_cast<char>(ch);

@@ -3,6 +3,7 @@
 // counted by the picker's own loader and search over the committed catalogue file.
 #include "base/files.h"
 #include "data/catalogue.h"
+#include "data/search.h"
 
 #include <gtest/gtest.h>
 
@@ -130,14 +131,14 @@ TEST(CatalogueQueries, EveryQueryFindsEnoughFaces) {
     const Index &index = committedCatalogue();
     ASSERT_GE(index.Entries.size(), 6500u);
     // A word no face carries finds nothing, or the counts below would prove nothing.
-    EXPECT_TRUE(index.Filter("qzxv", "").empty());
+    EXPECT_TRUE(Filter(index, "qzxv", "").empty());
 
     std::vector<Query> list = acceptanceList();
     ASSERT_FALSE(list.empty());
     std::string underFloor, underGoal;
     size_t atGoal = 0;
     for (const Query &q : list) {
-        size_t found = index.Filter(q.text, "").size();
+        size_t found = Filter(index, q.text, "").size();
         std::string shown = "\n  [" + q.topic + "] " + q.text + ": " + std::to_string(found);
         if (found < kFloor) underFloor += shown;
         if (found < kGoal)

@@ -174,10 +174,10 @@ class Pinning : public ::testing::Test {
 
 TEST_F(Pinning, CountsFavouritesPresentInTheCatalogue) {
     ASSERT_TRUE(idx);
-    EXPECT_EQ(idx->favCount({}), 0);
-    EXPECT_EQ(idx->favCount({"A", "B"}), 2);
-    EXPECT_EQ(idx->favCount({"C"}), 1); // two positions, one favourite
-    EXPECT_EQ(idx->favCount({"Z", "A", "c"}), 1);
+    EXPECT_EQ(favCount(*idx, {}), 0);
+    EXPECT_EQ(favCount(*idx, {"A", "B"}), 2);
+    EXPECT_EQ(favCount(*idx, {"C"}), 1); // two positions, one favourite
+    EXPECT_EQ(favCount(*idx, {"Z", "A", "c"}), 1);
 }
 
 TEST_F(Pinning, PinsMatchingFavouritesInListOrder) {
@@ -202,7 +202,7 @@ TEST_F(Pinning, PinsMatchingFavouritesInListOrder) {
         {"woof", "", {"A"}, true, {}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(idx->FilterFav(c.query, c.category, c.favs, c.only), c.want)
+        EXPECT_EQ(FilterFav(*idx, c.query, c.category, c.favs, c.only), c.want)
             << '"' << c.query << "\" in \"" << c.category << "\" only=" << c.only;
     }
 }

@@ -1,9 +1,13 @@
+#include "base/files.h"
 #include "data/catalogue.h"
+#include "data/search.h"
 #include "support/fixtures.h"
 #include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,11 +126,18 @@ TEST(LoadIndex, BuildsHayCountsAndLookups) {
                             "dup b  ",
                             "o_o   ",
                         }));
-    EXPECT_EQ(idx->byText.size(), 4u);
-    EXPECT_EQ(idx->byText.at("dup"), (std::vector<int>{2, 4}));
-    EXPECT_EQ(idx->byText.at("o_O"), (std::vector<int>{1, 5}));
-    EXPECT_EQ(idx->byText.at("(ПРИВЕТ)"), std::vector<int>{0});
-    EXPECT_EQ(idx->byText.count("o_o"), 0u); // the lookup keeps the face as written
+    auto positions = [&idx](std::string_view face) {
+        std::span<const int32_t> p = idx->positionsOf(face);
+        return std::vector<int>(p.begin(), p.end());
+    };
+    // The four faces and every position, each face's ascending.
+    EXPECT_EQ(positions("dup"), (std::vector<int>{2, 4}));
+    EXPECT_EQ(positions("o_O"), (std::vector<int>{1, 5}));
+    EXPECT_EQ(positions("(ПРИВЕТ)"), std::vector<int>{0});
+    EXPECT_EQ(positions("solo"), std::vector<int>{3});
+    EXPECT_TRUE(positions("o_o").empty()); // the lookup keeps the face as written
+    EXPECT_TRUE(positions("").empty());
+    EXPECT_TRUE(positions("zzz").empty());
 
     std::vector<std::pair<std::string, int>> cats;
     for (const Category &c : idx->Cats)
@@ -156,9 +167,7 @@ TEST(LoadIndex, EqualCountsFollowByteOrder) {
 }
 
 TEST(LoadIndex, BuiltInCatalogueKeepsTheInvariants) {
-    Result<IndexPtr> r = loadIndex(builtinData());
-    ASSERT_FALSE(r.err) << r.err.text();
-    const Index &idx = *r.value;
+    const Index &idx = builtinCatalogue();
     ASSERT_FALSE(idx.Entries.empty());
     EXPECT_EQ(idx.hay.size(), idx.Entries.size());
     int total = 0;
@@ -171,9 +180,11 @@ TEST(LoadIndex, BuiltInCatalogueKeepsTheInvariants) {
         }
     }
     EXPECT_EQ(total, static_cast<int>(idx.Entries.size()));
-    size_t positions = 0;
-    for (const auto &[text, list] : idx.byText) {
-        positions += list.size();
+    // Each face leads to its own entries, in ascending order, this one among them.
+    for (size_t i = 0; i < idx.Entries.size(); ++i) {
+        const std::string_view text = idx.Entries[i].T;
+        std::span<const int32_t> list = idx.positionsOf(text);
+        EXPECT_TRUE(std::binary_search(list.begin(), list.end(), static_cast<int32_t>(i))) << text;
         for (size_t k = 0; k < list.size(); ++k) {
             EXPECT_EQ(idx.Entries[static_cast<size_t>(list[k])].T, text);
             if (k) {
@@ -181,7 +192,33 @@ TEST(LoadIndex, BuiltInCatalogueKeepsTheInvariants) {
             }
         }
     }
-    EXPECT_EQ(positions, idx.Entries.size());
+}
+
+// The built-in catalogue is prepared at build time; it must give what loading its JSON gives.
+TEST(LoadIndex, BuiltInFormEqualsLoadingTheJson) {
+    Result<std::string> json = readFile(ZV_CATALOGUE_JSON);
+    ASSERT_FALSE(json.err) << json.err.text();
+    Result<IndexPtr> loaded = loadIndex(json.value);
+    ASSERT_FALSE(loaded.err) << loaded.err.text();
+    const Index &want = *loaded.value, &got = builtinCatalogue();
+
+    ASSERT_EQ(got.Entries.size(), want.Entries.size());
+    const std::vector<Entry> gotEntries = entriesOf(got), wantEntries = entriesOf(want);
+    for (size_t i = 0; i < wantEntries.size(); ++i) {
+        ASSERT_EQ(gotEntries[i], wantEntries[i]) << "entry " << i << ": " << wantEntries[i].T;
+        ASSERT_EQ(got.hay[i], want.hay[i]) << "entry " << i;
+        const std::span<const int32_t> a = got.positionsOf(wantEntries[i].T),
+                                       b = want.positionsOf(wantEntries[i].T);
+        ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "entry " << i;
+    }
+    ASSERT_EQ(got.Cats.size(), want.Cats.size());
+    for (size_t k = 0; k < want.Cats.size(); ++k) {
+        EXPECT_EQ(got.Cats[k].Name, want.Cats[k].Name) << k;
+        EXPECT_EQ(got.Cats[k].Count, want.Cats[k].Count) << k;
+    }
+    for (const char *q : {"", "e", "cat", "sad", "gf", "creepy smile", "ツ", "(", "qzxv"})
+        for (const std::string &cat : {std::string(), want.Cats.front().Name, want.Cats.back().Name})
+            EXPECT_EQ(Filter(got, q, cat), Filter(want, q, cat)) << q << " in " << cat;
 }
 
 class ReadData : public ::testing::Test {
@@ -194,7 +231,7 @@ class ReadData : public ::testing::Test {
     void SetUp() override { ASSERT_EQ(mkdir(dir.c_str(), 0755), 0); }
 
     static IndexPtr builtin() {
-        Result<IndexPtr> r = loadIndex(builtinData());
+        Result<IndexPtr> r = builtinIndex();
         EXPECT_FALSE(r.err);
         return r.value;
     }
@@ -202,7 +239,7 @@ class ReadData : public ::testing::Test {
         ASSERT_FALSE(r.err) << r.err.text();
         IndexPtr want = builtin();
         ASSERT_EQ(r.value->Entries.size(), want->Entries.size());
-        EXPECT_EQ(r.value->hay, want->hay);
+        EXPECT_EQ(r.value->hay.strings(), want->hay.strings());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "data/catalogue.h"
 #include "data/search.h"
+#include "support/reference_filter.h"
 #include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST(Filter, FollowsTheDefinition) {
         {"e a", "creepy", {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(idx->Filter(c.query, c.category), c.want)
+        EXPECT_EQ(Filter(*idx, c.query, c.category), c.want)
             << '"' << c.query << "\" in \"" << c.category << '"';
 }
 
@@ -125,11 +126,11 @@ TEST(Filter, PreparedFiltersNeverStandInForTheSubstringTest) {
         {"ソツ", "", {}, {}},
     });
     ASSERT_TRUE(idx);
-    EXPECT_EQ(idx->Filter("aba", ""), (std::vector<int>{2, 3}));
-    EXPECT_EQ(idx->Filter("ab", ""), (std::vector<int>{0, 2, 3}));
-    EXPECT_EQ(idx->Filter("baba", ""), std::vector<int>{});
-    EXPECT_EQ(idx->Filter("ツ", ""), (std::vector<int>{4, 5}));
-    EXPECT_EQ(idx->Filter("ソ", ""), std::vector<int>{5});
+    EXPECT_EQ(Filter(*idx, "aba", ""), (std::vector<int>{2, 3}));
+    EXPECT_EQ(Filter(*idx, "ab", ""), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(Filter(*idx, "baba", ""), std::vector<int>{});
+    EXPECT_EQ(Filter(*idx, "ツ", ""), (std::vector<int>{4, 5}));
+    EXPECT_EQ(Filter(*idx, "ソ", ""), std::vector<int>{5});
 }
 
 TEST(Filter, AnEntryHoldingEveryOtherPairIsNoMatch) {
@@ -141,29 +142,11 @@ TEST(Filter, AnEntryHoldingEveryOtherPairIsNoMatch) {
             if (!(a == 'a' && b == 'b')) full.G.push_back(std::string{a, b});
     IndexPtr idx = loadEntries({full, {"ab", "c", {}, {}}});
     ASSERT_TRUE(idx);
-    EXPECT_EQ(idx->Filter("ab", ""), std::vector<int>{1});
-    EXPECT_EQ(idx->Filter("AB", "c"), std::vector<int>{1});
-    EXPECT_EQ(idx->Filter("zab", ""), std::vector<int>{});
-    EXPECT_EQ(idx->Filter("ba", ""), std::vector<int>{0});
-    EXPECT_EQ(idx->Filter("b a", ""), (std::vector<int>{0, 1}));
-}
-
-// The definition, written out as plainly as it reads.
-std::vector<int> reference(const Index &idx, std::string_view query, std::string_view category) {
-    std::vector<int> out;
-    std::vector<QueryGroup> groups = queryGroups(query);
-    for (size_t i = 0; i < idx.Entries.size(); ++i) {
-        if (!category.empty() && idx.Entries[i].C != category) continue;
-        bool all = true;
-        for (const QueryGroup &g : groups) {
-            bool any = false;
-            for (const std::string &alt : g)
-                any = any || idx.hay[i].find(alt) != std::string::npos;
-            all = all && any;
-        }
-        if (all) out.push_back(static_cast<int>(i));
-    }
-    return out;
+    EXPECT_EQ(Filter(*idx, "ab", ""), std::vector<int>{1});
+    EXPECT_EQ(Filter(*idx, "AB", "c"), std::vector<int>{1});
+    EXPECT_EQ(Filter(*idx, "zab", ""), std::vector<int>{});
+    EXPECT_EQ(Filter(*idx, "ba", ""), std::vector<int>{0});
+    EXPECT_EQ(Filter(*idx, "b a", ""), (std::vector<int>{0, 1}));
 }
 
 // Many entries built from few letters, so that most byte pairs occur everywhere and the
@@ -233,30 +216,23 @@ const char *const kQueries[] = {
 };
 
 TEST(Filter, AgreesWithThePlainDefinitionOnAGeneratedCatalogue) {
-    std::vector<Entry> entries = generated(3000);
+    // 3001: the last block of 64 entries is partly filled, with an odd count.
+    std::vector<Entry> entries = generated(3001);
     IndexPtr idx = loadEntries(entries);
     ASSERT_TRUE(idx);
-    ASSERT_TRUE(idx->search);
-    // The same catalogue put together by hand, without prepared filters.
-    Index plain;
-    plain.Entries = idx->Entries;
-    plain.hay = idx->hay;
     for (const char *q : kQueries)
-        for (const char *cat : {"", "cat", "Sad", "nope"}) {
-            std::vector<int> want = reference(*idx, q, cat);
-            EXPECT_EQ(idx->Filter(q, cat), want) << '"' << q << "\" in \"" << cat << '"';
-            EXPECT_EQ(plain.Filter(q, cat), want) << '"' << q << "\" in \"" << cat << "\" unprepared";
-        }
+        for (const char *cat : {"", "cat", "Sad", "nope"})
+            EXPECT_EQ(Filter(*idx, q, cat), referenceFilter(*idx, q, cat))
+                << '"' << q << "\" in \"" << cat << '"';
 }
 
 TEST(Filter, AgreesWithThePlainDefinitionOnTheBuiltInCatalogue) {
-    Result<IndexPtr> r = loadIndex(builtinData());
-    ASSERT_FALSE(r.err) << r.err.text();
-    const Index &idx = *r.value;
+    const Index &idx = builtinCatalogue();
+    ASSERT_FALSE(idx.Entries.empty());
     for (const char *q : kQueries)
-        EXPECT_EQ(idx.Filter(q, ""), reference(idx, q, "")) << q;
+        EXPECT_EQ(Filter(idx, q, ""), referenceFilter(idx, q, "")) << q;
     for (const Category &c : idx.Cats)
-        EXPECT_EQ(idx.Filter("a", c.Name), reference(idx, "a", c.Name)) << c.Name;
+        EXPECT_EQ(Filter(idx, "a", c.Name), referenceFilter(idx, "a", c.Name)) << c.Name;
 }
 
 TEST(Filter, FindsWordsAtEveryOffsetAndLength) {
@@ -277,10 +253,10 @@ TEST(Filter, FindsWordsAtEveryOffsetAndLength) {
         for (size_t from : {0u, 1u, 3u}) {
             if (from + len > word.size()) continue;
             std::string q = word.substr(from, len);
-            EXPECT_EQ(idx->Filter(q, ""), reference(*idx, q, "")) << q;
-            EXPECT_EQ(idx->Filter(q + ",", ""), reference(*idx, q + ",", "")) << q << ",";
+            EXPECT_EQ(Filter(*idx, q, ""), referenceFilter(*idx, q, "")) << q;
+            EXPECT_EQ(Filter(*idx, q + ",", ""), referenceFilter(*idx, q + ",", "")) << q << ",";
         }
-    EXPECT_EQ(idx->Filter(word + "v", ""), std::vector<int>{});
+    EXPECT_EQ(Filter(*idx, word + "v", ""), std::vector<int>{});
 }
 
 TEST(Filter, ANarrowerQueryNeverFindsMore) {
@@ -288,7 +264,7 @@ TEST(Filter, ANarrowerQueryNeverFindsMore) {
     ASSERT_TRUE(idx);
     const std::pair<const char *, const char *> pairs[] = {{"ab", "ab ba"}, {"s", "abc s"}, {"tt", "tt ss"}};
     for (const auto &[wide, narrow] : pairs) {
-        std::vector<int> w = idx->Filter(wide, ""), n = idx->Filter(narrow, "");
+        std::vector<int> w = Filter(*idx, wide, ""), n = Filter(*idx, narrow, "");
         EXPECT_LE(n.size(), w.size()) << narrow;
         EXPECT_TRUE(std::includes(w.begin(), w.end(), n.begin(), n.end())) << narrow;
     }

@@ -3,11 +3,14 @@
 // Input: the catalogue's JSON, optionally followed by a NUL and a query (JSON never holds a
 // raw NUL, so the split cannot take anything from a valid catalogue).
 #include "data/catalogue.h"
+#include "data/search.h"
 #include "oracle.h"
+#include "support/reference_filter.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,24 +39,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (const Category &c : idx.Cats)
         counted += static_cast<size_t>(c.Count);
     require(counted == n, "category counts add up to the entries");
-    size_t positions = 0;
-    for (const auto &[text, list] : idx.byText) {
-        positions += list.size();
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view text = idx.Entries[i].T;
+        std::span<const int32_t> list = idx.positionsOf(text);
+        bool found = false;
         for (size_t k = 0; k < list.size(); ++k) {
             require(list[k] >= 0 && static_cast<size_t>(list[k]) < n, "a face position in range");
             require(idx.Entries[static_cast<size_t>(list[k])].T == text, "a face maps to its own entries");
             require(k == 0 || list[k - 1] < list[k], "positions ascend");
+            found = found || static_cast<size_t>(list[k]) == i;
         }
+        require(found, "every entry is found by its face");
     }
-    require(positions == n, "every entry is found by its face");
 
     // The prepared search against the plain scan of the same entries.
-    Index plain = idx;
-    plain.search.reset();
     const std::string_view queries[] = {query, "", "a", "cat", "gf", "happy cats", idx.Entries[0].T};
     const std::string_view cats[] = {"", idx.Cats.front().Name, idx.Cats.back().Name};
     for (std::string_view q : queries)
         for (std::string_view c : cats)
-            require(idx.Filter(q, c) == plain.Filter(q, c), "the prepared search equals a plain scan");
+            require(Filter(idx, q, c) == referenceFilter(idx, q, c),
+                    "the prepared search equals a plain scan");
     return 0;
 }

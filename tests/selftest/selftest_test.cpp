@@ -1,6 +1,7 @@
 #include "selftest/selftest.h"
 
 #include "data/catalogue.h"
+#include "data/search.h"
 #include "support/fixtures.h"
 #include "window/bridge.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> lines(const std::string &text) {
 }
 
 IndexPtr builtin() {
-    Result<IndexPtr> r = loadIndex(builtinData());
+    Result<IndexPtr> r = builtinIndex();
     EXPECT_FALSE(r.err) << r.err.text();
     return r.value;
 }
@@ -75,7 +76,7 @@ void expectReport(const std::string &report, bool favouritesOk, bool settingsOk)
     const char *queries[] = {"", "cat", "creepy smile", "e", "gf", "sad", "shrug"};
     for (int i = 0; i < 7; i++) {
         size_t matches = std::stoul(m[3 + 2 * i]), shown = std::stoul(m[4 + 2 * i]);
-        EXPECT_EQ(matches, idx->Filter(queries[i], "").size()) << queries[i];
+        EXPECT_EQ(matches, Filter(*idx, queries[i], "").size()) << queries[i];
         EXPECT_EQ(shown, std::min<size_t>(matches, 600)) << queries[i];
     }
     EXPECT_EQ(m[17].str(), zv_layer_compiled() ? "true" : "false");

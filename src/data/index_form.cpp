@@ -1,0 +1,351 @@
+#include "data/index_form.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+enum Section : size_t {
+    kFaceStart,
+    kFaceText,
+    kCatOf,
+    kWordFirst,
+    kWordStart,
+    kWordText,
+    kCatStart,
+    kCatText,
+    kCatCount,
+    kHayStart,
+    kHayText,
+    kSig,
+    kByFace,
+    kSections
+};
+
+// Bumped whenever the layout changes, so that a block of another layout is refused.
+constexpr char kMagic[8] = {'Z', 'V', 'I', 'N', 'D', 'X', '0', '1'};
+
+struct Header {
+    char magic[8];
+    uint64_t entries;
+    uint64_t cats;
+    struct {
+        uint64_t offset; // bytes from the block's start, a multiple of 8
+        uint64_t size;   // bytes
+    } at[kSections];
+};
+
+// Texts end to end with their starts, as a TextList reads them.
+struct Texts {
+    std::string text;
+    std::vector<uint32_t> start{0};
+    void add(std::string_view s) {
+        text += s;
+        start.push_back(static_cast<uint32_t>(text.size()));
+    }
+};
+
+struct Tables {
+    Texts faces, words, cats, hay;
+    std::vector<uint32_t> catOf, wordFirst{0}, catCount;
+    std::vector<uint64_t> sig;
+    std::vector<int32_t> byFace;
+};
+
+// Categories by Count desc, then Name bytewise; each entry's position among them.
+void sortCategories(const std::vector<Entry> &entries, Tables &t) {
+    std::unordered_map<std::string_view, uint32_t> counts;
+    // Entries of one category mostly come together: the count of the last one is kept at hand.
+    std::string_view lastCat;
+    uint32_t *lastCount = nullptr;
+    for (const Entry &e : entries) {
+        if (!lastCount || e.C != lastCat) {
+            lastCat = e.C;
+            lastCount = &counts[lastCat];
+        }
+        ++*lastCount;
+    }
+    std::vector<std::pair<std::string_view, uint32_t>> sorted(counts.begin(), counts.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+        if (a.second != b.second) return a.second > b.second;
+        return a.first < b.first;
+    });
+    std::unordered_map<std::string_view, uint32_t> position;
+    for (const auto &[name, count] : sorted) {
+        position.emplace(name, static_cast<uint32_t>(t.catCount.size()));
+        t.cats.add(name);
+        t.catCount.push_back(count);
+    }
+    t.catOf.reserve(entries.size());
+    for (const Entry &e : entries)
+        t.catOf.push_back(position.at(e.C));
+}
+
+// The texts' sizes, so that each table is allocated once rather than grown.
+void reserveTexts(const std::vector<Entry> &entries, Tables &t) {
+    size_t faces = 0, words = 0, wordBytes = 0;
+    for (const Entry &e : entries) {
+        faces += e.T.size();
+        words += e.G.size() + e.L.size();
+        for (const std::string &g : e.G)
+            wordBytes += g.size();
+        for (const std::string &l : e.L)
+            wordBytes += l.size();
+    }
+    const size_t n = entries.size();
+    t.faces.text.reserve(faces);
+    t.faces.start.reserve(n + 1);
+    t.words.text.reserve(wordBytes);
+    t.words.start.reserve(words + 1);
+    t.wordFirst.reserve(2 * n + 1);
+    // Lowering keeps the length of nearly every text; the separators add three bytes and a
+    // space between each two words.
+    t.hay.text.reserve(faces + wordBytes + words + 4 * n);
+    t.hay.start.reserve(n + 1);
+}
+
+void copyTexts(const std::vector<Entry> &entries, Tables &t) {
+    for (const Entry &e : entries) {
+        t.faces.add(e.T);
+        for (const std::string &g : e.G)
+            t.words.add(g);
+        t.wordFirst.push_back(static_cast<uint32_t>(t.words.start.size() - 1));
+        for (const std::string &l : e.L)
+            t.words.add(l);
+        t.wordFirst.push_back(static_cast<uint32_t>(t.words.start.size() - 1));
+    }
+}
+
+// Writes the parts at o, a space between each two; returns the end.
+char *putJoined(char *o, const std::vector<std::string> &parts) {
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (k) *o++ = ' ';
+        std::memcpy(o, parts[k].data(), parts[k].size());
+        o += parts[k].size();
+    }
+    return o;
+}
+
+size_t joinedSize(const std::vector<std::string> &parts) {
+    size_t total = parts.empty() ? 0 : parts.size() - 1;
+    for (const std::string &p : parts)
+        total += p.size();
+    return total;
+}
+
+// The search string of each entry: face, category, tags and labels, lower-cased. Lowering
+// goes character by character and the separators are spaces, so the parts are put together
+// first and lowered in one pass: one call per entry instead of one per word.
+void lowerHay(const std::vector<Entry> &entries, Tables &t) {
+    std::string joined;
+    for (const Entry &e : entries) {
+        joined.resize(e.T.size() + e.C.size() + joinedSize(e.G) + joinedSize(e.L) + 3);
+        char *o = joined.data();
+        std::memcpy(o, e.T.data(), e.T.size());
+        o += e.T.size();
+        *o++ = ' ';
+        std::memcpy(o, e.C.data(), e.C.size());
+        o += e.C.size();
+        *o++ = ' ';
+        o = putJoined(o, e.G);
+        *o++ = ' ';
+        putJoined(o, e.L);
+        appendLower(t.hay.text, joined);
+        t.hay.start.push_back(static_cast<uint32_t>(t.hay.text.size()));
+    }
+}
+
+// The byte pairs of one hay string as signature bits.
+void signOne(std::string_view hay, uint64_t (&local)[kSigWords]) {
+    const auto *p = reinterpret_cast<const unsigned char *>(hay.data());
+    const size_t len = hay.size();
+    // Eight pairs from one read of eight bytes and the byte after them: byte-swapped, the
+    // pair starting at byte j is the 16 bits at 48 - 8j.
+    size_t k = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 9 <= len; k += 8) {
+            uint64_t x;
+            std::memcpy(&x, p + k, 8);
+            const uint64_t y = __builtin_bswap64(x);
+#pragma GCC unroll 7
+            for (unsigned j = 0; j < 7; ++j) {
+                unsigned bit = pairBits(static_cast<uint32_t>(y >> (48 - 8 * j)) & 0xffff);
+                local[bit >> 6] |= uint64_t{1} << (bit & 63);
+            }
+            unsigned bit = pairBits(static_cast<uint32_t>(y & 0xff) << 8 | p[k + 8]);
+            local[bit >> 6] |= uint64_t{1} << (bit & 63);
+        }
+    }
+    for (; k + 1 < len; ++k) {
+        unsigned bit = pairBit(p[k], p[k + 1]);
+        local[bit >> 6] |= uint64_t{1} << (bit & 63);
+    }
+}
+
+void signHay(Tables &t) {
+    const size_t n = t.hay.start.size() - 1;
+    t.sig.assign(n * kSigWords, 0);
+    for (size_t i = 0; i < n; ++i) {
+        uint64_t local[kSigWords] = {};
+        signOne(std::string_view(t.hay.text).substr(t.hay.start[i], t.hay.start[i + 1] - t.hay.start[i]),
+                local);
+        for (size_t w = 0; w < kSigWords; ++w)
+            t.sig[w * n + i] = local[w];
+    }
+}
+
+void orderByFace(const std::vector<Entry> &entries, Tables &t) {
+    // Sorted with the texts at hand rather than looked up through the positions, and equal
+    // texts by position, which keeps each face's positions ascending.
+    std::vector<std::pair<std::string_view, int32_t>> faces;
+    faces.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        faces.emplace_back(entries[i].T, static_cast<int32_t>(i));
+    std::sort(faces.begin(), faces.end());
+    t.byFace.reserve(faces.size());
+    for (const auto &[face, position] : faces)
+        t.byFace.push_back(position);
+}
+
+template <class T> std::span<const std::byte> bytesOf(const std::vector<T> &v) {
+    return std::as_bytes(std::span<const T>(v));
+}
+
+std::span<const std::byte> bytesOf(const std::string &s) {
+    return std::as_bytes(std::span<const char>(s));
+}
+
+std::vector<uint64_t> pack(const Tables &t, size_t entries) {
+    const std::span<const std::byte> parts[kSections] = {
+        bytesOf(t.faces.start), bytesOf(t.faces.text), bytesOf(t.catOf),      bytesOf(t.wordFirst),
+        bytesOf(t.words.start), bytesOf(t.words.text), bytesOf(t.cats.start), bytesOf(t.cats.text),
+        bytesOf(t.catCount),    bytesOf(t.hay.start),  bytesOf(t.hay.text),   bytesOf(t.sig),
+        bytesOf(t.byFace)};
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.entries = entries;
+    h.cats = t.catCount.size();
+    uint64_t at = (sizeof(Header) + 7) / 8 * 8;
+    for (size_t s = 0; s < kSections; ++s) {
+        h.at[s] = {at, parts[s].size()};
+        at += (parts[s].size() + 7) / 8 * 8;
+    }
+    std::vector<uint64_t> block(at / 8, 0);
+    auto *out = reinterpret_cast<std::byte *>(block.data());
+    std::memcpy(out, &h, sizeof h);
+    for (size_t s = 0; s < kSections; ++s)
+        if (!parts[s].empty()) std::memcpy(out + h.at[s].offset, parts[s].data(), parts[s].size());
+    return block;
+}
+
+} // namespace
+
+std::vector<uint64_t> prepareForm(const std::vector<Entry> &entries) {
+    Tables t;
+    reserveTexts(entries, t);
+    sortCategories(entries, t);
+    copyTexts(entries, t);
+    lowerHay(entries, t);
+    signHay(t);
+    orderByFace(entries, t);
+    return pack(t, entries.size());
+}
+
+namespace {
+
+// Whether a block's tables have the sizes its counts call for. Only the header is read:
+// opening the form must not bring its pages in (each read maps its neighbours too), and the
+// tables themselves are the program's own work, the built-in block's held entry by entry
+// against its JSON by the tests.
+bool tablesFit(const IndexForm &f, const Header &h) {
+    const size_t n = f.n, c = f.cats;
+    auto words = [&](Section s) { return h.at[s].size / 4; };
+    return words(kFaceStart) == n + 1 && words(kCatOf) == n && words(kWordFirst) == 2 * n + 1 &&
+           words(kCatStart) == c + 1 && words(kCatCount) == c && words(kHayStart) == n + 1 &&
+           h.at[kSig].size == n * kSigWords * 8 && words(kByFace) == n && words(kWordStart) >= 1;
+}
+
+} // namespace
+
+Result<std::shared_ptr<IndexForm>> openForm(std::span<const uint64_t> block) {
+    Result<std::shared_ptr<IndexForm>> r;
+    const auto *base = reinterpret_cast<const char *>(block.data());
+    Header h;
+    if (block.size_bytes() < sizeof h) {
+        r.err = Error("prepared catalogue is cut short");
+        return r;
+    }
+    std::memcpy(&h, base, sizeof h);
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
+        r.err = Error("prepared catalogue is of another layout");
+        return r;
+    }
+    for (const auto &s : h.at)
+        if (s.offset % 8 || s.offset > block.size_bytes() || s.size > block.size_bytes() - s.offset) {
+            r.err = Error("prepared catalogue is cut short");
+            return r;
+        }
+    auto f = std::make_shared<IndexForm>();
+    f->n = h.entries;
+    f->cats = h.cats;
+    f->block = block;
+    auto at = [&](Section s) { return base + h.at[s].offset; };
+    f->faceStart = reinterpret_cast<const uint32_t *>(at(kFaceStart));
+    f->faceText = at(kFaceText);
+    f->catOf = reinterpret_cast<const uint32_t *>(at(kCatOf));
+    f->wordFirst = reinterpret_cast<const uint32_t *>(at(kWordFirst));
+    f->wordStart = reinterpret_cast<const uint32_t *>(at(kWordStart));
+    f->wordText = at(kWordText);
+    f->catStart = reinterpret_cast<const uint32_t *>(at(kCatStart));
+    f->catText = at(kCatText);
+    f->catCount = reinterpret_cast<const uint32_t *>(at(kCatCount));
+    f->hayStart = reinterpret_cast<const uint32_t *>(at(kHayStart));
+    f->hayText = at(kHayText);
+    f->sig = reinterpret_cast<const uint64_t *>(at(kSig));
+    f->byFace = reinterpret_cast<const int32_t *>(at(kByFace));
+    if (f->n == 0 || f->n > INT32_MAX || !tablesFit(*f, h)) {
+        r.err = Error("prepared catalogue is damaged");
+        return r;
+    }
+    r.value = std::move(f);
+    return r;
+}
+
+EntryList::EntryList(const IndexForm *form) : form_(form), count_(form ? form->n : 0) {}
+
+EntryRef EntryList::operator[](size_t i) const {
+    const IndexForm &f = *form_;
+    const uint32_t *first = f.wordFirst + 2 * i;
+    return {f.face(i), f.catName(f.catOf[i]),
+            TextList(f.wordText, f.wordStart + first[0], first[1] - first[0]),
+            TextList(f.wordText, f.wordStart + first[1], first[2] - first[1])};
+}
+
+std::span<const int32_t> Index::positionsOf(std::string_view face) const {
+    if (!form) return {};
+    const IndexForm &f = *form;
+    auto [lo, hi] = std::equal_range(f.byFace, f.byFace + f.n, face, [&f](const auto &a, const auto &b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::string_view>)
+            return a < f.face(static_cast<size_t>(b));
+        else
+            return f.face(static_cast<size_t>(a)) < b;
+    });
+    return {lo, hi};
+}
+
+IndexPtr indexOn(std::shared_ptr<const IndexForm> form) {
+    auto idx = std::make_shared<Index>();
+    const IndexForm &f = *form;
+    idx->Entries = EntryList(&f);
+    idx->hay = TextList(f.hayText, f.hayStart, f.n);
+    idx->Cats.reserve(f.cats);
+    for (size_t k = 0; k < f.cats; ++k)
+        idx->Cats.push_back(Category{std::string(f.catName(k)), static_cast<int>(f.catCount[k])});
+    idx->form = std::move(form);
+    return idx;
+}

@@ -1,0 +1,65 @@
+// The prepared form of an index: every table that the entries, the categories, the face
+// lookup and search read, laid out in one block of memory. The built-in catalogue's block is
+// made at build time (tools/index) and used where it lies in the program; a catalogue file's
+// is made by loadIndex. Internal to the catalogue and search.
+#pragma once
+
+#include "base/error.h"
+#include "data/catalogue.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+// Per entry a signature of kSigWords 64-bit words, a Bloom filter of the byte pairs in its
+// hay string: a word can occur in hay only if all its pairs are present.
+inline constexpr size_t kSigWords = 8;
+
+// The signature bit of the byte pair a << 8 | b, 0..511.
+inline unsigned pairBits(uint32_t pair) {
+    return (pair * 0x9E3779B1u) >> (32 - 9);
+}
+
+inline unsigned pairBit(unsigned char a, unsigned char b) {
+    return pairBits(static_cast<uint32_t>(a) << 8 | b);
+}
+
+struct IndexForm {
+    size_t n = 0;                        // entries
+    size_t cats = 0;                     // categories
+    const uint32_t *faceStart = nullptr; // n + 1, into faceText
+    const char *faceText = nullptr;
+    const uint32_t *catOf = nullptr; // n, the entry's position in the sorted categories
+    const uint32_t *wordFirst =
+        nullptr; // 2n + 1: entry i's tags are words [2i, 2i + 1), labels [2i + 1, 2i + 2)
+    const uint32_t *wordStart = nullptr; // into wordText
+    const char *wordText = nullptr;
+    const uint32_t *catStart = nullptr; // cats + 1, into catText
+    const char *catText = nullptr;
+    const uint32_t *catCount = nullptr; // cats
+    const uint32_t *hayStart = nullptr; // n + 1, into hayText
+    const char *hayText = nullptr;
+    const uint64_t *sig = nullptr;   // kSigWords * n: word w of entry i at w * n + i, so
+                                     // that one word of many entries is read in order
+    const int32_t *byFace = nullptr; // n positions ordered by face text, then position
+    std::span<const uint64_t> block; // the whole form
+    std::vector<uint64_t> owned;     // the block, when it was made at run time
+
+    std::string_view face(size_t i) const {
+        return {faceText + faceStart[i], faceStart[i + 1] - faceStart[i]};
+    }
+    std::string_view hay(size_t i) const { return {hayText + hayStart[i], hayStart[i + 1] - hayStart[i]}; }
+    std::string_view catName(size_t k) const {
+        return {catText + catStart[k], catStart[k + 1] - catStart[k]};
+    }
+};
+
+// The block for these entries (at least one): lowering, categories, signatures, face order.
+std::vector<uint64_t> prepareForm(const std::vector<Entry> &entries);
+// The tables of a block; fails on one that is not a whole form.
+Result<std::shared_ptr<IndexForm>> openForm(std::span<const uint64_t> block);
+// An index on a form.
+IndexPtr indexOn(std::shared_ptr<const IndexForm> form);
+// The built-in catalogue's block, as assembled into the program (builtin.cpp).
+std::span<const uint64_t> builtinForm();
