@@ -45,7 +45,7 @@ Result<Image> tintHeart(Colour accent) {
     const bool hasAlpha = gdk_pixbuf_get_has_alpha(src);
     const int stride = gdk_pixbuf_get_rowstride(src);
     const guint8 *pixels = gdk_pixbuf_read_pixels(src);
-    const uint8_t r = (accent >> 16) & 0xff, g = (accent >> 8) & 0xff, b = accent & 0xff;
+    const uint8_t r = channelByte(accent, 16), g = channelByte(accent, 8), b = channelByte(accent, 0);
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
     uint8_t *dst = img.rgba.data();
     for (int y = 0; y < img.height; y++) {
