@@ -126,12 +126,8 @@ bool tintLooksRight() {
 } // namespace
 
 Result<FavReport> selftestFavorites(const Index &index) {
-    Result<FavReport> out;
     ScratchDir dir("zel-fav");
-    if (dir.err()) {
-        out.err = dir.err();
-        return out;
-    }
+    if (dir.err()) return fail(dir.err());
 
     std::vector<std::string> faces; // last unique face first
     for (size_t i = index.Entries.size(); i-- > 0 && faces.size() < 2;) {
@@ -139,13 +135,12 @@ Result<FavReport> selftestFavorites(const Index &index) {
         auto it = index.byText.find(text);
         if (it != index.byText.end() && it->second.size() == 1) faces.push_back(text);
     }
-    if (faces.size() < 2) {
-        out.err = Error("favorites: not enough unique faces");
-        return out;
-    }
+    if (faces.size() < 2) return fail(Error("favorites: not enough unique faces"));
 
     // A toggled face goes to the front, so the list ends up in catalogue order.
     std::vector<std::string> favs = toggleFav(toggleFav({}, faces[0]), faces[1]);
+    // What was found so far goes back with a failure too: the report shows it.
+    Result<FavReport> out;
     FavReport &rep = out.value;
     rep.count = index.favCount(favs);
 
