@@ -1,6 +1,7 @@
 #include "ui/pick.h"
 
 #include "base/fd.h"
+#include "base/main_loop.h"
 #include "base/spawn.h"
 #include "ui/focused_window.h"
 #include "ui/notice.h"
@@ -51,13 +52,6 @@ constexpr const char *kStillCopied =
 
 // The failure last shown; "" once a paste went through.
 std::string lastFailure;
-
-gboolean deliverOutcome(gpointer data) {
-    auto *message = static_cast<std::string *>(data);
-    pasteOutcome(*message);
-    delete message;
-    return G_SOURCE_REMOVE;
-}
 
 } // namespace
 
@@ -202,8 +196,7 @@ void goPick(int index) {
     try {
         std::thread([target, primary] {
             // runs on a paste thread; the outcome goes back to the main loop
-            g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, deliverOutcome, new std::string(paste(target, primary)),
-                            nullptr);
+            postToMainLoop([message = paste(target, primary)] { pasteOutcome(message); });
         }).detach();
     } catch (const std::system_error &e) {
         std::cerr << "zelvorn-picker: paste: " << e.what() << '\n';
