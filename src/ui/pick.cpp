@@ -114,15 +114,23 @@ PasteEnv currentPasteEnv(std::string target) {
             std::move(target)};
 }
 
-Error runQuiet(const std::vector<std::string> &argv) {
+namespace {
+
+// A tool's run: how it failed (no error when it succeeded) and the last line of its complaint.
+struct ToolRun {
+    Error err;
+    std::string complaint;
+};
+
+ToolRun runTool(const std::vector<std::string> &argv) {
     // The tool's complaint is the most useful part of a failure: wtype says when the compositor
     // refuses it a virtual keyboard.
     int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return sysError("pipe", errno);
+    if (::pipe2(ends, O_CLOEXEC) != 0) return {sysError("pipe", errno), {}};
     UniqueFd said_r(ends[0]), said_w(ends[1]);
     Result<pid_t> child = spawnQuiet(argv, {said_w.get(), false});
     said_w.reset(); // the child holds the only writing end left
-    if (child.err) return child.err;
+    if (child.err) return {child.err, {}};
     std::string said;
     char buf[512];
     for (;;) {
@@ -136,12 +144,18 @@ Error runQuiet(const std::vector<std::string> &argv) {
 
     int status = 0;
     while (::waitpid(child.value, &status, 0) < 0) {
-        if (errno != EINTR) return sysError("wait", errno);
+        if (errno != EINTR) return {sysError("wait", errno), {}};
     }
     const std::string how = exitText(status);
     if (how.empty()) return {};
-    const std::string line = lastLine(said);
-    return Error(line.empty() ? how : how + ": " + line);
+    std::string line = lastLine(said);
+    return {Error(line.empty() ? how : how + ": " + line), std::move(line)};
+}
+
+} // namespace
+
+Error runQuiet(const std::vector<std::string> &argv) {
+    return runTool(argv).err;
 }
 
 // runs on a paste thread
@@ -156,14 +170,15 @@ std::string paste(const std::string &x11Target, bool primaryHoldsFace) {
     env.primaryHoldsFace = primaryHoldsFace;
     std::vector<std::string> cmd = pasteCommand(env);
     if (cmd.empty()) return pasteUnavailable(env);
-    Error err = runQuiet(cmd);
-    if (!err) return "";
+    const ToolRun run = runTool(cmd);
+    if (!run.err) return "";
     const std::string tool = cmd[0].substr(cmd[0].rfind('/') + 1);
-    if (err.text().find("virtual keyboard") != std::string::npos)
+    // wtype has no status of its own for a compositor without the protocol: only its words say so.
+    if (run.complaint.find("virtual keyboard") != std::string::npos)
         return "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on Wayland do "
                "not)." +
                std::string(kStillCopied);
-    return "could not paste: " + tool + ": " + err.text() + "." + kStillCopied;
+    return "could not paste: " + tool + ": " + run.err.text() + "." + kStillCopied;
 }
 
 void pasteOutcome(const std::string &message) {
