@@ -3,6 +3,7 @@
 // running instance, --version and a rejected command line never load it.
 // Everything, the toolkit included, runs on this initial thread; only the socket server
 // and the paste helper run elsewhere, and they never touch the toolkit.
+#include "base/panel_size.h"
 #include "cli/options.h"
 #include "launcher/engine_loader.h"
 #include "ui/instance.h"
@@ -38,7 +39,7 @@ int main(int argc, char **argv) {
     const Options &o = parsed.opts;
 
     // Checked before every action, so a bad size fails even beside --version.
-    int width = 1100, height = 700;
+    int width = kPanelWidth, height = kPanelHeight;
     const bool layer = !o.render_screen.empty();
     if (layer && (!scanScreen(o.render_screen, width, height) || width <= 0 || height <= 0)) {
         std::cerr << "zelvorn-picker: --render-screen wants WxH, e.g. 1920x1080\n";

@@ -1,5 +1,7 @@
 #include "base/files.h"
 
+#include "base/fd.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -15,21 +17,11 @@
 #include <unistd.h>
 #include <vector>
 
-std::string errnoText(int err) {
-    std::string text = std::strerror(err);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' &&
-        !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
-        text[0] = static_cast<char>(text[0] + 32);
-    return text;
-}
-
 Error pathError(std::string_view op, std::string_view path, int err) {
-    std::string text(op);
-    text += ' ';
-    text += path;
-    text += ": ";
-    text += errnoText(err);
-    return Error(std::move(text));
+    std::string what(op);
+    what += ' ';
+    what += path;
+    return sysError(what, err);
 }
 
 std::string cleanPath(std::string_view path) {
@@ -88,13 +80,11 @@ const char *fileKind(mode_t mode) {
 }
 
 Error notRegular(const std::string &path, mode_t mode) {
-    return Error::wrap("read " + path + ": is " + fileKind(mode) + ", not a regular file",
-                       Error(std::string(kNotRegularFile)));
+    return Error("read " + path + ": is " + fileKind(mode) + ", not a regular file", kNotRegularFile);
 }
 
 Error overLimit(const std::string &path, size_t limit) {
-    return Error::wrap("read " + path + ": larger than the limit of " + sizeText(limit),
-                       Error(std::string(kOverSizeLimit)));
+    return Error("read " + path + ": larger than the limit of " + sizeText(limit), kOverSizeLimit);
 }
 
 } // namespace
@@ -111,73 +101,39 @@ bool fileMissing(const std::string &path) {
 }
 
 Result<std::string> readFile(const std::string &path, size_t limit) {
-    Result<std::string> r;
     // An O_PATH descriptor opens nothing: opening a FIFO for reading would wait for a writer
     // for ever, and opening some devices has effects of its own. So the kind is looked at first.
     struct stat st {};
-    int probe = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (probe < 0) {
-        r.err = pathError("open", path, errno);
-        return r;
+    {
+        UniqueFd probe(::open(path.c_str(), O_PATH | O_CLOEXEC));
+        if (!probe) return fail(pathError("open", path, errno));
+        if (::fstat(probe.get(), &st) != 0) return fail(pathError("stat", path, errno));
     }
-    const int statErr = ::fstat(probe, &st) == 0 ? 0 : errno;
-    ::close(probe);
-    if (statErr) {
-        r.err = pathError("stat", path, statErr);
-        return r;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        r.err = pathError("read", path, EISDIR);
-        return r;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        r.err = notRegular(path, st.st_mode);
-        return r;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > limit) {
-        r.err = overLimit(path, limit);
-        return r;
-    }
+    if (S_ISDIR(st.st_mode)) return fail(pathError("read", path, EISDIR));
+    if (!S_ISREG(st.st_mode)) return fail(notRegular(path, st.st_mode));
+    if (static_cast<unsigned long long>(st.st_size) > limit) return fail(overLimit(path, limit));
 
     // O_NONBLOCK in case the file was swapped for a FIFO since the look.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        r.err = pathError("open", path, errno);
-        return r;
-    }
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd) return fail(pathError("open", path, errno));
     // A save that renamed a new file into place meanwhile is fine; anything else is not.
     struct stat now {};
-    if (::fstat(fd, &now) != 0) {
-        r.err = pathError("stat", path, errno);
-        ::close(fd);
-        return r;
-    }
-    if (!S_ISREG(now.st_mode)) {
-        ::close(fd);
-        r.err = notRegular(path, now.st_mode);
-        return r;
-    }
+    if (::fstat(fd.get(), &now) != 0) return fail(pathError("stat", path, errno));
+    if (!S_ISREG(now.st_mode)) return fail(notRegular(path, now.st_mode));
+    Result<std::string> r;
     if (now.st_size > 0) r.value.reserve(std::min(static_cast<size_t>(now.st_size), limit));
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        ssize_t n = ::read(fd.get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            r.err = pathError("read", path, errno);
-            r.value.clear();
-            break;
+            return fail(pathError("read", path, errno));
         }
         if (n == 0) break;
         // A file that grows while it is read is held to the same limit.
-        if (static_cast<size_t>(n) > limit - r.value.size()) {
-            r.err = overLimit(path, limit);
-            r.value.clear();
-            r.value.shrink_to_fit();
-            break;
-        }
+        if (static_cast<size_t>(n) > limit - r.value.size()) return fail(overLimit(path, limit));
         r.value.append(buf, static_cast<size_t>(n));
     }
-    ::close(fd);
     return r;
 }
 
@@ -190,48 +146,19 @@ Result<std::string> resolveLinks(const std::string &path) {
     for (int depth = 0;; ++depth) {
         struct stat st {};
         if (lstat(r.value.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return r;
-        if (depth >= 40) {
-            r.err = pathError("open", path, ELOOP);
-            return r;
-        }
+        if (depth >= 40) return fail(pathError("open", path, ELOOP));
         std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         ssize_t n = readlink(r.value.c_str(), buf.data(), buf.size());
-        if (n < 0) {
-            r.err = pathError("readlink", r.value, errno);
-            return r;
-        }
+        if (n < 0) return fail(pathError("readlink", r.value, errno));
         std::string target(buf.data(), static_cast<size_t>(n));
         r.value = target[0] == '/' ? target : joinPath(dirName(r.value), target);
     }
 }
 
-bool writeAll(int fd, std::string_view data, int &err) {
-    const char *p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
-
-namespace {
-
 void syncDir(const std::string &dir) {
     // The rename itself must reach the disk too; a failure here loses nothing already written.
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        fsync(dfd);
-        ::close(dfd);
-    }
+    UniqueFd dfd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dfd) fsync(dfd.get());
 }
 
 std::string baseName(const std::string &path) {
@@ -254,35 +181,30 @@ Error replaceThroughTemporaryName(const std::string &path, const std::string &re
                                   mode_t mode) {
     const std::string tmp = temporaryName(real);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd < 0) return pathError("open", path, errno);
+        UniqueFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!fd) return pathError("open", path, errno);
         // Two saves at once must not write into one file: the lock takes turns, and the name
         // must still lead to this very file, which the other save may have renamed away.
         struct stat held {};
         struct stat named {};
-        if (!lockWithin(fd, std::chrono::seconds(2))) {
-            ::close(fd);
-            return pathError("open", path, EWOULDBLOCK);
-        }
-        if (::fstat(fd, &held) != 0 || ::lstat(tmp.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
-            held.st_dev != named.st_dev) {
-            ::close(fd);
+        if (!lockWithin(fd.get(), std::chrono::seconds(2))) return pathError("open", path, EWOULDBLOCK);
+        if (::fstat(fd.get(), &held) != 0 || ::lstat(tmp.c_str(), &named) != 0 ||
+            held.st_ino != named.st_ino || held.st_dev != named.st_dev)
             continue;
-        }
         if (held.st_nlink != 1) {
             // Linked elsewhere too: truncating it would change that other file.
-            ::close(fd);
+            fd.reset();
             ::unlink(tmp.c_str());
             continue;
         }
         int err = 0;
-        if (::ftruncate(fd, 0) != 0) err = errno;
-        if (!err) writeAll(fd, data, err);
-        if (!err && fsync(fd) != 0) err = errno;
+        if (::ftruncate(fd.get(), 0) != 0) err = errno;
+        if (!err) err = writeAll(fd.get(), data);
+        if (!err && fsync(fd.get()) != 0) err = errno;
         // Renamed while still locked: a save waiting for the lock then finds the name gone.
         if (!err && ::rename(tmp.c_str(), real.c_str()) != 0) err = errno;
         if (err) ::unlink(tmp.c_str());
-        ::close(fd);
+        fd.reset();
         if (err) return pathError("write", path, err);
         syncDir(dirName(real));
         removeStaleTemporaries(real);
@@ -312,21 +234,17 @@ Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mod
     const std::string dir = dirName(real);
 
     // An anonymous file has no name to leave behind when the save is interrupted.
-    int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (fd < 0) {
+    UniqueFd fd(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!fd) {
         const int e = errno;
         if (e == EOPNOTSUPP || e == EISDIR || e == EINVAL)
             return replaceThroughTemporaryName(path, real, data, mode);
         return pathError("open", path, e);
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    int err = 0;
-    bool ok = writeAll(fd, data, err);
-    if (ok && fsync(fd) != 0) ok = false, err = errno;
-    if (!ok) {
-        ::close(fd);
-        return pathError("write", path, err);
-    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
+    int err = writeAll(fd.get(), data);
+    if (!err && fsync(fd.get()) != 0) err = errno;
+    if (err) return pathError("write", path, err);
 
     // linkat cannot replace a file, so the data is linked in under the fixed temporary name
     // and renamed over the target from there.
@@ -346,10 +264,9 @@ Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mod
         linked = false;
         if (err == ENOENT) continue; // a save at the same moment took the name
         ::unlink(tmp.c_str());
-        ::close(fd);
         return pathError("write", path, err);
     }
-    ::close(fd);
+    fd.reset();
     if (!linked) return replaceThroughTemporaryName(path, real, data, mode);
     syncDir(dir);
     removeStaleTemporaries(real);
@@ -372,7 +289,6 @@ void removeStaleTemporaries(const std::string &path) {
 }
 
 Result<std::string> keepAside(const std::string &path, std::string_view tag) {
-    Result<std::string> r;
     Result<std::string> target = resolveLinks(path);
     if (target.err) return target;
     char stamp[32];
@@ -391,16 +307,13 @@ Result<std::string> keepAside(const std::string &path, std::string_view tag) {
         }
         if (rc == 0) {
             syncDir(dirName(name));
-            r.value = name;
-            return r;
+            return {name, {}};
         }
         if (errno == EEXIST) continue;
-        if (errno == ENOENT && fileMissing(target.value)) return r; // nothing to keep
-        r.err = pathError("rename", target.value, errno);
-        return r;
+        if (errno == ENOENT && fileMissing(target.value)) return {}; // nothing to keep
+        return fail(pathError("rename", target.value, errno));
     }
-    r.err = pathError("rename", target.value, EEXIST);
-    return r;
+    return fail(pathError("rename", target.value, EEXIST));
 }
 
 Error makeDirs(const std::string &path, mode_t mode) {
@@ -424,18 +337,13 @@ Error makeDirs(const std::string &path, mode_t mode) {
 }
 
 Result<std::string> makeTempDir(std::string_view prefix) {
-    Result<std::string> r;
     const char *env = std::getenv("TMPDIR");
     std::string base = env && *env ? env : "/tmp";
     std::string templ = joinPath(base, std::string(prefix) + "XXXXXX");
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');
-    if (!mkdtemp(buf.data())) {
-        r.err = pathError("mkdirtemp", templ, errno);
-        return r;
-    }
-    r.value = buf.data();
-    return r;
+    if (!mkdtemp(buf.data())) return fail(pathError("mkdirtemp", templ, errno));
+    return {buf.data(), {}};
 }
 
 namespace {
@@ -443,14 +351,11 @@ namespace {
 int removeAt(int parent, const char *name) {
     if (unlinkat(parent, name, 0) == 0 || errno == ENOENT) return 0;
     if (errno != EISDIR && errno != EPERM) return errno;
-    int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno;
-    DIR *d = fdopendir(fd);
-    if (!d) {
-        int e = errno;
-        ::close(fd);
-        return e;
-    }
+    UniqueFd fd(openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return errno;
+    DIR *d = fdopendir(fd.get());
+    if (!d) return errno;
+    fd.release(); // the stream owns it now
     int first = 0;
     while (struct dirent *ent = readdir(d)) {
         if (!strcmp(ent->d_name, ".") || !strcmp(ent->d_name, "..")) continue;

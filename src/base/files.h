@@ -17,10 +17,10 @@ std::string dirName(std::string_view path);
 
 // No limit on the size of a file read.
 inline constexpr size_t kNoSizeLimit = static_cast<size_t>(-1);
-// The causes that readFile's refusals wrap, for callers that treat them apart from a file
-// that is simply missing or unreadable: err.is(kNotRegularFile).
-inline constexpr std::string_view kNotRegularFile = "not a regular file";
-inline constexpr std::string_view kOverSizeLimit = "over the size limit";
+// The kinds of readFile's refusals, for callers that treat them apart from a file that is
+// simply missing or unreadable: err.is(kNotRegularFile).
+inline constexpr ErrorKind kNotRegularFile = ErrorKind::notRegularFile;
+inline constexpr ErrorKind kOverSizeLimit = ErrorKind::overSizeLimit;
 
 // The whole file. Only a regular file (or a link to one) is read: a FIFO, a device or a
 // socket is refused before it is opened, so a planted FIFO cannot hang the reader, and a
@@ -63,7 +63,5 @@ Result<std::string> makeTempDir(std::string_view prefix);
 // Removes path and everything below it; a missing path is not an error.
 Error removeAll(const std::string &path);
 
-// The platform's error text for errno value err, in lower case: "no such file or directory".
-std::string errnoText(int err);
-// "<op> <path>: <errno text>", the shape of every file error.
+// "<op> <path>: <errno text>", the shape of every file error (see sysError).
 Error pathError(std::string_view op, std::string_view path, int err);

@@ -142,13 +142,9 @@ Error jsonGetStringList(element v, std::vector<std::string> &out, std::string_vi
 }
 
 Result<std::vector<std::string>> jsonReadStringArray(std::string_view bytes) {
-    Result<std::vector<std::string>> r;
     JsonDoc doc;
-    if (Error e = doc.parse(bytes)) {
-        r.err = std::move(e);
-        return r;
-    }
-    r.err = jsonGetStringList(doc.root(), r.value, "value");
-    if (r.err) r.value.clear();
+    if (Error e = doc.parse(bytes)) return fail(std::move(e));
+    Result<std::vector<std::string>> r;
+    if (Error e = jsonGetStringList(doc.root(), r.value, "value")) return fail(std::move(e));
     return r;
 }

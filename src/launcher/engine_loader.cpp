@@ -44,22 +44,22 @@ std::string enginePath() {
 
 Result<Engine> loadEngine() {
     const std::string path = enginePath();
-    auto fail = [&](const std::string &reason) {
-        return Result<Engine>{{}, Error("cannot load " + path + ": " + reason)};
+    auto cannotLoad = [&](const std::string &reason) -> Result<Engine> {
+        return fail(Error("cannot load " + path + ": " + reason));
     };
     // Local: nothing of the toolkit leaks into the launcher's own symbol lookups.
     void *handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return fail(loaderReason(path));
+    if (!handle) return cannotLoad(loaderReason(path));
 
     const char *(*version)() = nullptr;
     Engine e;
     if (!bind(handle, "zv_engine_version", version) || !bind(handle, "zv_engine_instance", e.instance) ||
         !bind(handle, "zv_engine_selftest", e.selftest) || !bind(handle, "zv_engine_render", e.render) ||
         !bind(handle, "zv_engine_diag", e.diag))
-        return fail(loaderReason(path));
+        return cannotLoad(loaderReason(path));
     // An engine left from another build would run with a different idea of the command line
     // and the files.
     if (std::strcmp(version(), ZV_VERSION) != 0)
-        return fail(std::string("it is version ") + version() + ", this program is " ZV_VERSION);
+        return cannotLoad(std::string("it is version ") + version() + ", this program is " ZV_VERSION);
     return {e, {}};
 }

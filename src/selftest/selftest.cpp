@@ -1,5 +1,6 @@
 #include "selftest/selftest.h"
 
+#include "base/fd.h"
 #include "base/files.h"
 #include "base/json_write.h"
 #include "data/favorites.h"
@@ -99,25 +100,15 @@ std::string encode(const Report &r) {
 }
 
 Error writeReport(const std::string &out, const std::string &line) {
-    int fd = STDOUT_FILENO;
-    std::string name = "/dev/stdout";
-    if (!out.empty()) {
-        name = out;
-        fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) return pathError("open", out, errno);
+    if (out.empty()) {
+        if (int e = writeAll(STDOUT_FILENO, line)) return pathError("write", "/dev/stdout", e);
+        return {};
     }
-    Error err;
-    for (size_t done = 0; done < line.size();) {
-        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = pathError("write", name, errno);
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (fd != STDOUT_FILENO && ::close(fd) != 0 && !err) err = pathError("close", name, errno);
-    return err;
+    UniqueFd fd(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd) return pathError("open", out, errno);
+    if (int e = writeAll(fd.get(), line)) return pathError("write", out, e);
+    if (int e = fd.close()) return pathError("close", out, e);
+    return {};
 }
 
 bool tintLooksRight() {
@@ -135,25 +126,20 @@ bool tintLooksRight() {
 } // namespace
 
 Result<FavReport> selftestFavorites(const Index &index) {
-    Result<FavReport> out;
     ScratchDir dir("zel-fav");
-    if (dir.err()) {
-        out.err = dir.err();
-        return out;
-    }
+    if (dir.err()) return fail(dir.err());
 
     std::vector<std::string> faces; // last unique face first
     for (size_t i = index.Entries.size(); i-- > 0 && faces.size() < 2;) {
         const std::string_view text = index.Entries[i].T;
         if (index.positionsOf(text).size() == 1) faces.emplace_back(text);
     }
-    if (faces.size() < 2) {
-        out.err = Error("favorites: not enough unique faces");
-        return out;
-    }
+    if (faces.size() < 2) return fail(Error("favorites: not enough unique faces"));
 
     // A toggled face goes to the front, so the list ends up in catalogue order.
     std::vector<std::string> favs = toggleFav(toggleFav({}, faces[0]), faces[1]);
+    // What was found so far goes back with a failure too: the report shows it.
+    Result<FavReport> out;
     FavReport &rep = out.value;
     rep.count = favCount(index, favs);
 

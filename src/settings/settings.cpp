@@ -15,19 +15,13 @@ std::string settingsPath() {
 // Members of the wrong type keep their defaults while the others still apply; a text that
 // is not JSON at all changes nothing, since the parser checks all of it first.
 Result<Settings> decodeSettings(std::string_view bytes) {
+    JsonDoc doc;
+    if (Error e = doc.parse(bytes)) return fail(e);
     Result<Settings> r;
     Settings &s = r.value;
-    JsonDoc doc;
-    if (Error e = doc.parse(bytes)) {
-        r.err = e;
-        return r;
-    }
     simdjson::dom::object obj;
     if (doc.root().is_null()) return r; // says nothing, so there is nothing to lose either
-    if (doc.root().get(obj)) {
-        r.err = jsonTypeError(doc.root(), "Settings", "");
-        return r;
-    }
+    if (doc.root().get(obj)) return fail(jsonTypeError(doc.root(), "Settings", ""));
     for (auto field : obj) {
         switch (jsonMemberKey(field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags"})) {
         case 0:
@@ -56,7 +50,7 @@ Result<Settings> readSettings(const std::string &path) {
     Result<std::string> file = readFile(path, kSettingsLimit);
     if (file.err) {
         if (fileMissing(path)) return {};
-        return {{}, file.err};
+        return fail(file.err);
     }
     return decodeSettings(file.value);
 }

@@ -8,15 +8,8 @@
 
 namespace {
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 double channel(Colour c, int shift) {
-    return static_cast<double>((c >> shift) & 0xff);
+    return static_cast<double>(channelByte(c, shift));
 }
 
 // Rounds halves away from zero, as every colour computation here does. Out-of-range values
@@ -43,22 +36,12 @@ std::string format(const char *fmt, const std::string &key, double ratio, double
 
 Result<Colour> parseHex(std::string_view text) {
     std::string_view s = trimSpace(text);
-    if (!s.empty() && s.front() == '#') s.remove_prefix(1);
-    Colour v = 0;
-    bool ok = s.size() == 6;
-    for (size_t i = 0; ok && i < s.size(); i++) {
-        int d = hexDigit(s[i]);
-        ok = d >= 0;
-        v = v << 4 | static_cast<Colour>(ok ? d : 0);
+    const std::optional<Colour> v = hexColour(s);
+    if (!v) {
+        if (!s.empty() && s.front() == '#') s.remove_prefix(1);
+        return fail(Error("accent " + quoteGo(s) + " is not #rrggbb"));
     }
-    if (!ok) return {0, Error("accent " + quoteGo(s) + " is not #rrggbb")};
-    return {v, {}};
-}
-
-std::string hex(Colour c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(c));
-    return buf;
+    return {*v, {}};
 }
 
 Colour mix(Colour a, Colour b, double t) {

@@ -1,14 +1,13 @@
 // Colours: parsing, formatting, and the palette derived from one accent.
 #pragma once
 
+#include "base/colour.h"
 #include "base/error.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-
-using Colour = uint32_t; // 0xRRGGBB
 
 struct HSL {
     double h = 0, s = 0, l = 0;
@@ -26,8 +25,8 @@ struct PaletteCheck {
     Error err;
 };
 
+// An accent as the user wrote it: "#rrggbb" or "rrggbb" with white space around it.
 Result<Colour> parseHex(std::string_view text);
-std::string hex(Colour c);
 Colour mix(Colour a, Colour b, double t);
 HSL toHSL(Colour c);
 Colour fromHSL(double h, double s, double l);

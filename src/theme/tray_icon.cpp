@@ -1,14 +1,11 @@
 #include "theme/tray_icon.h"
 
+#include "base/fd.h"
 #include "base/files.h"
+#include "base/resources.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
-
-// The generated header is plain C without a linkage block of its own.
-extern "C" {
-#include "zv_resources.h"
-}
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,56 +18,23 @@ namespace {
 
 constexpr const char *heartResource = "/org/zelvorn/picker/heart.png";
 
-// The compiled-in resources are registered on first use. Asking first keeps a second
-// registration (which would corrupt GLib's pending list) from ever happening here.
-GResource *resources() {
-    GResource *r = zv_get_resource();
-    if (!r) {
-        zv_register_resource();
-        r = zv_get_resource();
-    }
-    return r;
-}
-
 Error gError(GError *e) {
     Error out(e ? e->message : "unknown error");
     if (e) g_error_free(e);
     return out;
 }
 
-Error writeAll(int fd, const std::string &path, const gchar *data, gsize size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return pathError("write", path, errno);
-        }
-        data += n;
-        size -= static_cast<gsize>(n);
-    }
-    return {};
-}
-
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 } // namespace
 
 Result<Image> tintHeart(Colour accent) {
-    GResource *res = resources();
-    if (!res) return {{}, Error("no compiled-in resources")};
     GError *gerr = nullptr;
-    GBytes *bytes = g_resource_lookup_data(res, heartResource, G_RESOURCE_LOOKUP_FLAGS_NONE, &gerr);
-    if (!bytes) return {{}, gError(gerr)};
+    GBytes *bytes = builtinResource(heartResource, &gerr);
+    if (!bytes) return fail(gError(gerr));
     GInputStream *stream = g_memory_input_stream_new_from_bytes(bytes);
     GdkPixbuf *src = gdk_pixbuf_new_from_stream(stream, nullptr, &gerr);
     g_object_unref(stream);
     g_bytes_unref(bytes);
-    if (!src) return {{}, gError(gerr)};
+    if (!src) return fail(gError(gerr));
 
     // gdk-pixbuf keeps colour and alpha separate (not premultiplied), which is what the
     // tinted image wants: only the alpha of the source survives.
@@ -81,7 +45,7 @@ Result<Image> tintHeart(Colour accent) {
     const bool hasAlpha = gdk_pixbuf_get_has_alpha(src);
     const int stride = gdk_pixbuf_get_rowstride(src);
     const guint8 *pixels = gdk_pixbuf_read_pixels(src);
-    const uint8_t r = (accent >> 16) & 0xff, g = (accent >> 8) & 0xff, b = accent & 0xff;
+    const uint8_t r = channelByte(accent, 16), g = channelByte(accent, 8), b = channelByte(accent, 0);
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
     uint8_t *dst = img.rgba.data();
     for (int y = 0; y < img.height; y++) {
@@ -99,21 +63,20 @@ Result<Image> tintHeart(Colour accent) {
 
 Result<std::string> writeTrayIcon(Colour accent) {
     Result<Image> tinted = tintHeart(accent);
-    if (tinted.err) return {{}, tinted.err};
+    if (tinted.err) return fail(tinted.err);
     const Image &img = tinted.value;
 
     const std::string dir = runtimeDir() + "/zelvorn-picker";
-    if (Error e = makeDirs(dir, 0700)) return {{}, e};
+    if (Error e = makeDirs(dir, 0700)) return fail(e);
 
     // The runtime directory may be a shared /tmp. Refuse a directory that someone else
     // could have planted or can write into, and check the very directory we then write in.
-    Fd dirFd;
-    dirFd.fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dirFd.fd < 0) return {{}, pathError("open", dir, errno)};
+    const UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dirFd) return fail(pathError("open", dir, errno));
     struct stat st {};
-    if (::fstat(dirFd.fd, &st) != 0) return {{}, pathError("stat", dir, errno)};
-    if (st.st_uid != ::geteuid()) return {{}, Error(dir + ": owned by another user")};
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) return {{}, Error(dir + ": writable by group or others")};
+    if (::fstat(dirFd.get(), &st) != 0) return fail(pathError("stat", dir, errno));
+    if (st.st_uid != ::geteuid()) return fail(Error(dir + ": owned by another user"));
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return fail(Error(dir + ": writable by group or others"));
 
     const std::string name = "heart-" + hex(accent).substr(1) + ".png";
     const std::string path = dir + "/" + name;
@@ -125,19 +88,18 @@ Result<std::string> writeTrayIcon(Colour accent) {
     GError *gerr = nullptr;
     gboolean encoded = gdk_pixbuf_save_to_buffer(pixbuf, &png, &size, "png", &gerr, nullptr);
     g_object_unref(pixbuf);
-    if (!encoded) return {{}, gError(gerr)};
+    if (!encoded) return fail(gError(gerr));
 
+    // The path comes back with a failure too: the caller names the file it could not write.
     Error err;
-    Fd file;
-    file.fd = ::openat(dirFd.fd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file.fd < 0)
+    UniqueFd file(
+        ::openat(dirFd.get(), name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file)
         err = pathError("open", path, errno);
-    else
-        err = writeAll(file.fd, path, png, size);
+    else if (int e = writeAll(file.get(), std::string_view(png, size)))
+        err = pathError("write", path, e);
+    else if (int e = file.close())
+        err = pathError("close", path, e);
     g_free(png);
-    if (!err) {
-        int fd = std::exchange(file.fd, -1);
-        if (::close(fd) != 0) err = pathError("close", path, errno);
-    }
     return {path, err};
 }

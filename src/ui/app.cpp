@@ -140,7 +140,7 @@ int runApp() {
     }
     Result<instance::Listener> listening = instance::listen();
     if (listening.err) {
-        if (listening.err.text() == instance::kAlreadyRunning) return 0; // it was told to show itself
+        if (listening.err.is(instance::kAlreadyRunning)) return 0; // it was told to show itself
         std::cerr << "zelvorn-picker: socket: " << listening.err.text() << '\n';
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "ui/focused_window.h"
 
+#include "base/fd.h"
 #include "base/json_read.h"
 #include "base/text.h"
 
@@ -148,8 +149,9 @@ std::string swayFocusedApp(const std::string &swaysock) {
     addr.sun_family = AF_UNIX;
     if (swaysock.empty() || swaysock.size() >= sizeof addr.sun_path) return "";
     std::memcpy(addr.sun_path, swaysock.data(), swaysock.size());
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return "";
+    const UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!sock) return "";
+    const int fd = sock.get();
     const auto deadline = Clock::now() + std::chrono::seconds(1);
     std::string app;
     // The i3 IPC frame: magic, payload length and message type in native byte order; 4 is GET_TREE.
@@ -168,6 +170,5 @@ std::string swayFocusedApp(const std::string &swaysock) {
             if (readAll(fd, payload.data(), size, deadline)) app = focusedAppInTree(payload);
         }
     }
-    ::close(fd);
     return app;
 }

@@ -1,6 +1,8 @@
 #include "ui/instance.h"
 
+#include "base/fd.h"
 #include "base/runtime_dir.h"
+#include "base/spawn.h"
 #include "base/text.h"
 #include "ui/log.h"
 
@@ -16,7 +18,6 @@
 #include <iostream>
 #include <new>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -27,8 +28,6 @@
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
-
-extern char **environ;
 
 namespace instance {
 namespace {
@@ -47,10 +46,6 @@ constexpr auto kLockWait = std::chrono::seconds(3);
 constexpr int kAcceptsPerRound = 256;
 constexpr auto kLockPause = std::chrono::milliseconds(10);
 
-Error sysError(const std::string &what, int err) {
-    return Error(what + ": " + std::strerror(err));
-}
-
 int msLeft(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return 0;
@@ -60,7 +55,7 @@ int msLeft(Clock::time_point deadline) {
 Result<sockaddr_un> unixAddress(const std::string &path) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path) return {{}, Error("socket path too long: " + path)};
+    if (path.size() >= sizeof addr.sun_path) return fail(Error("socket path too long: " + path));
     std::memcpy(addr.sun_path, path.data(), path.size());
     return {addr, {}};
 }
@@ -82,16 +77,16 @@ bool waitFor(int fd, short events, Clock::time_point deadline) {
 class LockFile {
   public:
     explicit LockFile(const std::string &path) {
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-        if (fd_ < 0) return;
+        fd_.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+        if (!fd_) return;
         struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-            release();
+        if (::fstat(fd_.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+            fd_.reset();
             return;
         }
         const auto deadline = Clock::now() + kLockWait;
         for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) return;
             if (errno != EWOULDBLOCK && errno != EINTR) break;
             if (Clock::now() >= deadline) {
                 err_ = Error("lock " + path + ": still held by another start after " +
@@ -100,27 +95,20 @@ class LockFile {
             }
             std::this_thread::sleep_for(kLockPause);
         }
-        release();
+        fd_.reset();
     }
-    ~LockFile() { release(); }
-    LockFile(const LockFile &) = delete;
-    LockFile &operator=(const LockFile &) = delete;
 
     // Set when the lock was held by another process for the whole wait.
     const Error &err() const { return err_; }
 
   private:
-    void release() {
-        if (fd_ >= 0) ::close(fd_); // also drops the lock
-        fd_ = -1;
-    }
-    int fd_ = -1;
+    UniqueFd fd_; // closing it drops the lock
     Error err_;
 };
 
 // One accepted connection whose first line is still being read.
 struct Client {
-    int fd = -1;
+    UniqueFd fd;
     Clock::time_point deadline;
     std::string line;
     bool done = false;
@@ -133,7 +121,7 @@ void readSome(Client &c) {
     char buf[kReadBuffer];
     while (!c.done) {
         const size_t room = kReadBuffer - c.line.size();
-        ssize_t n = ::recv(c.fd, buf, room, MSG_DONTWAIT);
+        ssize_t n = ::recv(c.fd.get(), buf, room, MSG_DONTWAIT);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
         if (n <= 0) {
@@ -175,7 +163,7 @@ Error checkSocketDir(const std::string &dir, bool create) {
         return sysError("stat " + dir, errno);
     }
     auto problem = [&](const std::string &what) {
-        return Error::wrap(dir + ": " + what, Error(std::string(kUnusableSocketDir)));
+        return Error(dir + ": " + what, ErrorKind::unusableSocketDir);
     };
     if (S_ISLNK(st.st_mode)) return problem("is a symbolic link, not a directory of this user's own");
     if (!S_ISDIR(st.st_mode)) return problem("is not a directory");
@@ -192,7 +180,7 @@ Error checkSocketDir(const std::string &dir, bool create) {
 } // namespace
 
 Error errAlreadyRunning() {
-    return Error(std::string(kAlreadyRunning));
+    return Error("already running", ErrorKind::alreadyRunning);
 }
 
 std::string socketDir() {
@@ -207,29 +195,11 @@ std::string lockPath() {
     return socketDir() + "/zelvorn-picker.lock";
 }
 
-Listener::Listener(Listener &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
-    other.fd_ = -1;
-}
-
-Listener &Listener::operator=(Listener &&other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = other.fd_;
-        path_ = std::move(other.path_);
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-Listener::~Listener() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 void Listener::close() {
-    if (fd_ < 0) return;
+    if (!fd_) return;
     ::unlink(path_.c_str());
     // Closing alone would leave a thread blocked in accept; shutdown wakes it with an error.
-    ::shutdown(fd_, SHUT_RDWR);
+    ::shutdown(fd_.get(), SHUT_RDWR);
 }
 
 namespace {
@@ -265,8 +235,9 @@ Error sendCmd(std::string_view word) {
         if (Error e = checkSocketDir(socketDir(), false)) return e;
     auto addr = unixAddress(path);
     if (addr.err) return addr.err;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return sysError("socket", errno);
+    UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!sock) return sysError("socket", errno);
+    const int fd = sock.get();
 
     const auto deadline = Clock::now() + kConnectTimeout;
     Error err = connectBy(fd, addr.value, path, deadline);
@@ -275,13 +246,10 @@ Error sendCmd(std::string_view word) {
     uid_t peer = 0;
     if (!err && !peerUser(fd, peer)) err = sysError("connect " + path, errno);
     if (!err && peer != ::getuid())
-        err = Error::wrap("connect " + path + ": the listener belongs to another user (uid " +
-                              std::to_string(peer) + ")",
-                          Error(std::string(kForeignListener)));
-    if (err) {
-        ::close(fd);
-        return err;
-    }
+        err = Error("connect " + path + ": the listener belongs to another user (uid " +
+                        std::to_string(peer) + ")",
+                    ErrorKind::foreignListener);
+    if (err) return err;
 
     std::string line(word);
     line += '\n';
@@ -289,8 +257,8 @@ Error sendCmd(std::string_view word) {
     ssize_t n = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLOUT, deadline))
         n = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
-    int e = errno;
-    ::close(fd);
+    const int e = errno;
+    sock.reset();
     if (n < 0) return sysError("write " + path, e);
     if (static_cast<size_t>(n) != line.size()) return Error("write " + path + ": short write");
     return {};
@@ -305,33 +273,30 @@ Error checkBindable() {
 Result<Listener> listen() {
     const std::string path = socketPath();
     if (privateSocketDir())
-        if (Error e = checkSocketDir(socketDir(), true)) return {{}, e};
+        if (Error e = checkSocketDir(socketDir(), true)) return fail(e);
     // Without a lock file the bind below still reports why the directory is unusable, so a
     // lock that cannot be opened is not an error of its own.
     LockFile lock(lockPath());
-    if (lock.err()) return {{}, lock.err()};
+    if (lock.err()) return fail(lock.err());
 
     Error probe = sendCmd("show");
-    if (!probe) return {{}, errAlreadyRunning()};
-    if (probe.is(kForeignListener)) std::cerr << "zelvorn-picker: ignoring " << probe.text() << '\n';
+    if (!probe) return fail(errAlreadyRunning());
+    if (probe.is(ErrorKind::foreignListener))
+        std::cerr << "zelvorn-picker: ignoring " << probe.text() << '\n';
     ::unlink(path.c_str()); // a socket left by an instance that did not close it
 
     auto addr = unixAddress(path);
-    if (addr.err) return {{}, addr.err};
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return {{}, sysError("socket", errno)};
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr.value), sizeof addr.value) != 0) {
-        Error err = sysError("bind " + path, errno);
-        ::close(fd);
-        return {{}, err};
-    }
-    if (::listen(fd, SOMAXCONN) != 0) {
+    if (addr.err) return fail(addr.err);
+    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!fd) return fail(sysError("socket", errno));
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr *>(&addr.value), sizeof addr.value) != 0)
+        return fail(sysError("bind " + path, errno));
+    if (::listen(fd.get(), SOMAXCONN) != 0) {
         Error err = sysError("listen " + path, errno);
-        ::close(fd);
         ::unlink(path.c_str());
-        return {{}, err};
+        return fail(err);
     }
-    return {Listener(fd, path), {}};
+    return {Listener(std::move(fd), path), {}};
 }
 
 int commandCode(std::string_view line) {
@@ -356,10 +321,6 @@ class Server {
     }
     Server(const Server &) = delete;
     Server &operator=(const Server &) = delete;
-    ~Server() {
-        for (auto &[fd, c] : clients_)
-            ::close(fd);
-    }
 
     bool watchListener() { return ::epoll_ctl(ep_, EPOLL_CTL_ADD, lfd_, &lev_) == 0; }
 
@@ -426,9 +387,9 @@ class Server {
     // clients already accepted from their reads and deadlines. False once the listener is closed.
     bool acceptRound() {
         for (int round = 0; round < kAcceptsPerRound; ++round) {
-            int fd = ::accept4(lfd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (fd >= 0) {
-                admit(fd);
+            UniqueFd conn(::accept4(lfd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+            if (conn) {
+                admit(std::move(conn));
                 continue;
             }
             const int e = errno;
@@ -448,16 +409,14 @@ class Server {
 
     // A new connection: its word when it is already there, else a place in the loop until its
     // deadline. Only the user who owns the instance may steer it.
-    void admit(int fd) {
-        if (!samePeerUser(fd)) {
-            ::close(fd);
-            return;
-        }
-        Client c{fd, Clock::now() + kReadDeadline, {}, false};
+    void admit(UniqueFd conn) {
+        if (!samePeerUser(conn.get())) return;
+        const int fd = conn.get();
+        Client c{std::move(conn), Clock::now() + kReadDeadline, {}, false};
         readSome(c); // the word is usually there already
         if (c.done) {
             const int code = commandCode(c.line);
-            ::close(fd);
+            c.fd.reset();
             if (code != zv_command_none) post_(code);
             return;
         }
@@ -469,8 +428,7 @@ class Server {
             deadlines_.emplace_back(c.deadline, fd);
             clients_.emplace(fd, std::move(c));
         } catch (const std::bad_alloc &) {
-            clients_.erase(fd);
-            ::close(fd); // no room to keep it: this client is dropped, the others served
+            clients_.erase(fd); // no room to keep it: this client is dropped, the others served
         }
     }
 
@@ -478,8 +436,7 @@ class Server {
         auto it = clients_.find(fd);
         if (it == clients_.end()) return;
         const int code = commandCode(it->second.line);
-        clients_.erase(it);
-        ::close(fd); // also leaves the epoll set
+        clients_.erase(it); // closing the descriptor also leaves the epoll set
         if (code != zv_command_none) post_(code);
     }
 
@@ -506,13 +463,10 @@ void serve(const Listener &listener, void (*post)(int)) {
     const int lfd = listener.fd();
     const int flags = ::fcntl(lfd, F_GETFL);
     if (flags >= 0) ::fcntl(lfd, F_SETFL, flags | O_NONBLOCK);
-    const int ep = ::epoll_create1(EPOLL_CLOEXEC);
-    if (ep < 0) return;
-    {
-        Server server(lfd, ep, post);
-        if (server.watchListener()) server.run();
-    }
-    ::close(ep);
+    const UniqueFd epoll(::epoll_create1(EPOLL_CLOEXEC));
+    if (!epoll) return;
+    Server server(lfd, epoll.get(), post);
+    if (server.watchListener()) server.run();
 }
 
 std::optional<Error> StartedInstance::ended() const {
@@ -523,16 +477,10 @@ std::optional<Error> StartedInstance::ended() const {
     }
     if (got == 0) return std::nullopt;
     if (got < 0) return std::nullopt; // not ours to watch after all: wait for the socket alone
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Error();
+    const std::string how = exitText(status);
+    if (how.empty()) return Error();
     std::string said = log.empty() ? "" : instanceMessage(log, logStart);
-    if (said.empty()) {
-        if (WIFEXITED(status))
-            said = "exit status " + std::to_string(WEXITSTATUS(status));
-        else if (WIFSIGNALED(status))
-            said = std::string("signal: ") + strsignal(WTERMSIG(status));
-        else
-            said = "ended abnormally";
-    }
+    if (said.empty()) said = how;
     std::string text = "the new instance ended: " + said;
     if (!log.empty()) text += " (log: " + log + ")";
     return Error(std::move(text));
@@ -542,7 +490,7 @@ Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
     Error first = sendCmd("toggle");
     if (!first) return {};
     // A new instance could not bind there either: say why now rather than after the wait.
-    if (first.is(kUnusableSocketDir)) return first;
+    if (first.is(ErrorKind::unusableSocketDir)) return first;
     Result<StartedInstance> started = start();
     if (started.err) return started.err;
     const auto deadline = Clock::now() + kStartWait;
@@ -578,7 +526,7 @@ std::string startProgram(const std::string &exe, std::string_view appimage, std:
 Result<StartedInstance> startDetached() {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n < 0) return {{}, sysError("readlink /proc/self/exe", errno)};
+    if (n < 0) return fail(sysError("readlink /proc/self/exe", errno));
     const char *appimage = std::getenv("APPIMAGE");
     const char *appdir = std::getenv("APPDIR");
     const std::string program = startProgram(std::string(buf, static_cast<size_t>(n)),
@@ -591,28 +539,10 @@ Result<StartedInstance> startDetached() {
         started.logStart = log.value.start;
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attr;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attr);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (log.err)
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_adddup2(&actions, log.value.fd, 2); // dup2 clears close-on-exec
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-
-    std::string arg0 = program;
-    char *argv[] = {arg0.data(), nullptr};
-    pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    if (!log.err) ::close(log.value.fd);
-    if (rc != 0) return {{}, sysError("start " + program, rc)};
+    Result<pid_t> child = spawnQuiet({program}, {log.err ? -1 : log.value.fd.get(), true});
+    if (child.err) return fail(child.err);
     // Watched only while the caller waits for it to answer; once the caller exits, init reaps it.
-    started.pid = pid;
+    started.pid = child.value;
     return {std::move(started), {}};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/fd.h"
 #include "window/bridge.h" // the command codes
 
 #include <functional>
@@ -14,13 +15,13 @@
 
 namespace instance {
 
-// The text of the error that listen returns when another instance answered.
-inline constexpr std::string_view kAlreadyRunning = "already running";
+// The error that listen returns when another instance answered: "already running".
+inline constexpr ErrorKind kAlreadyRunning = ErrorKind::alreadyRunning;
 Error errAlreadyRunning();
 
-// The causes that sendCmd's and listen's refusals wrap (err.is(...)).
-inline constexpr std::string_view kUnusableSocketDir = "unusable socket directory";
-inline constexpr std::string_view kForeignListener = "listener of another user";
+// The kinds of sendCmd's and listen's refusals that callers tell apart (err.is(...)).
+inline constexpr ErrorKind kUnusableSocketDir = ErrorKind::unusableSocketDir;
+inline constexpr ErrorKind kForeignListener = ErrorKind::foreignListener;
 
 // Where the socket and its lock live: $XDG_RUNTIME_DIR when it is set, else a directory of
 // the user's own, "zelvorn-picker-UID" in $TMPDIR or /tmp. A shared temporary directory
@@ -40,21 +41,16 @@ std::string lockPath();
 class Listener {
   public:
     Listener() = default;
-    Listener(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-    Listener(Listener &&other) noexcept;
-    Listener &operator=(Listener &&other) noexcept;
-    Listener(const Listener &) = delete;
-    Listener &operator=(const Listener &) = delete;
-    ~Listener();
+    Listener(UniqueFd fd, std::string path) : fd_(std::move(fd)), path_(std::move(path)) {}
 
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
     const std::string &path() const { return path_; }
     // Removes the socket file and wakes serve, which then returns. The descriptor itself is
     // released by the destructor, once nothing can be blocked on it any more.
     void close();
 
   private:
-    int fd_ = -1;
+    UniqueFd fd_;
     std::string path_;
 };
 

@@ -17,7 +17,7 @@ Result<std::string> logPath() {
         base = state;
     } else {
         const char *home = std::getenv("HOME");
-        if (!home || !*home) return {{}, Error("neither $XDG_STATE_HOME nor $HOME are defined")};
+        if (!home || !*home) return fail(Error("neither $XDG_STATE_HOME nor $HOME are defined"));
         base = std::string(home) + "/.local/state";
     }
     return {joinPath(joinPath(base, "zelvorn-picker"), "zelvorn-picker.log"), {}};
@@ -25,8 +25,8 @@ Result<std::string> logPath() {
 
 Result<OpenLog> openLog() {
     Result<std::string> path = logPath();
-    if (path.err) return {{}, path.err};
-    if (Error err = makeDirs(dirName(path.value), 0700)) return {{}, err};
+    if (path.err) return fail(path.err);
+    if (Error err = makeDirs(dirName(path.value), 0700)) return fail(err);
 
     struct stat st {};
     if (::stat(path.value.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kLogCap)
@@ -34,18 +34,17 @@ Result<OpenLog> openLog() {
 
     OpenLog log;
     log.path = path.value;
-    log.fd = ::open(path.value.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (log.fd < 0) return {{}, pathError("open", path.value, errno)};
+    log.fd.reset(::open(path.value.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!log.fd) return fail(pathError("open", path.value, errno));
 
     char stamp[64] = "";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (::localtime_r(&now, &local)) std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S %z", &local);
     const std::string mark = std::string("---- ") + stamp + ": starting an instance\n";
-    if (::write(log.fd, mark.data(), mark.size()) < 0) {
-        // Not worth failing the start over: the instance's own lines may still get through.
-    }
-    log.start = ::lseek(log.fd, 0, SEEK_END);
+    // Not worth failing the start over: the instance's own lines may still get through.
+    (void)writeAll(log.fd.get(), mark);
+    log.start = ::lseek(log.fd.get(), 0, SEEK_END);
     if (log.start < 0) log.start = 0;
     return {std::move(log), {}};
 }

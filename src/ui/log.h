@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/fd.h"
 
 #include <string>
 #include <sys/types.h>
@@ -18,7 +19,7 @@ Result<std::string> logPath();
 // The log opened for appending by an instance about to start, and where that instance's
 // lines begin.
 struct OpenLog {
-    int fd = -1;
+    UniqueFd fd;
     std::string path;
     off_t start = 0;
 };

@@ -80,8 +80,7 @@ char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop
     if (std::string refused = unreadableAccent(parsed.value); !refused.empty())
         return strdup(refused.c_str());
 
-    char accent[16];
-    std::snprintf(accent, sizeof accent, "#%06x", static_cast<unsigned>(parsed.value));
+    const std::string accent = hex(parsed.value);
     // The file is written first: the running picker changes only after the settings are safe.
     if (Error err = saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0))
         return strdup(("could not save: " + err.text()).c_str());

@@ -1,21 +1,13 @@
 #include "ui/notice.h"
 
+#include "base/main_loop.h"
 #include "window/bridge.h"
-
-#include <glib.h>
 
 #include <iostream>
 
 namespace {
 
 std::string shown;
-
-gboolean showPosted(gpointer data) {
-    auto *text = static_cast<std::string *>(data);
-    showNotice(*text);
-    delete text;
-    return G_SOURCE_REMOVE;
-}
 
 } // namespace
 
@@ -35,7 +27,7 @@ const std::string &currentNotice() {
     return shown;
 }
 
-// runs on any thread: the default main context's idle queue is thread-safe.
+// runs on any thread
 void postNotice(std::string text) {
-    g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, showPosted, new std::string(std::move(text)), nullptr);
+    postToMainLoop([text = std::move(text)] { showNotice(text); });
 }

@@ -1,5 +1,8 @@
 #include "ui/pick.h"
 
+#include "base/fd.h"
+#include "base/main_loop.h"
+#include "base/spawn.h"
 #include "ui/focused_window.h"
 #include "ui/notice.h"
 #include "ui/state.h"
@@ -14,13 +17,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -52,13 +52,6 @@ constexpr const char *kStillCopied =
 
 // The failure last shown; "" once a paste went through.
 std::string lastFailure;
-
-gboolean deliverOutcome(gpointer data) {
-    auto *message = static_cast<std::string *>(data);
-    pasteOutcome(*message);
-    delete message;
-    return G_SOURCE_REMOVE;
-}
 
 } // namespace
 
@@ -121,56 +114,48 @@ PasteEnv currentPasteEnv(std::string target) {
             std::move(target)};
 }
 
-Error runQuiet(const std::vector<std::string> &argv) {
-    if (argv.empty()) return Error("no command");
-    std::vector<std::string> copies = argv;
-    std::vector<char *> args;
-    for (std::string &a : copies)
-        args.push_back(a.data());
-    args.push_back(nullptr);
+namespace {
 
+// A tool's run: how it failed (no error when it succeeded) and the last line of its complaint.
+struct ToolRun {
+    Error err;
+    std::string complaint;
+};
+
+ToolRun runTool(const std::vector<std::string> &argv) {
     // The tool's complaint is the most useful part of a failure: wtype says when the compositor
     // refuses it a virtual keyboard.
-    int err[2];
-    if (::pipe2(err, O_CLOEXEC) != 0) return Error(std::string("pipe: ") + std::strerror(errno));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    pid_t pid = 0;
-    int rc = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(err[1]);
-    if (rc != 0) {
-        ::close(err[0]);
-        return Error("start " + argv[0] + ": " + std::strerror(rc));
-    }
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return {sysError("pipe", errno), {}};
+    UniqueFd said_r(ends[0]), said_w(ends[1]);
+    Result<pid_t> child = spawnQuiet(argv, {said_w.get(), false});
+    said_w.reset(); // the child holds the only writing end left
+    if (child.err) return {child.err, {}};
     std::string said;
     char buf[512];
     for (;;) {
-        ssize_t n = ::read(err[0], buf, sizeof buf);
+        ssize_t n = ::read(said_r.get(), buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         said.append(buf, static_cast<size_t>(n));
         if (said.size() > kToolOutput) said.erase(0, said.size() - kToolOutput);
     }
-    ::close(err[0]);
+    said_r.reset();
 
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return Error(std::string("wait: ") + std::strerror(errno));
+    while (::waitpid(child.value, &status, 0) < 0) {
+        if (errno != EINTR) return {sysError("wait", errno), {}};
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-    std::string how;
-    if (WIFEXITED(status))
-        how = "exit status " + std::to_string(WEXITSTATUS(status));
-    else if (WIFSIGNALED(status))
-        how = std::string("signal: ") + strsignal(WTERMSIG(status));
-    else
-        how = "ended abnormally";
-    const std::string line = lastLine(said);
-    return Error(line.empty() ? how : how + ": " + line);
+    const std::string how = exitText(status);
+    if (how.empty()) return {};
+    std::string line = lastLine(said);
+    return {Error(line.empty() ? how : how + ": " + line), std::move(line)};
+}
+
+} // namespace
+
+Error runQuiet(const std::vector<std::string> &argv) {
+    return runTool(argv).err;
 }
 
 // runs on a paste thread
@@ -185,14 +170,15 @@ std::string paste(const std::string &x11Target, bool primaryHoldsFace) {
     env.primaryHoldsFace = primaryHoldsFace;
     std::vector<std::string> cmd = pasteCommand(env);
     if (cmd.empty()) return pasteUnavailable(env);
-    Error err = runQuiet(cmd);
-    if (!err) return "";
+    const ToolRun run = runTool(cmd);
+    if (!run.err) return "";
     const std::string tool = cmd[0].substr(cmd[0].rfind('/') + 1);
-    if (err.text().find("virtual keyboard") != std::string::npos)
+    // wtype has no status of its own for a compositor without the protocol: only its words say so.
+    if (run.complaint.find("virtual keyboard") != std::string::npos)
         return "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on Wayland do "
                "not)." +
                std::string(kStillCopied);
-    return "could not paste: " + tool + ": " + err.text() + "." + kStillCopied;
+    return "could not paste: " + tool + ": " + run.err.text() + "." + kStillCopied;
 }
 
 void pasteOutcome(const std::string &message) {
@@ -225,8 +211,7 @@ void goPick(int index) {
     try {
         std::thread([target, primary] {
             // runs on a paste thread; the outcome goes back to the main loop
-            g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, deliverOutcome, new std::string(paste(target, primary)),
-                            nullptr);
+            postToMainLoop([message = paste(target, primary)] { pasteOutcome(message); });
         }).detach();
     } catch (const std::system_error &e) {
         std::cerr << "zelvorn-picker: paste: " << e.what() << '\n';

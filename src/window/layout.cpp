@@ -1,5 +1,7 @@
 #include "window/layout.h"
 
+#include "base/panel_size.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,9 +9,10 @@
 
 Rect panel_rect(int width, int height) {
     if (!ws.layer_mode) return {0, 0, double(width), double(height)};
-    // A full-screen overlay: keep 40 pixels of margin and never grow beyond 1100 x 700.
-    int pw = width > 80 ? std::min(width, 1180) - 80 : 1;
-    int ph = height > 80 ? std::min(height, 780) - 80 : 1;
+    // A full-screen overlay: keep the margin and never grow beyond the default size; at least
+    // one pixel when the margin leaves nothing.
+    int pw = std::max(panelSide(width, kPanelWidth), 1);
+    int ph = std::max(panelSide(height, kPanelHeight), 1);
     return {double((width - pw) / 2), double((height - ph) / 2), double(pw), double(ph)};
 }
 

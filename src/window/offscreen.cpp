@@ -2,6 +2,7 @@
 #include <gtk-layer-shell.h>
 
 #include "window/bridge.h"
+#include "window/geometry.h"
 #include "window/layout.h"
 #include "window/paint.h"
 #include "window/state.h"
@@ -11,9 +12,7 @@ int zv_render(const char *path, const char *query, int settings, int layer, int 
     g_free(ws.render_query);
     ws.render_query = g_strdup(query);
     ws.layer_mode = layer;
-    Rect p = panel_rect(width, height);
-    ws.panel_w = int(p.w);
-    ws.panel_h = int(p.h);
+    take_panel_geometry(width, height);
     ensure_arrays();
     clamp_scroll();
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "window/focus.h"
+#include "window/geometry.h"
 #include "window/paint_parts.h"
 #include "window/style.h"
 #include "window/window.h"
@@ -220,18 +221,10 @@ void rounded_rect(cairo_t *cr, double radius, const Rect &r) {
 // ---- the frame --------------------------------------------------------------------------
 
 gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer) {
-    if (ws.picker_window) {
-        // The window never declares itself opaque: the corners and the overlay's margin show through.
-        if (GdkWindow *win = gtk_widget_get_window(ws.picker_window))
-            gdk_window_set_opaque_region(win, nullptr);
-    }
+    clear_opaque_region();
     int width = gtk_widget_get_allocated_width(widget);
     int height = gtk_widget_get_allocated_height(widget);
-    Rect p = panel_rect(width, height);
-    ws.panel_x = p.x;
-    ws.panel_y = p.y;
-    ws.panel_w = int(p.w);
-    ws.panel_h = int(p.h);
+    take_panel_geometry(width, height);
     paint_panel(cr, width, height);
     frame_drawn();
     return TRUE;

@@ -13,22 +13,15 @@ const char *const switch_labels[switch_count] = {"Paste after picking", "Keep pi
                                                  "Show tags under faces"};
 const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
 
-Rgb rgb_of(uint32_t c) {
-    return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
-}
-
 } // namespace
 
 bool accent_text_valid(const char *text) {
-    const char *p = text;
-    while (g_ascii_isspace(*p))
-        p++;
-    if (*p == '#') p++;
-    for (int i = 0; i < 6; i++, p++)
-        if (!g_ascii_isxdigit(*p)) return false;
-    while (g_ascii_isspace(*p))
-        p++;
-    return *p == '\0';
+    std::string_view s = text;
+    while (!s.empty() && g_ascii_isspace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && g_ascii_isspace(s.back()))
+        s.remove_suffix(1);
+    return hexColour(s).has_value();
 }
 
 void draw_button(cairo_t *cr, PangoLayout *layout, const char *label, bool highlighted, const Rect &r) {
@@ -82,7 +75,7 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
             cairo_stroke(cr);
         }
         rounded_rect(cr, 4, r);
-        set_colour(cr, rgb_of(uint32_t(std::strtoul(swatch_colors[i] + 1, nullptr, 16))));
+        set_colour(cr, rgbOf(hexColour(swatch_colors[i]).value_or(0)));
         cairo_fill_preserve(cr);
         if (ws.settings_hover == hit_swatch0 + i)
             set_colour(cr, ws.ui_palette.text);

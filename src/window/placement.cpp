@@ -1,16 +1,18 @@
 #include "window/placement.h"
 
+#include "base/panel_size.h"
+
 #include <algorithm>
 
 // Without a monitor the window keeps its default size on a nominal 1280 x 800 area.
 static constexpr WorkArea fallback_area{0, 0, 1280, 800};
 
-// One side of the window: 80 pixels less than the area, capped at 1100 (width) or 700 (height).
-// An area of 80 pixels or less leaves nothing after the margin; the window then takes the whole
-// area (and at least one pixel), which still fits and stays usable as far as the area allows.
+// One side of the window: the margin less than the area, at most the default size. An area the
+// margin leaves nothing of is taken whole (at least one pixel), which still fits and stays
+// usable as far as the area allows.
 static int side(int area, int cap) {
-    if (area <= 80) return std::max(area, 1);
-    return std::min(area, cap + 80) - 80;
+    const int s = panelSide(area, cap);
+    return s > 0 ? s : std::max(area, 1);
 }
 
 // Centred on the pointer, then pushed inside [lo, lo + len); the far edge wins when the window
@@ -25,8 +27,8 @@ static int position(int pointer, int size, int lo, int len) {
 Placement place_window(int px, int py, std::optional<WorkArea> work) {
     WorkArea a = work.value_or(fallback_area);
     Placement p;
-    p.w = side(a.w, 1100);
-    p.h = side(a.h, 700);
+    p.w = side(a.w, kPanelWidth);
+    p.h = side(a.h, kPanelHeight);
     p.x = position(px, p.w, a.x, a.w);
     p.y = position(py, p.h, a.y, a.h);
     return p;

@@ -64,16 +64,8 @@ void clamp_scroll() {
     if (ws.chip_scroll < 0) ws.chip_scroll = 0;
 }
 
-static double component(uint32_t rgb, int shift) {
-    return double((rgb >> shift) & 0xff) / 255.0;
-}
-
-static Rgb to_rgb(uint32_t rgb) {
-    return {component(rgb, 16), component(rgb, 8), component(rgb, 0)};
-}
-
 void zv_set_palette(uint32_t accent, uint32_t accent_dim, uint32_t bg, uint32_t text, uint32_t secondary) {
-    ws.base_palette = {to_rgb(accent), to_rgb(accent_dim), to_rgb(bg), to_rgb(text), to_rgb(secondary)};
+    ws.base_palette = {rgbOf(accent), rgbOf(accent_dim), rgbOf(bg), rgbOf(text), rgbOf(secondary)};
     apply_contrast();
     queue_redraw();
 }

@@ -4,6 +4,9 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 
+#include "base/colour.h"
+#include "base/panel_size.h"
+
 struct Tile {
     char *face; // own copy (g_strdup)
     char *tags; // own copy; "" means no second line
@@ -15,10 +18,6 @@ struct Chip {
     int on;
     double x; // left edge within the chip row content, before chip_scroll; written by painting
     double w; // painted width; written by painting
-};
-
-struct Rgb {
-    double r = 0, g = 0, b = 0;
 };
 
 struct UiPalette {
@@ -58,7 +57,7 @@ struct WindowState {
     double chip_scroll = 0;
     double chips_extent = 0;
     double panel_x = 0, panel_y = 0;
-    int panel_w = 1100, panel_h = 700;
+    int panel_w = kPanelWidth, panel_h = kPanelHeight;
     int hover_tile = -1;
     int hover_chip = -1;
     int hover_gear = 0;

@@ -1,12 +1,15 @@
 // Toolkit start, the widget tree, the main loop and the clipboard.
 #include "window/window.h"
 
+#include "base/panel_size.h"
+
 #include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
 #include "window/a11y.h"
 #include "window/bridge.h"
 #include "window/desktop_prefs.h"
+#include "window/geometry.h"
 #include "window/input.h"
 #include "window/layout.h"
 #include "window/paint.h"
@@ -116,11 +119,6 @@ void zv_copy_primary(const char *text) {
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_PRIMARY), text, -1);
 }
 
-void clear_opaque_region() {
-    if (!ws.picker_window) return;
-    if (GdkWindow *w = gtk_widget_get_window(ws.picker_window)) gdk_window_set_opaque_region(w, nullptr);
-}
-
 // Layer mode: the overlay covers the whole output; clicks beside the panel belong to the
 // windows beneath, so only the panel takes input.
 static void limit_input_to_panel(GdkWindow *w) {
@@ -131,7 +129,6 @@ static void limit_input_to_panel(GdkWindow *w) {
 }
 
 gboolean on_map(GtkWidget *, GdkEvent *, gpointer) {
-    // The panel has rounded corners and a translucent fill: no part of the surface is opaque.
     clear_opaque_region();
     // Hiding destroys the layer surface and the next show makes a new one, which starts taking
     // input everywhere; the canvas keeps its size, so no size-allocate comes to set it again.
@@ -141,15 +138,10 @@ gboolean on_map(GtkWidget *, GdkEvent *, gpointer) {
 }
 
 void on_canvas_size_allocate(GtkWidget *, GdkRectangle *allocation, gpointer) {
-    Rect panel = panel_rect(allocation->width, allocation->height);
-    ws.panel_x = panel.x;
-    ws.panel_y = panel.y;
-    ws.panel_w = int(panel.w);
-    ws.panel_h = int(panel.h);
-    if (GdkWindow *w = ws.picker_window ? gtk_widget_get_window(ws.picker_window) : nullptr) {
+    take_panel_geometry(allocation->width, allocation->height);
+    if (GdkWindow *w = ws.picker_window ? gtk_widget_get_window(ws.picker_window) : nullptr)
         if (ws.layer_mode) limit_input_to_panel(w);
-        gdk_window_set_opaque_region(w, nullptr);
-    }
+    clear_opaque_region();
     check_load_more(); // a taller grid may show the end of what is loaded
 }
 
@@ -208,7 +200,7 @@ static GtkWidget *new_picker_window() {
     GdkDisplay *display = gdk_display_get_default();
     if (display && GDK_IS_X11_DISPLAY(display)) gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
     gtk_window_set_position(win, GTK_WIN_POS_MOUSE);
-    gtk_window_set_default_size(win, 1100, 700);
+    gtk_window_set_default_size(win, kPanelWidth, kPanelHeight);
 
     if (gtk_layer_is_supported()) {
         ws.layer_mode = 1;

@@ -12,7 +12,5 @@ gboolean on_map(GtkWidget *widget, GdkEvent *event, gpointer data);
 void on_canvas_size_allocate(GtkWidget *widget, GdkRectangle *allocation, gpointer data);
 // The overlay's "get-child-position": lays each entry over its painted box.
 gboolean place_entry(GtkOverlay *overlay, GtkWidget *child, GdkRectangle *allocation, gpointer data);
-// Clears the opaque region of the toplevel's surface, when it has one.
-void clear_opaque_region();
 // Called at the end of every paint of the picker: runs what zv_when_settled keeps waiting.
 void frame_drawn();

@@ -1,14 +1,11 @@
 #include "theme/tray_icon.h"
 
+#include "base/resources.h"
 #include "support/fixtures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
-
-extern "C" {
-#include "zv_resources.h"
-}
 
 #include <optional>
 #include <string>
@@ -39,9 +36,7 @@ Pixels fromPixbuf(GdkPixbuf *pb) {
 }
 
 Pixels resourceHeart() {
-    if (!zv_get_resource()) zv_register_resource();
-    GBytes *bytes = g_resource_lookup_data(zv_get_resource(), "/org/zelvorn/picker/heart.png",
-                                           G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+    GBytes *bytes = builtinResource("/org/zelvorn/picker/heart.png", nullptr);
     EXPECT_NE(bytes, nullptr);
     GInputStream *in = g_memory_input_stream_new_from_bytes(bytes);
     GdkPixbuf *pb = gdk_pixbuf_new_from_stream(in, nullptr, nullptr);

@@ -526,7 +526,8 @@ TEST_F(InstanceSocket, ToggleOrStartGivesUpWithTheLastErrorWrapped) {
     const std::string last = err.cause()->text();
     EXPECT_NE(last.find("zelvorn-picker.sock"), std::string::npos) << last;
     EXPECT_EQ(err.text(), "started, but the socket never answered: " + last);
-    EXPECT_TRUE(err.is(last));
+    // A socket that never answered is no unusable directory: the wrap keeps the cause's kind.
+    EXPECT_FALSE(err.is(instance::kUnusableSocketDir));
 }
 
 // Without XDG_RUNTIME_DIR, in a temporary directory that other users can write into.
@@ -779,7 +780,7 @@ TEST(InstanceLog, OversizedLogIsMovedAsideAtTheNextStart) {
         }
         Result<OpenLog> opened = openLog();
         ASSERT_FALSE(opened.err) << opened.err.text();
-        ::close(opened.value.fd);
+        opened.value.fd.reset();
         const bool moved = size > kLogCap;
         EXPECT_EQ(fs::exists(log.string() + ".old"), moved) << size;
         if (moved) {

@@ -225,7 +225,7 @@ TEST(RunQuiet, ReportsWhatStopsTheCommand) {
         {{"/bin/sh", "-c", "exit 0"}, ""},
         {{"/bin/sh", "-c", "exit 7"}, "exit status 7"},
         {{"/bin/sh", "-c", "kill -TERM $$"}, "signal: Terminated"},
-        {{"/nonexistent/tool"}, "start /nonexistent/tool: No such file or directory"},
+        {{"/nonexistent/tool"}, "start /nonexistent/tool: no such file or directory"},
         // stdout goes to /dev/null and stderr is read: nothing reaches our own streams
         {{"/bin/sh", "-c", "echo noise; echo noise >&2; test \"$(readlink /proc/$$/fd/0)\" = /dev/null"}, ""},
         // a failing tool's last line of complaint says why
