@@ -177,40 +177,39 @@ bool lockWithin(int fd, std::chrono::milliseconds limit) {
     }
 }
 
+// Saves by the fixed name take turns on a lock of the directory, not of the temporary file:
+// each save renames its temporary away, so a lock on it is gone with it, and a save waiting
+// there found a new temporary each time it woke for as long as another process kept saving.
 Error replaceThroughTemporaryName(const std::string &path, const std::string &real, std::string_view data,
                                   mode_t mode) {
+    const std::string dir = dirName(real);
+    UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd) return pathError("open", path, errno);
+    if (!lockWithin(dirFd.get(), std::chrono::seconds(5))) return pathError("open", path, EWOULDBLOCK);
+
     const std::string tmp = temporaryName(real);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        UniqueFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!fd) return pathError("open", path, errno);
-        // Two saves at once must not write into one file: the lock takes turns, and the name
-        // must still lead to this very file, which the other save may have renamed away.
-        struct stat held {};
-        struct stat named {};
-        if (!lockWithin(fd.get(), std::chrono::seconds(2))) return pathError("open", path, EWOULDBLOCK);
-        if (::fstat(fd.get(), &held) != 0 || ::lstat(tmp.c_str(), &named) != 0 ||
-            held.st_ino != named.st_ino || held.st_dev != named.st_dev)
-            continue;
-        if (held.st_nlink != 1) {
-            // Linked elsewhere too: truncating it would change that other file.
-            fd.reset();
-            ::unlink(tmp.c_str());
-            continue;
-        }
-        int err = 0;
-        if (::ftruncate(fd.get(), 0) != 0) err = errno;
-        if (!err) err = writeAll(fd.get(), data);
-        if (!err && fsync(fd.get()) != 0) err = errno;
-        // Renamed while still locked: a save waiting for the lock then finds the name gone.
-        if (!err && ::rename(tmp.c_str(), real.c_str()) != 0) err = errno;
-        if (err) ::unlink(tmp.c_str());
+    UniqueFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!fd) return pathError("open", path, errno);
+    struct stat held {};
+    if (::fstat(fd.get(), &held) != 0) return pathError("open", path, errno);
+    if (held.st_nlink != 1) {
+        // Linked elsewhere too: truncating it would change that other file.
         fd.reset();
-        if (err) return pathError("write", path, err);
-        syncDir(dirName(real));
-        removeStaleTemporaries(real);
-        return {};
+        ::unlink(tmp.c_str());
+        fd = UniqueFd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!fd) return pathError("open", path, errno);
     }
-    return pathError("open", path, EBUSY);
+    int err = 0;
+    if (::ftruncate(fd.get(), 0) != 0) err = errno;
+    if (!err) err = writeAll(fd.get(), data);
+    if (!err && fsync(fd.get()) != 0) err = errno;
+    if (!err && ::rename(tmp.c_str(), real.c_str()) != 0) err = errno;
+    if (err) ::unlink(tmp.c_str());
+    fd.reset();
+    if (err) return pathError("write", path, err);
+    syncDir(dir);
+    removeStaleTemporaries(real);
+    return {};
 }
 
 } // namespace
