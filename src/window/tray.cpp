@@ -1,4 +1,5 @@
 // The tray indicator and its menu.
+#include <gdk/gdkx.h>
 #include <libayatana-appindicator/app-indicator.h>
 
 #include "window/bridge.h"
@@ -41,6 +42,15 @@ void zv_tray(const char *icon) {
     // the life of the process; without a bus this is NULL and the indicator falls back itself.
     static GDBusConnection *session_bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     (void)session_bus;
+    // With no tray watcher the indicator falls back to an XEmbed status icon, which only an X11
+    // desktop can show; elsewhere that icon asks the toolkit for a tray widget that does not
+    // exist (a GTK critical at every start) and shows nothing. There the picker waits for a
+    // watcher to appear instead, and the gear and Ctrl+, stand in for the menu meanwhile.
+    GdkDisplay *display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display)) {
+        auto *klass = static_cast<AppIndicatorClass *>(g_type_class_ref(APP_INDICATOR_TYPE));
+        klass->fallback = nullptr;
+    }
     AppIndicator *ind = app_indicator_new("zelvorn-picker", icon, APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
     ws.indicator = ind;
     app_indicator_set_title(ind, "Zelvorn Picker");

@@ -198,8 +198,12 @@ static GtkWidget *new_picker_window() {
     gtk_window_set_skip_taskbar_hint(win, TRUE);
     gtk_window_set_skip_pager_hint(win, TRUE);
     GdkDisplay *display = gdk_display_get_default();
-    if (display && GDK_IS_X11_DISPLAY(display)) gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
-    gtk_window_set_position(win, GTK_WIN_POS_MOUSE);
+    // Only X11 lets a client place its window at the pointer; a Wayland compositor places the
+    // window itself, and asking there reads a seat a headless compositor may not have.
+    if (display && GDK_IS_X11_DISPLAY(display)) {
+        gtk_window_set_type_hint(win, GDK_WINDOW_TYPE_HINT_UTILITY);
+        gtk_window_set_position(win, GTK_WIN_POS_MOUSE);
+    }
     gtk_window_set_default_size(win, kPanelWidth, kPanelHeight);
 
     if (gtk_layer_is_supported()) {

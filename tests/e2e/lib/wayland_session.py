@@ -45,22 +45,10 @@ SKIP = 77  # CTest's SKIP_RETURN_CODE for a missing optional tool
 _PR_SET_CHILD_SUBREAPER = 36
 
 
-# Fault lines the Wayland sessions let through, each a library's, each named here.
-#
-# With no StatusNotifierWatcher to register with (these sessions have no session bus),
-# libayatana-appindicator3 falls back to GTK 3's GtkStatusIcon, whose
-# gtk_status_icon_set_from_file asks gtk_widget_get_scale_factor about a tray widget that only
-# the X11 backend creates. Once per start; the picker has no tray there either way.
-STATUS_ICON_FALLBACK = re.compile(r"Gtk-CRITICAL \*\*: [\d:.]+: gtk_widget_get_scale_factor: "
-                                  r"assertion 'GTK_IS_WIDGET \(widget\)' failed$")
-# Headless weston has no seat at all, and GTK 3 takes the default seat for granted: showing a
-# window placed at the pointer (GTK_WIN_POS_MOUSE) asks the missing seat for its pointer and
-# that pointer for its position, and a focus change asks it for its keyboard. Only for a
-# picker on a compositor without a seat.
-NO_SEAT = re.compile(r"Gdk-CRITICAL \*\*: [\d:.]+: (gdk_seat_get_pointer|gdk_seat_get_keyboard): "
-                     r"assertion 'GDK_IS_SEAT \(seat\)' failed$|"
-                     r"Gdk-CRITICAL \*\*: [\d:.]+: gdk_device_get_position_double: "
-                     r"assertion 'GDK_IS_DEVICE \(device\)' failed$")
+# Headless weston has no seat at all, and GTK 3 takes the default seat for granted: its own
+# handling of a focus change asks the missing seat for its keyboard (the picker itself never
+# asks for a keyboard device). Only for a picker on a compositor without a seat.
+NO_SEAT = re.compile(r"Gdk-CRITICAL \*\*: [\d:.]+: gdk_seat_get_keyboard: assertion 'GDK_IS_SEAT \(seat\)' failed$")
 
 
 class Failure(AssertionError):
@@ -478,8 +466,8 @@ class Picker:
                  catalogue=True, seat=True):
         self.s = session
         session.pickers.append(self)
-        # The fault lines its output may hold (see STATUS_ICON_FALLBACK and NO_SEAT).
-        self.allowed_faults = (STATUS_ICON_FALLBACK,) if seat else (STATUS_ICON_FALLBACK, NO_SEAT)
+        # The fault lines its output may hold (see NO_SEAT).
+        self.allowed_faults = () if seat else (NO_SEAT,)
         self.program = program
         self.runtime = session.mkdir(name + "-run", 0o700)
         self.config_home = session.mkdir(name + "-config", 0o755)
