@@ -28,7 +28,7 @@ Result<IndexPtr> builtinIndex() {
     // Opened once: the tables are checked on the first call, and later calls share the index.
     static const Result<IndexPtr> index = []() -> Result<IndexPtr> {
         Result<std::shared_ptr<IndexForm>> form = openForm(builtinForm());
-        if (form.err) return {{}, Error::wrap("built-in catalogue: " + form.err.text(), form.err)};
+        if (form.err) return fail(Error::wrap("built-in catalogue: " + form.err.text(), form.err));
         return {indexOn(std::move(form.value)), {}};
     }();
     return index;

@@ -15,17 +15,11 @@ Result<std::string> configDir() {
     std::string base;
     const char *xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg) {
-        if (xdg[0] != '/') {
-            r.err = Error("path in $XDG_CONFIG_HOME is relative");
-            return r;
-        }
+        if (xdg[0] != '/') return fail(Error("path in $XDG_CONFIG_HOME is relative"));
         base = xdg;
     } else {
         const char *home = std::getenv("HOME");
-        if (!home || !*home) {
-            r.err = Error("neither $XDG_CONFIG_HOME nor $HOME are defined");
-            return r;
-        }
+        if (!home || !*home) return fail(Error("neither $XDG_CONFIG_HOME nor $HOME are defined"));
         base = std::string(home) + "/.config";
     }
     r.value = joinPath(base, "zelvorn-picker");
@@ -88,17 +82,11 @@ Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEn
     if (failedEntry) *failedEntry = -1;
     Result<std::vector<Entry>> r;
     JsonDoc doc;
-    if (Error e = doc.parse(bytes)) {
-        r.err = std::move(e);
-        return r;
-    }
+    if (Error e = doc.parse(bytes)) return fail(std::move(e));
     simdjson::dom::element root = doc.root();
     if (root.is_null()) return r;
     simdjson::dom::array arr;
-    if (root.get(arr)) {
-        r.err = jsonTypeError(root, "value", "[]Entry");
-        return r;
-    }
+    if (root.get(arr)) return fail(jsonTypeError(root, "value", "[]Entry"));
     std::vector<Entry> &entries = r.value;
     entries.reserve(arr.size());
     for (simdjson::dom::element item : arr) {
@@ -106,9 +94,7 @@ Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEn
         if (item.is_null()) continue;
         if (Error err = decodeEntry(item, e)) {
             if (failedEntry) *failedEntry = static_cast<int>(entries.size()) - 1;
-            r.err = std::move(err);
-            entries.clear();
-            return r;
+            return fail(std::move(err));
         }
     }
     return r;
@@ -119,21 +105,12 @@ Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEn
 Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry) {
     Result<IndexPtr> r;
     Result<std::vector<Entry>> decoded = decodeCatalogue(bytes, failedEntry);
-    if (decoded.err) {
-        r.err = std::move(decoded.err);
-        return r;
-    }
-    if (decoded.value.empty()) {
-        r.err = Error("zelvorn data is empty");
-        return r;
-    }
+    if (decoded.err) return fail(std::move(decoded.err));
+    if (decoded.value.empty()) return fail(Error("zelvorn data is empty"));
     std::vector<uint64_t> block = prepareForm(decoded.value);
     decoded.value = {}; // the entries' strings are copied into the block: no need to hold both
     Result<std::shared_ptr<IndexForm>> form = openForm(block);
-    if (form.err) {
-        r.err = std::move(form.err);
-        return r;
-    }
+    if (form.err) return fail(std::move(form.err));
     // Moving a vector keeps its buffer, which the form's tables point into.
     form.value->owned = std::move(block);
     r.value = indexOn(std::move(form.value));

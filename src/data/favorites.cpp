@@ -19,10 +19,7 @@ std::string favoritesPath() {
 Result<std::vector<std::string>> decodeFavorites(std::string_view bytes) {
     Result<std::vector<std::string>> r;
     Result<std::vector<std::string>> decoded = jsonReadStringArray(bytes);
-    if (decoded.err) {
-        r.err = decoded.err;
-        return r;
-    }
+    if (decoded.err) return fail(decoded.err);
     // taken views the strings inside list, so list must never reallocate.
     std::vector<std::string> &list = r.value;
     list.reserve(decoded.value.size());
@@ -41,7 +38,7 @@ Result<std::vector<std::string>> readFavorites(const std::string &path) {
     Result<std::string> file = readFile(path, kFavoritesLimit);
     if (file.err) {
         if (fileMissing(path)) return {};
-        return {{}, file.err};
+        return fail(file.err);
     }
     return decodeFavorites(file.value);
 }

@@ -276,20 +276,13 @@ Result<std::shared_ptr<IndexForm>> openForm(std::span<const uint64_t> block) {
     Result<std::shared_ptr<IndexForm>> r;
     const auto *base = reinterpret_cast<const char *>(block.data());
     Header h;
-    if (block.size_bytes() < sizeof h) {
-        r.err = Error("prepared catalogue is cut short");
-        return r;
-    }
+    if (block.size_bytes() < sizeof h) return fail(Error("prepared catalogue is cut short"));
     std::memcpy(&h, base, sizeof h);
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
-        r.err = Error("prepared catalogue is of another layout");
-        return r;
-    }
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0)
+        return fail(Error("prepared catalogue is of another layout"));
     for (const auto &s : h.at)
-        if (s.offset % 8 || s.offset > block.size_bytes() || s.size > block.size_bytes() - s.offset) {
-            r.err = Error("prepared catalogue is cut short");
-            return r;
-        }
+        if (s.offset % 8 || s.offset > block.size_bytes() || s.size > block.size_bytes() - s.offset)
+            return fail(Error("prepared catalogue is cut short"));
     auto f = std::make_shared<IndexForm>();
     f->n = h.entries;
     f->cats = h.cats;
@@ -308,10 +301,8 @@ Result<std::shared_ptr<IndexForm>> openForm(std::span<const uint64_t> block) {
     f->hayText = at(kHayText);
     f->sig = reinterpret_cast<const uint64_t *>(at(kSig));
     f->byFace = reinterpret_cast<const int32_t *>(at(kByFace));
-    if (f->n == 0 || f->n > INT32_MAX || !tablesFit(*f, h)) {
-        r.err = Error("prepared catalogue is damaged");
-        return r;
-    }
+    if (f->n == 0 || f->n > INT32_MAX || !tablesFit(*f, h))
+        return fail(Error("prepared catalogue is damaged"));
     r.value = std::move(f);
     return r;
 }

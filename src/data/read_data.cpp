@@ -12,7 +12,7 @@ Result<IndexPtr> readDataIn(const Result<std::string> &dir) {
         // Only a file that cannot be read falls back; one that reads but does not load is the
         // user's to fix, and hiding it behind the built-in faces would only confuse. So is a
         // file refused for its kind or its size.
-        if (file.err.is(kNotRegularFile) || file.err.is(kOverSizeLimit)) return {{}, file.err};
+        if (file.err.is(kNotRegularFile) || file.err.is(kOverSizeLimit)) return fail(file.err);
         if (!file.err) {
             int entry = -1;
             Result<IndexPtr> r = loadIndex(file.value, &entry);
@@ -24,7 +24,7 @@ Result<IndexPtr> readDataIn(const Result<std::string> &dir) {
                 where = path + (syntax[0] >= '0' && syntax[0] <= '9' ? ":" : ": ") + syntax;
             else
                 where = path + ": " + r.err.text();
-            return {{}, Error::wrap(std::move(where), r.err)};
+            return fail(Error::wrap(std::move(where), r.err));
         }
     }
     return builtinIndex();
