@@ -32,6 +32,20 @@ std::string sizeText(size_t bytes);
 // reader falls back to its defaults without a word.
 bool fileMissing(const std::string &path);
 
+// A file of the user's that may not exist yet (favourites, settings): no path or no file reads
+// as T's default; a file that exists but cannot be read is an error, and one that reads is
+// handed to decode, a function of std::string_view returning Result<T>.
+template <class T, class Decode>
+Result<T> readOptionalFile(const std::string &path, size_t limit, Decode decode) {
+    if (path.empty()) return {};
+    Result<std::string> file = readFile(path, limit);
+    if (file.err) {
+        if (fileMissing(path)) return {};
+        return fail(std::move(file.err));
+    }
+    return decode(std::string_view(file.value));
+}
+
 // Replaces the contents of path with data so that a reader (or a crash) sees either the old
 // file or the new one, never a part of it: the bytes go to an anonymous temporary file in the
 // target's directory (O_TMPFILE), are flushed to disk, linked in under the file's fixed

@@ -34,13 +34,7 @@ Result<std::vector<std::string>> decodeFavorites(std::string_view bytes) {
 }
 
 Result<std::vector<std::string>> readFavorites(const std::string &path) {
-    if (path.empty()) return {};
-    Result<std::string> file = readFile(path, kFavoritesLimit);
-    if (file.err) {
-        if (fileMissing(path)) return {};
-        return fail(file.err);
-    }
-    return decodeFavorites(file.value);
+    return readOptionalFile<std::vector<std::string>>(path, kFavoritesLimit, decodeFavorites);
 }
 
 std::vector<std::string> loadFavorites(const std::string &path) {

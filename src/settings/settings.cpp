@@ -46,13 +46,7 @@ Result<Settings> decodeSettings(std::string_view bytes) {
 }
 
 Result<Settings> readSettings(const std::string &path) {
-    if (path.empty()) return {};
-    Result<std::string> file = readFile(path, kSettingsLimit);
-    if (file.err) {
-        if (fileMissing(path)) return {};
-        return fail(file.err);
-    }
-    return decodeSettings(file.value);
+    return readOptionalFile<Settings>(path, kSettingsLimit, decodeSettings);
 }
 
 Settings loadSettings(const std::string &path) {
