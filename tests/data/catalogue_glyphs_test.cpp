@@ -1,8 +1,8 @@
 // Every face of the built-in catalogue must show: each glyph drawn by an installed font,
 // nearly every face narrow enough for a tile at the smallest face size, no text that
 // would break a tile's single line, and nothing invisible.
-#include "support/test_catalogue.h"
 #include "data/catalogue.h"
+#include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
@@ -23,7 +23,7 @@ constexpr int kSmallestPx = 12;
 constexpr int kFaceAreaPx = 137;
 
 class FaceLayout {
-public:
+  public:
     FaceLayout() {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
         cr_ = cairo_create(surface_);
@@ -55,7 +55,7 @@ public:
         return logical.width;
     }
 
-private:
+  private:
     cairo_surface_t *surface_ = nullptr;
     cairo_t *cr_ = nullptr;
     PangoLayout *layout_ = nullptr;
@@ -109,7 +109,8 @@ const Index &builtin() {
 
 std::string listed(const std::vector<std::string> &faces, size_t most = 25) {
     std::string out;
-    for (size_t i = 0; i < faces.size() && i < most; ++i) out += "\n  " + faces[i];
+    for (size_t i = 0; i < faces.size() && i < most; ++i)
+        out += "\n  " + faces[i];
     if (faces.size() > most) out += "\n  ... and " + std::to_string(faces.size() - most) + " more";
     return out;
 }
@@ -127,24 +128,26 @@ TEST(CatalogueGlyphs, ChecksTellGoodTextFromBad) {
         std::string text;
         bool bad;
     } cases[] = {
-        {"(^_^)", false},           {"\xc2\xaf\\_(\xe3\x83\x84)_/\xc2\xaf", false},
-        {"(^_^)\n", true},          {"a\tb", true},
-        {"\x7f", true},             {"(\xc2\x85)", true}, // NEL
-        {"x\xe2\x80\xa8y", true},   {"\xff\xfe", true},   // line separator; not UTF-8
+        {"(^_^)", false},         {"\xc2\xaf\\_(\xe3\x83\x84)_/\xc2\xaf", false},
+        {"(^_^)\n", true},        {"a\tb", true},
+        {"\x7f", true},           {"(\xc2\x85)", true}, // NEL
+        {"x\xe2\x80\xa8y", true}, {"\xff\xfe", true},   // line separator; not UTF-8
     };
-    for (const auto &c : cases) EXPECT_EQ(hasBreakOrControl(c.text), c.bad) << c.text;
+    for (const auto &c : cases)
+        EXPECT_EQ(hasBreakOrControl(c.text), c.bad) << c.text;
 
     struct Invisible {
         std::string text, stray;
     } invisible[] = {
         {"(^_^)", ""},
-        {"( \xcd\xa1\xc2\xb0 \xcd\x9c\xca\x96 \xcd\xa1\xc2\xb0)", ""},                 // lenny: combining marks
+        {"( \xcd\xa1\xc2\xb0 \xcd\x9c\xca\x96 \xcd\xa1\xc2\xb0)", ""},               // lenny: combining marks
         {"\xe2\x94\xac\xe2\x94\x80\xe2\x94\xac\xef\xbb\xbf \xe3\x83\x8e", "U+FEFF"}, // byte order mark
         {"(^\xe2\x80\x8b_^)", "U+200B"},                                             // zero-width space
         {"(^_^)\xc2\xad", "U+00AD"},                                                 // soft hyphen
         {"\xe2\x80\x8d(^_^)\xe2\x81\xa0", "U+200D U+2060"},                          // joiners no face needs
     };
-    for (const auto &c : invisible) EXPECT_EQ(strayFormatCharacters(c.text), c.stray) << c.text;
+    for (const auto &c : invisible)
+        EXPECT_EQ(strayFormatCharacters(c.text), c.stray) << c.text;
 }
 
 TEST(CatalogueGlyphs, EveryFaceHasAGlyphForEveryCharacter) {
@@ -183,7 +186,8 @@ TEST(CatalogueGlyphs, NoFaceHoldsAnInvisibleFormatCharacterItDoesNotNeed) {
     EXPECT_TRUE(bad.empty()) << bad.size() << " faces hold invisible format characters:" << listed(bad);
     // Each needed joiner is still needed: the face named for it is in the catalogue and holds it.
     for (const NeededFormatCharacter &n : kNeededFormatCharacters) {
-        ASSERT_FALSE(index.positionsOf(n.face).empty()) << n.face << " (" << n.why << ") is not in the catalogue";
+        ASSERT_FALSE(index.positionsOf(n.face).empty())
+            << n.face << " (" << n.why << ") is not in the catalogue";
         EXPECT_NE(g_utf8_strchr(n.face, -1, n.c), nullptr)
             << n.face << " does not hold U+" << std::hex << n.c;
     }
@@ -196,7 +200,8 @@ TEST(CatalogueGlyphs, NoFaceHoldsALineBreakTabOrControlCharacter) {
     for (const Entry &e : entriesOf(index))
         if (e.T.empty() || hasBreakOrControl(e.T)) {
             std::string shown;
-            for (unsigned char ch : e.T) shown += (ch < 0x20 || ch == 0x7f) ? '?' : static_cast<char>(ch);
+            for (unsigned char ch : e.T)
+                shown += (ch < 0x20 || ch == 0x7f) ? '?' : static_cast<char>(ch);
             bad.push_back("[" + shown + "]   (" + e.C + ")");
         }
     EXPECT_TRUE(bad.empty()) << bad.size() << " faces are empty or hold control characters:" << listed(bad);

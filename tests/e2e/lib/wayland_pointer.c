@@ -25,19 +25,14 @@
 extern const struct wl_interface zwlr_virtual_pointer_v1_interface;
 
 static const struct wl_interface *vp_types[] = {
-    NULL, NULL, NULL, NULL, NULL,
-    &wl_seat_interface, &zwlr_virtual_pointer_v1_interface,
+    NULL, NULL, NULL, NULL, NULL, &wl_seat_interface, &zwlr_virtual_pointer_v1_interface,
 };
 
 static const struct wl_message vp_requests[] = {
-    {"motion", "uff", vp_types},
-    {"motion_absolute", "uuuuu", vp_types},
-    {"button", "uuu", vp_types},
-    {"axis", "uuf", vp_types},
-    {"frame", "", vp_types},
-    {"axis_source", "u", vp_types},
-    {"axis_stop", "uu", vp_types},
-    {"axis_discrete", "uufi", vp_types},
+    {"motion", "uff", vp_types},   {"motion_absolute", "uuuuu", vp_types},
+    {"button", "uuu", vp_types},   {"axis", "uuf", vp_types},
+    {"frame", "", vp_types},       {"axis_source", "u", vp_types},
+    {"axis_stop", "uu", vp_types}, {"axis_discrete", "uufi", vp_types},
     {"destroy", "", vp_types},
 };
 
@@ -103,8 +98,8 @@ int main(int argc, char **argv) {
         fprintf(stderr, "the compositor offers no virtual pointer\n");
         return 1;
     }
-    struct wl_proxy *pointer = wl_proxy_marshal_constructor(
-        manager, 0, &zwlr_virtual_pointer_v1_interface, seat, NULL);
+    struct wl_proxy *pointer =
+        wl_proxy_marshal_constructor(manager, 0, &zwlr_virtual_pointer_v1_interface, seat, NULL);
     wl_display_roundtrip(display);
     setvbuf(stdout, NULL, _IOLBF, 0);
     printf("ready\n");
@@ -120,8 +115,7 @@ int main(int argc, char **argv) {
             wl_proxy_marshal(pointer, VP_FRAME);
             if (line[0] == 'c') {
                 wl_display_roundtrip(display);
-                wl_proxy_marshal(pointer, VP_BUTTON, now_ms(), BTN_LEFT,
-                                 WL_POINTER_BUTTON_STATE_RELEASED);
+                wl_proxy_marshal(pointer, VP_BUTTON, now_ms(), BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
                 wl_proxy_marshal(pointer, VP_FRAME);
             }
         } else if (strncmp(line, "release", 7) == 0) {
