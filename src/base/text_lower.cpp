@@ -46,6 +46,52 @@ inline bool blockStays(uint32_t c) {
     return v == 1;
 }
 
+// How many bytes from p on, at most eight, are ASCII that lowering leaves as it is. When there
+// are any, all eight bytes are stored at o at once (the ones past the run are overwritten
+// later), so o must have room for eight.
+inline size_t keptAsciiRun(const char *p, const char *end, char *o) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return 0;
+    } else {
+        if (end - p < 8) return 0;
+        uint64_t x;
+        std::memcpy(&x, p, 8);
+        const uint64_t hit = bytesToLower(x);
+        const size_t run = hit ? static_cast<size_t>(std::countr_zero(hit)) / 8 : 8;
+        if (run) std::memcpy(o, &x, 8);
+        return run;
+    }
+}
+
+// The character at p (not ASCII). The usual case in faces, three bytes for U+0800..U+FFFF, is
+// decoded here: not overlong (E0 80..9F) and not a surrogate (ED A0..BF); the rest by utf8.
+inline Decoded decodeAt(const char *p, const char *end) {
+    const auto b = static_cast<unsigned char>(p[0]);
+    if (b >= 0xe0 && b <= 0xef && end - p >= 3) {
+        const auto c1 = static_cast<unsigned char>(p[1]), c2 = static_cast<unsigned char>(p[2]);
+        if ((c1 & 0xc0) == 0x80 && (c2 & 0xc0) == 0x80 && (b != 0xe0 || c1 >= 0xa0) &&
+            (b != 0xed || c1 < 0xa0))
+            return {(uint32_t{b} & 0x0f) << 12 | (uint32_t{c1} & 0x3f) << 6 | (uint32_t{c2} & 0x3f), 3};
+    }
+    return decode(p, static_cast<size_t>(end - p));
+}
+
+// Stores the lower case of the character d read at p into o, which has room for six bytes,
+// and returns how many bytes it took. Only characters outside the blocks known to stay go to
+// GLib, which keeps the simple Unicode mapping exact.
+inline size_t putLower(char *o, const char *p, const char *end, Decoded d) {
+    uint32_t lower = d.rune;
+    if (d.rune != kInvalid && (d.rune >= 0x10000 || !blockStays(d.rune))) lower = g_unichar_tolower(d.rune);
+    if (lower != d.rune) return static_cast<size_t>(g_unichar_to_utf8(lower, o));
+    if (end - p >= 4) {
+        std::memcpy(o, p, 4); // within the room of six
+    } else {
+        for (size_t k = 0; k < d.len; ++k)
+            o[k] = p[k];
+    }
+    return d.len;
+}
+
 } // namespace
 
 void appendLower(std::string &out, std::string_view text) {
@@ -53,63 +99,31 @@ void appendLower(std::string &out, std::string_view text) {
     // the catalogue at each load. The room is always at least the bytes still to read, plus
     // some slack: ASCII keeps its length, and before each non-ASCII character, which lowering
     // may lengthen (U+023A has two bytes, its lower case three), the slack is checked again.
-    // Runs of ASCII that stays as it is are found eight bytes at a time and stored eight at a
-    // time (the bytes past the run are overwritten later); only non-ASCII characters go to
-    // GLib, which keeps the simple Unicode mapping exact.
+    // Runs of ASCII that stays as it is are found and stored eight bytes at a time.
     size_t used = out.size();
     out.resize(used + text.size() + 8);
     char *o = out.data();
     const char *p = text.data();
     const char *end = p + text.size();
     while (p < end) {
-        auto b = static_cast<unsigned char>(*p);
+        const auto b = static_cast<unsigned char>(*p);
         if (b < 0x80) {
-            if constexpr (std::endian::native == std::endian::little) {
-                if (end - p >= 8) {
-                    uint64_t x;
-                    std::memcpy(&x, p, 8);
-                    uint64_t hit = bytesToLower(x);
-                    size_t run = hit ? static_cast<size_t>(std::countr_zero(hit)) / 8 : 8;
-                    if (run) {
-                        std::memcpy(o + used, &x, 8); // room: at least the 8 bytes still to read
-                        used += run;
-                        p += run;
-                        continue;
-                    }
-                }
+            // room: at least the eight bytes still to read
+            if (const size_t run = keptAsciiRun(p, end, o + used)) {
+                used += run;
+                p += run;
+            } else {
+                o[used++] = static_cast<char>((b >= 'A' && b <= 'Z') ? b + 32 : b);
+                ++p;
             }
-            o[used++] = static_cast<char>((b >= 'A' && b <= 'Z') ? b + 32 : b);
-            ++p;
             continue;
         }
         if (used + 6 + static_cast<size_t>(end - p) > out.size()) {
             out.resize(out.size() + static_cast<size_t>(end - p) + 16);
             o = out.data();
         }
-        Decoded d{kInvalid, 0};
-        if (b >= 0xe0 && b <= 0xef && end - p >= 3) {
-            // The usual case in faces, three bytes for U+0800..U+FFFF, decoded here: not
-            // overlong (E0 80..9F) and not a surrogate (ED A0..BF).
-            const auto c1 = static_cast<unsigned char>(p[1]), c2 = static_cast<unsigned char>(p[2]);
-            if ((c1 & 0xc0) == 0x80 && (c2 & 0xc0) == 0x80 && (b != 0xe0 || c1 >= 0xa0) &&
-                (b != 0xed || c1 < 0xa0))
-                d = {(uint32_t{b} & 0x0f) << 12 | (uint32_t{c1} & 0x3f) << 6 | (uint32_t{c2} & 0x3f), 3};
-        }
-        if (d.len == 0) d = decode(p, static_cast<size_t>(end - p));
-        uint32_t lower = d.rune;
-        if (d.rune != kInvalid && (d.rune >= 0x10000 || !blockStays(d.rune)))
-            lower = g_unichar_tolower(d.rune);
-        if (lower == d.rune) {
-            if (end - p >= 4) {
-                std::memcpy(o + used, p, 4); // within the slack of six just made sure of
-                used += d.len;
-            } else {
-                for (size_t k = 0; k < d.len; ++k)
-                    o[used++] = p[k];
-            }
-        } else {
-            used += static_cast<size_t>(g_unichar_to_utf8(lower, o + used));
-        }
+        const Decoded d = decodeAt(p, end);
+        used += putLower(o + used, p, end, d);
         p += d.len;
     }
     out.resize(used);
