@@ -6,15 +6,18 @@
 //                                   PROGRAM2, the two take turns, so both see the same load
 //   x11_probe cold RUNS TITLE ARGV...
 //                                   time from starting ARGV to the map of a new window titled TITLE
-//                                   of at least 200x200 (no instance running); the process that
-//                                   owns the window (_NET_WM_PID) is then ended with SIGTERM
+//                                   of at least 200x200 (no instance running), and to the first
+//                                   damage of that window reaching the grid (its first painted
+//                                   frame); the process that owns the window (_NET_WM_PID) is then
+//                                   ended with SIGTERM
 //   x11_probe keys RUNS             time from an XTest key press in the focused panel to the
 //                                   window damage that repaints the grid: the first such damage
 //                                   (the immediate redraw) and the last one before the window goes
 //                                   quiet (the redraw after the search pause)
 //   x11_probe move RUNS             same for Right in the grid (no search involved)
 //
-// Prints one line per run: "<mode> <ms> [<ms>]" ("toggle <n> <ms>" names the program by its turn). The panel window is the largest window with
+// Prints one line per run: "<mode> <ms> [<ms>]" ("toggle <n> <ms>" names the program by its turn;
+// "cold <map ms> <frame ms>"). The panel window is the largest window with
 // the title "Zelvorn Picker".
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -120,9 +123,38 @@ static long window_pid(Display *dpy, Window w) {
     return pid;
 }
 
-// Starts argv, waits for a new top-level window of the title to map, ends its owner.
+// A window can be gone by the time the probe asks about it (a client's short-lived helper
+// windows): such errors are expected and ignored.
+static int ignore_x_error(Display *dpy, XErrorEvent *e) {
+    (void)dpy;
+    (void)e;
+    return 0;
+}
+
+// Damage that reaches the grid, the area below the chip row: a frame, not a cursor or a chip.
+static int grid_damage(const XDamageNotifyEvent *d) {
+    return d->area.y + d->area.height > 112 && d->area.height > 100;
+}
+
+enum { kWatched = 64 };
+
+// A window of the title, at least 200x200, that is on the screen.
+static int is_target(Display *dpy, Window w, const char *title, int need_viewable) {
+    XWindowAttributes a;
+    return titled(dpy, w, title) && XGetWindowAttributes(dpy, w, &a) && a.width >= 200 && a.height >= 200 &&
+           (!need_viewable || a.map_state == IsViewable);
+}
+
+// Starts argv, waits for a new top-level window of the title to map and for its first frame,
+// ends its owner.
 static int run_cold(Display *dpy, const char *title, char **argv, int runs) {
     Window root = DefaultRootWindow(dpy);
+    int damage_base, damage_error;
+    if (!XDamageQueryExtension(dpy, &damage_base, &damage_error)) {
+        fprintf(stderr, "x11_probe: no DAMAGE extension\n");
+        return 1;
+    }
+    XSetErrorHandler(ignore_x_error);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
     for (int i = 0; i < runs; i++) {
@@ -130,37 +162,70 @@ static int run_cold(Display *dpy, const char *title, char **argv, int runs) {
             XEvent ev;
             XNextEvent(dpy, &ev);
         }
-        double t0 = now_ms(), t1 = -1;
+        // Every new window's damage is tracked from its creation, before the program can draw
+        // into it: the title that tells the panel apart is set later.
+        Window wins[kWatched];
+        Damage damages[kWatched];
+        double first_grid[kWatched];
+        int watched = 0;
+        double t0 = now_ms(), t1 = -1, t2 = -1;
         pid_t child;
         if (posix_spawn(&child, argv[0], NULL, NULL, argv, environ) != 0) return 1;
         Window found = 0;
         double deadline = t0 + 10000;
-        while (t1 < 0 && now_ms() < deadline) {
+        while (t2 < 0 && now_ms() < deadline) {
             while (XPending(dpy)) {
                 XEvent ev;
                 XNextEvent(dpy, &ev);
+                if (ev.type == damage_base + XDamageNotify) {
+                    XDamageNotifyEvent *d = (XDamageNotifyEvent *)&ev;
+                    if (!grid_damage(d)) continue;
+                    for (int k = 0; k < watched; k++)
+                        if (wins[k] == d->drawable && first_grid[k] < 0) first_grid[k] = now_ms();
+                    if (found && d->drawable == found) {
+                        t2 = now_ms();
+                        break;
+                    }
+                    continue;
+                }
                 // New windows are watched from their creation; the map comes much later.
-                if (ev.type == CreateNotify) XSelectInput(dpy, ev.xcreatewindow.window, StructureNotifyMask);
-                if (ev.type != MapNotify) continue;
-                Window w = ev.xmap.window;
-                XWindowAttributes a;
-                if (titled(dpy, w, title) && XGetWindowAttributes(dpy, w, &a) && a.width >= 200 && a.height >= 200) {
+                if (ev.type == CreateNotify) {
+                    XSelectInput(dpy, ev.xcreatewindow.window, StructureNotifyMask);
+                    if (watched < kWatched) {
+                        wins[watched] = ev.xcreatewindow.window;
+                        first_grid[watched] = -1;
+                        damages[watched++] =
+                            XDamageCreate(dpy, ev.xcreatewindow.window, XDamageReportRawRectangles);
+                    }
+                }
+                if (ev.type != MapNotify || found) continue;
+                if (is_target(dpy, ev.xmap.window, title, 0)) {
                     t1 = now_ms();
-                    found = w;
-                    break;
+                    found = ev.xmap.window;
                 }
             }
-            if (t1 >= 0) break;
+            // A window mapped before the probe came to select its events (a busy machine) is
+            // found on the screen instead, a little late; a frame it already showed counts.
+            for (int k = 0; k < watched && !found && t2 < 0; k++) {
+                if (!is_target(dpy, wins[k], title, 1)) continue;
+                t1 = now_ms();
+                found = wins[k];
+                if (first_grid[k] >= 0) t2 = first_grid[k];
+            }
+            if (t2 >= 0) break;
             struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
             poll(&p, 1, 20);
         }
-        if (t1 < 0) {
-            fprintf(stderr, "x11_probe: no window titled %s appeared\n", title);
+        for (int k = 0; k < watched; k++) XDamageDestroy(dpy, damages[k]);
+        XSync(dpy, False);
+        if (t2 < 0) {
+            const char *what = t1 < 0 ? "no window appeared titled" : "never painted:";
+            fprintf(stderr, "x11_probe: %s %s\n", what, title);
             kill(child, SIGTERM);
             waitpid(child, NULL, 0);
             return 1;
         }
-        printf("cold %.3f\n", t1 - t0);
+        printf("cold %.3f %.3f\n", t1 - t0, t2 - t0);
         fflush(stdout);
         long owner = window_pid(dpy, found);
         if (owner > 0) kill((pid_t)owner, SIGTERM);
@@ -203,7 +268,7 @@ static int key_run(Display *dpy, Window panel, int damage_base, KeySym sym, doub
             if (ev.type != damage_base + XDamageNotify) continue;
             XDamageNotifyEvent *d = (XDamageNotifyEvent *)&ev;
             double t = now_ms();
-            if (d->area.y + d->area.height > 112 && d->area.height > 100) {
+            if (grid_damage(d)) {
                 if (*first < 0) *first = t - t0;
                 *last = t - t0;
                 quiet_until = t + quiet_ms;
