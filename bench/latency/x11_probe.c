@@ -19,19 +19,19 @@
 // Prints one line per run: "<mode> <ms> [<ms>]" ("toggle <n> <ms>" names the program by its turn;
 // "cold <map ms> <frame ms>"). The panel window is the largest window with
 // the title "Zelvorn Picker".
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <X11/Xatom.h>
 #include <time.h>
 
 extern char **environ;
@@ -47,7 +47,8 @@ static void find_titled(Display *dpy, Window w, const char *title, Window *best,
     char *name = NULL;
     if (XFetchName(dpy, w, &name) && name) {
         XWindowAttributes a;
-        if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, w, &a) && (long)a.width * a.height > *best_area) {
+        if (strcmp(name, title) == 0 && XGetWindowAttributes(dpy, w, &a) &&
+            (long)a.width * a.height > *best_area) {
             *best = w;
             *best_area = (long)a.width * a.height;
         }
@@ -56,7 +57,8 @@ static void find_titled(Display *dpy, Window w, const char *title, Window *best,
     Window root, parent, *kids = NULL;
     unsigned n = 0;
     if (!XQueryTree(dpy, w, &root, &parent, &kids, &n)) return;
-    for (unsigned i = 0; i < n; i++) find_titled(dpy, kids[i], title, best, best_area);
+    for (unsigned i = 0; i < n; i++)
+        find_titled(dpy, kids[i], title, best, best_area);
     if (kids) XFree(kids);
 }
 
@@ -116,7 +118,8 @@ static long window_pid(Display *dpy, Window w) {
     unsigned long n, after;
     unsigned char *data = NULL;
     long pid = -1;
-    if (XGetWindowProperty(dpy, w, prop, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
+    if (XGetWindowProperty(dpy, w, prop, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) ==
+            Success &&
         data && n == 1)
         pid = (long)*(unsigned long *)data;
     if (data) XFree(data);
@@ -216,7 +219,8 @@ static int run_cold(Display *dpy, const char *title, char **argv, int runs) {
             struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
             poll(&p, 1, 20);
         }
-        for (int k = 0; k < watched; k++) XDamageDestroy(dpy, damages[k]);
+        for (int k = 0; k < watched; k++)
+            XDamageDestroy(dpy, damages[k]);
         XSync(dpy, False);
         if (t2 < 0) {
             const char *what = t1 < 0 ? "no window appeared titled" : "never painted:";
@@ -310,8 +314,9 @@ static int run_keys(Display *dpy, Window panel, int damage_base, int runs, int m
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: x11_probe toggle RUNS PROGRAM [PROGRAM2] | cold RUNS TITLE ARGV... | keys RUNS | "
-                        "move RUNS\n");
+        fprintf(stderr,
+                "usage: x11_probe toggle RUNS PROGRAM [PROGRAM2] | cold RUNS TITLE ARGV... | keys RUNS | "
+                "move RUNS\n");
         return 2;
     }
     Display *dpy = XOpenDisplay(NULL);
@@ -328,7 +333,8 @@ int main(int argc, char **argv) {
         fprintf(stderr, "x11_probe: no window titled Zelvorn Picker\n");
         return 1;
     }
-    if (strcmp(argv[1], "toggle") == 0 && argc > 3) return run_toggle(dpy, panel, argv + 3, argc > 4 ? 2 : 1, runs);
+    if (strcmp(argv[1], "toggle") == 0 && argc > 3)
+        return run_toggle(dpy, panel, argv + 3, argc > 4 ? 2 : 1, runs);
     int damage_base, damage_error;
     if (!XDamageQueryExtension(dpy, &damage_base, &damage_error)) {
         fprintf(stderr, "x11_probe: no DAMAGE extension\n");
