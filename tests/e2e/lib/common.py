@@ -195,7 +195,7 @@ class Processes:
         return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
 
     @staticmethod
-    def stop(proc, grace=5.0):
+    def end(proc, grace=5.0):
         """SIGTERM (which `timeout` passes on), then SIGKILL after the grace period."""
         if proc.popen.poll() is None:
             proc.popen.terminate()
@@ -214,7 +214,7 @@ class Processes:
     def stop_all(self):
         for proc in reversed(self.procs):
             try:
-                self.stop(proc)
+                self.end(proc)
             except Exception as e:  # keep stopping the others
                 print(f"stopping {proc.name}: {e}", file=sys.stderr)
 
