@@ -37,7 +37,7 @@ class PasteToolChoice(WaylandCase):
         path = recording_tools(self.session, tools, record)
         picker = Picker(self.session, program_path(), display_env, settings=settings, path=path,
                         name=name).start()
-        self.addCleanup(self.session.stop, picker.proc)
+        self.addCleanup(self.session.end, picker.proc)
         return picker, record
 
     def test_xdotool_under_xwayland_when_wtype_is_missing(self):
@@ -68,7 +68,7 @@ class PasteToolChoice(WaylandCase):
         for name in ("WAYLAND_DISPLAY", "DISPLAY"):
             self.assertNotIn(name, picker.env)
         picker.start()
-        self.addCleanup(self.session.stop, picker.proc)
+        self.addCleanup(self.session.end, picker.proc)
         face = CATALOGUE[2]["t"]
         pick_face(self.session, self.sway, picker, self.env, "zyxwhug", face)
         time.sleep(1.0)  # the paste would run 250 ms after the pick
