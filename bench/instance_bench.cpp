@@ -1,7 +1,8 @@
 // The instance socket under a flood: how long a toggle takes from the client's connect to
 // the command reaching the main loop, with N idle clients of the same user holding
 // connections open (0 and 1,000), and how many threads the process runs meanwhile.
-#include "base/raw_client.h"
+#include "support/proc_status.h"
+#include "support/raw_client.h"
 #include "ui/instance.h"
 
 #include <benchmark/benchmark.h>
@@ -30,14 +31,7 @@ void countPost(int) {
 }
 
 int threadCount() {
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    int n = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "Threads: %d", &n) == 1) break;
-    std::fclose(f);
-    return n;
+    return static_cast<int>(procStatusValue("Threads"));
 }
 
 // One serving instance in a private runtime directory for the whole run.

@@ -1,6 +1,7 @@
 // The instance socket over real Unix sockets in a private runtime directory.
-#include "base/raw_client.h"
 #include "support/fixtures.h"
+#include "support/proc_status.h"
+#include "support/raw_client.h"
 #include "ui/instance.h"
 #include "ui/log.h"
 
@@ -408,13 +409,7 @@ TEST_F(InstanceSocket, RunningOutOfDescriptorsPausesServingWithoutEndingIt) {
 
 // Address space in use now, in bytes, from /proc/self/status.
 long addressSpace() {
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmSize: %ld kB", &kb) == 1) break;
-    std::fclose(f);
+    const long kb = procStatusValue("VmSize");
     return kb < 0 ? -1 : kb * 1024;
 }
 
