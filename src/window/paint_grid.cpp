@@ -5,10 +5,34 @@
 #include "window/focus.h"
 #include "window/paint_parts.h"
 
+// A face is shaped once, at the largest size, and drawn scaled when it must shrink. Shaping
+// it at every size it is tried at would open the fonts anew for each size, and a face with a
+// rare script walks dozens of fallback fonts before one has its glyphs: tried from 22 px down,
+// one such face held some 3 MB of fonts. Scaled, the face's width at any size is exactly that
+// share of its width at the largest.
+constexpr int face_size_max = 22, face_size_min = 12;
+
+double face_width(PangoLayout *layout, const char *face, int size) {
+    return text_width(layout, ws.face_font, face, face_size_max) * double(size) / face_size_max;
+}
+
 int fit_face_size(PangoLayout *layout, const char *face, double max_w) {
-    for (int size = 22; size >= 12; size--)
-        if (text_width(layout, ws.face_font, face, size) <= max_w) return size;
-    return 12;
+    for (int size = face_size_max; size > face_size_min; size--)
+        if (face_width(layout, face, size) <= max_w) return size;
+    return face_size_min;
+}
+
+void draw_face(cairo_t *cr, PangoLayout *layout, const char *face, int size, const Rect &area) {
+    if (size == face_size_max) {
+        draw_kept_text(cr, layout, ws.face_font, face, size, Align::centre, area);
+        return;
+    }
+    const double k = double(size) / face_size_max;
+    cairo_save(cr);
+    cairo_translate(cr, area.x, area.y);
+    cairo_scale(cr, k, k);
+    draw_kept_text(cr, layout, ws.face_font, face, face_size_max, Align::centre, {0, 0, area.w / k, area.h / k});
+    cairo_restore(cr);
 }
 
 // The outline of a tile neither selected nor hovered: faint, or one that stands out when the
@@ -49,7 +73,7 @@ static void paint_tile_text(cairo_t *cr, PangoLayout *layout, const Tile &t, boo
     Rect face_area{r.x + 6, top, r.w - 12, bottom - top};
     int size = fit_face_size(layout, t.face, r.w - 12);
     set_colour(cr, selected ? pal.accent : pal.text);
-    draw_kept_text(cr, layout, ws.face_font, t.face, size, Align::centre, face_area);
+    draw_face(cr, layout, t.face, size, face_area);
 
     if (has_tags) {
         set_colour(cr, pal.secondary);

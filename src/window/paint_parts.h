@@ -64,5 +64,10 @@ void paint_gear(cairo_t *cr, const Rect &r);
 // The notice line under the grid, when there is a notice.
 void paint_footer(cairo_t *cr, PangoLayout *layout, const PickerLayout &l);
 
+// The width of face drawn at size (12 to 22 px): its width at 22 px scaled.
+double face_width(PangoLayout *layout, const char *face, int size);
 // The largest size from 22 down to 12 at which face fits max_w; 12 (to be ellipsized) when none does.
 int fit_face_size(PangoLayout *layout, const char *face, double max_w);
+// Draws face centred in area at size: shaped at 22 px and scaled, ellipsized at its end when
+// it does not fit.
+void draw_face(cairo_t *cr, PangoLayout *layout, const char *face, int size, const Rect &area);

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "window/state.h"
 #include "window/style.h"
 
-// Not in paint.h: the painter's own face fitting, tested directly.
+// Not in paint.h: the painter's own face fitting and drawing, tested directly.
+double face_width(PangoLayout *layout, const char *face, int size);
 int fit_face_size(PangoLayout *layout, const char *face, double max_w);
+void draw_face(cairo_t *cr, PangoLayout *layout, const char *face, int size, const Rect &area);
 
 namespace {
 
@@ -145,15 +148,48 @@ TEST(FaceFitting, ShrinksThenEllipsizes) {
     const char *shrug = "\u00af\\_(\u30c4)_/\u00af";
     // Plenty of room: the full 22 px.
     EXPECT_EQ(fit_face_size(c.layout, shrug, 1000), 22);
+    // A face shrinks by scaling its width at 22 px.
+    int at22 = measure_text(c.layout, ws.face_font, shrug, 22);
+    EXPECT_DOUBLE_EQ(face_width(c.layout, shrug, 22), at22);
+    EXPECT_DOUBLE_EQ(face_width(c.layout, shrug, 11), at22 / 2.0);
     // Room for the face at exactly 16 px: the largest size that fits is 16.
-    int at16 = measure_text(c.layout, ws.face_font, shrug, 16);
-    int at17 = measure_text(c.layout, ws.face_font, shrug, 17);
+    double at16 = face_width(c.layout, shrug, 16);
+    double at17 = face_width(c.layout, shrug, 17);
     ASSERT_LT(at16, at17);
     EXPECT_EQ(fit_face_size(c.layout, shrug, at16), 16);
     EXPECT_EQ(fit_face_size(c.layout, shrug, at17 - 0.5), 16);
     EXPECT_EQ(fit_face_size(c.layout, shrug, at17), 17);
     // No room even at 12 px: 12, to be ellipsized.
     EXPECT_EQ(fit_face_size(c.layout, shrug, 5), 12);
+}
+
+// A shrunk face is drawn at the width it was fitted by: whole (not cut with an ellipsis, as a
+// layout narrower than the scaled face would be), centred, and never past its room.
+TEST(FaceFitting, ShrunkFaceFillsItsRoom) {
+    const char *face = "(\u256f\u00b0\u25a1\u00b0)\u256f\ufe35 \u253b\u2501\u253b";
+    for (bool cached : {false, true}) {
+        set_measure_cache(cached);
+        for (double share : {0.6, 0.75, 0.9}) {
+            Canvas c(400, 60);
+            cairo_set_source_rgb(c.cr, 1, 1, 1);
+            const double room = std::floor(face_width(c.layout, face, 22) * share);
+            const int size = fit_face_size(c.layout, face, room);
+            ASSERT_LT(size, 22) << room;
+            ASSERT_GT(size, 12) << room;
+            const Rect area{50, 0, room, 60};
+            draw_face(c.cr, c.layout, face, size, area);
+            auto [lo, hi] = c.ink_columns();
+            const double width = face_width(c.layout, face, size);
+            EXPECT_GE(lo, area.x) << room;
+            EXPECT_LE(hi, area.x + area.w) << room;
+            // Ink spans nearly the whole scaled width (side bearings aside); an ellipsis
+            // would leave a third of it empty.
+            EXPECT_GT(hi - lo + 1, width * 0.9) << room << " at " << size;
+            const double centre = area.x + area.w / 2, ink_centre = (lo + hi + 1) / 2.0;
+            EXPECT_NEAR(ink_centre, centre, 3) << room;
+        }
+    }
+    set_measure_cache(true);
 }
 
 TEST(FaceFitting, CachedWidthsMatchFreshMeasurement) {
