@@ -31,7 +31,8 @@ void draw_face(cairo_t *cr, PangoLayout *layout, const char *face, int size, con
     cairo_save(cr);
     cairo_translate(cr, area.x, area.y);
     cairo_scale(cr, k, k);
-    draw_kept_text(cr, layout, ws.face_font, face, face_size_max, Align::centre, {0, 0, area.w / k, area.h / k});
+    draw_kept_text(cr, layout, ws.face_font, face, face_size_max, Align::centre,
+                   {0, 0, area.w / k, area.h / k});
     cairo_restore(cr);
 }
 
