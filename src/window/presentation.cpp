@@ -1,4 +1,6 @@
 // Showing, hiding, and hiding again by itself once the user has moved on.
+#include <malloc.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <gdk/gdkx.h>
@@ -108,11 +110,25 @@ void zv_show(int keep_above) {
     mark_stale(entry);
 }
 
+// What a shown picker built and dropped on hiding (its kept layouts, the frames' scratch,
+// the toolkit's passing work) is free but stays the process's until glibc hands it back, and
+// a hidden picker may idle for hours. A moment after the hiding, when the unmapping is over.
+constexpr guint hidden_trim_delay_ms = 200;
+
+static gboolean on_hidden_trim(gpointer) {
+    ws.trim_timer = 0;
+    if (!zv_visible()) malloc_trim(0);
+    return G_SOURCE_REMOVE;
+}
+
 void zv_hide() {
     cancel_hide_timer();
     if (ws.settings_open) close_settings();
     if (ws.picker_window) gtk_widget_hide(ws.picker_window);
     drop_kept_texts();
+    if (!ws.trim_timer)
+        ws.trim_timer =
+            g_timeout_add_full(G_PRIORITY_LOW, hidden_trim_delay_ms, on_hidden_trim, nullptr, nullptr);
 }
 
 int zv_visible() {

@@ -35,6 +35,7 @@ struct WindowState {
 
     guint search_timer = 0;
     guint hide_timer = 0;
+    guint trim_timer = 0; // hands back what a hiding freed
     int layer_mode = 0;
     int pointer_inside = 0;
     gint64 shown_at = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include "window/bridge.h"
@@ -11,24 +12,28 @@
 static const char *const ui_families[] = {"ProggyClean Nerd Font Propo", "Noto Sans Mono"};
 static const char *const face_family = "Noto Sans Mono CJK JP";
 
+// Asked of fontconfig itself: listing the families through Pango would keep an object for
+// each of the hundreds installed for as long as the program runs.
+static bool family_installed(const char *family) {
+    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+    FcObjectSet *fields = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *found = pattern && fields ? FcFontList(nullptr, pattern, fields) : nullptr;
+    const bool installed = found && found->nfont > 0;
+    if (found) FcFontSetDestroy(found);
+    if (fields) FcObjectSetDestroy(fields);
+    if (pattern) FcPatternDestroy(pattern);
+    return installed;
+}
+
 void choose_fonts() {
     if (ws.ui_font && ws.face_font) return;
-    PangoFontMap *map = pango_cairo_font_map_get_default();
-    PangoFontFamily **families = nullptr;
-    int n = 0;
-    pango_font_map_list_families(map, &families, &n);
     const char *chosen = "monospace";
-    bool found = false;
     for (const char *want : ui_families) {
-        for (int i = 0; i < n && !found; i++) {
-            if (g_ascii_strcasecmp(want, pango_font_family_get_name(families[i])) == 0) {
-                chosen = want; // the name as we spell it, not as the font spells it
-                found = true;
-            }
+        if (family_installed(want)) {
+            chosen = want; // the name as we spell it, not as the font spells it
+            break;
         }
-        if (found) break;
     }
-    g_free(families);
     if (ws.ui_font) pango_font_description_free(ws.ui_font);
     if (ws.face_font) pango_font_description_free(ws.face_font);
     ws.ui_font = pango_font_description_from_string(chosen);
