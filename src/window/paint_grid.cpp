@@ -7,9 +7,9 @@
 
 // A face is shaped once, at the largest size, and drawn scaled when it must shrink. Shaping
 // it at every size it is tried at would open the fonts anew for each size, and a face with a
-// rare script walks dozens of fallback fonts before one has its glyphs: tried from 22 px down,
-// one such face held some 3 MB of fonts. Scaled, the face's width at any size is exactly that
-// share of its width at the largest.
+// rare script walks dozens of fallback fonts before one has its glyphs: with faces tried from
+// 22 px down, the first page alone held some 3 MB of fonts. Scaled, the face's width at any
+// size is exactly that share of its width at the largest.
 constexpr int face_size_max = 22, face_size_min = 12;
 
 double face_width(PangoLayout *layout, const char *face, int size) {
