@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import PROGRAM, DesktopTest, main, settings_text, wait_for  # noqa: E402
+from harness import PROGRAM, DesktopTest, main, settings_text  # noqa: E402
 
 ENGINE_DIR = os.path.join("..", "lib", "zelvorn-picker")
 ENGINE_FILE = "zelvorn-picker-engine.so"
