@@ -43,10 +43,15 @@ void chipStates() {
 
 std::string tagLine(const EntryRef &entry) {
     if (!ctl.settings.ShowTags) return {};
+    // Most entries repeat their category as the first tag, and a catalogue may list a tag
+    // twice: the line is short, so each word is shown once, at its first place.
+    std::vector<std::string_view> words{entry.C};
+    for (std::string_view tag : entry.G)
+        if (std::find(words.begin(), words.end(), tag) == words.end()) words.push_back(tag);
     std::string line(entry.C);
-    for (std::string_view tag : entry.G) {
+    for (size_t i = 1; i < words.size(); ++i) {
         line += " · ";
-        line += tag;
+        line += words[i];
     }
     return line;
 }

@@ -228,6 +228,25 @@ TEST_F(Results, TagLineFollowsTheShowTagsSetting) {
         ASSERT_STREQ(zv_tile_shown(i).tags, "") << i;
 }
 
+TEST_F(Results, TagLineShowsEachWordOnce) {
+    const struct {
+        const char *json;
+        const char *line;
+    } cases[] = {
+        {R"([{"t":"o_o","c":"shrug","g":["shrug","whatever"]}])", "shrug · whatever"},
+        {R"([{"t":"o_o","c":"happy","g":["happy","smile","happy","smile","joy"]}])", "happy · smile · joy"},
+        {R"([{"t":"o_o","c":"cat","g":["kitty","cat"]}])", "cat · kitty"},
+        {R"([{"t":"o_o","c":"cat","g":["cat"]}])", "cat"},
+        {R"([{"t":"o_o","c":"","g":["a","a","b"]}])", " · a · b"},
+        {R"([{"t":"o_o","c":"cat","g":["Cat","cats"]}])", "cat · Cat · cats"},
+    };
+    for (const auto &c : cases) {
+        Result<IndexPtr> one = loadIndex(c.json);
+        ASSERT_FALSE(one.err) << c.json;
+        EXPECT_EQ(tagLine(one.value->Entries[0]), c.line) << c.json;
+    }
+}
+
 TEST_F(Results, RefilterRestoresOnlyAPositiveScroll) {
     start();
     goMore();

@@ -100,7 +100,7 @@ CLASSICS = {
         ("(^_<)〜☆", "star"), ("(*^～^*)", "tease"), ("(~_^)", "tease"), ("(-^〇^-)", "cheeky"),
     ],
     "smug": [
-        ("(￣ー￣)", "classic"), ("( ¬‿¬)", "smirk"), ("(￣︶￣)", "content"), ("(¬‿¬ )", "smirk"), ("(⌐■_■)", "shades cool"),
+        ("(￣ー￣)", "classic"), ("(￣︶￣)", "content"), ("(⌐■_■)", "shades cool"),
         ("( ͡° ͜ʖ ͡°)", "lenny"), ("(￣ω￣)", "smirk"), ("(ꈍᴗꈍ)", "content"), ("( •̀ ω •́ )✧", "confident"),
         ("(　-∀-)", "smirk"), ("(￢‿￢ )", "smirk"), ("(ㆆ_ㆆ)", "sly"), ("( ≖‿≖)", "scheming"), ("(￣^￣)", "proud"),
     ],
@@ -151,7 +151,7 @@ CLASSICS = {
         ("(ᴗ_ ᴗ。)", "nap"), ("(._.) zZ", "nap"), ("( ˘ω˘ )ｽﾔｧ", "peaceful"),
     ],
     "creepy": [
-        ("(¬‿¬)", "smile smirk"), ("( ͡° ͜ʖ ͡°)", "lenny smile"), ("(͡ ͡° ͜ つ ͡͡°)", "lenny"), ("(◕‿◕✿)", "smile flower"),
+        ("(¬‿¬)", "smile smirk smug sly"), ("( ͡° ͜ʖ ͡°)", "lenny smile"), ("(͡ ͡° ͜ つ ͡͡°)", "lenny"), ("(◕‿◕✿)", "smile flower"),
         ("(☉‿☉✿)", "smile stare"), ("( ◉‿◉ )", "smile stare"), ("(ಠ‿ಠ)", "smile"), ("ʘ‿ʘ", "smile stare"),
         ("(ಡ‿ಡ)", "smile"), ("(⊙ᗜ⊙)", "grin"), ("(●__●)", "stare"), ("(╭☞ ͡ ͡° ͜ ʖ ͡ ͡°)╭☞", "point"),
         ("ಠ‿↼", "smile"), ("(°‿°)", "smile"), ("( ͡⊙ ͜ʖ ͡⊙)", "stare"),

@@ -82,6 +82,34 @@ def face_problem(face):
     return None
 
 
+# Faces that differ only by white space look alike in a tile and both come up for the same
+# query, so they count as one face: the key they are compared by drops every space.
+SPACE_RE = re.compile(r"\s+")
+
+
+def same_face_key(face):
+    return SPACE_RE.sub("", face)
+
+
+class Taken:
+    """The faces already in the catalogue, by their key: a face that differs from one of
+    them only by spaces is the same face."""
+
+    def __init__(self):
+        self.entries = {}
+
+    def __contains__(self, face):
+        return same_face_key(face) in self.entries
+
+    def add(self, entry):
+        self.entries[same_face_key(entry["t"])] = entry
+
+    def fold(self, face, tags):
+        """Gives the entry already holding a face like this one the tags it lacks."""
+        kept = self.entries[same_face_key(face)]
+        kept["g"] = kept["g"] + [t for t in tags if t not in kept["g"]]
+
+
 def words(text):
     return [w for w in text.split() if w]
 
@@ -190,18 +218,18 @@ def add_sections(entries, taken, name):
                     break
                 if not usable(face, taken):
                     continue
-                taken.add(face)
                 got += 1
                 tags = merge_tags([name], thing_words, words(sec.get("tags", "")), words(recipe.get("tags", "")),
                                   meaning(choice))[:SECTION_TAGS]
                 entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", sec["label"])]})
+                taken.add(entries[-1])
             if got < want:
                 raise SystemExit("%s / %s: only %d of %d faces for %r" % (name, sec["label"], got, want, words_of_thing))
 
 
 def build():
     entries = []
-    taken = set()
+    taken = Taken()
     for theme in THEMES:
         name, label = theme["name"], theme["label"]
         base = [name] + words(theme["tags"])
@@ -217,9 +245,12 @@ def build():
             if problem:
                 raise SystemExit("classic face %r of %s: %s" % (face, name, problem))
             if face in taken:
+                # A classic listed twice, or spaced differently from one listed before: one
+                # face, found by the words of both.
+                taken.fold(face, merge_tags(base, extra))
                 continue
-            taken.add(face)
             entries.append({"t": face, "c": name, "g": merge_tags(base, extra), "l": [section]})
+            taken.add(entries[-1])
 
         per_recipe = []
         for k, recipe in enumerate(theme["recipes"]):
@@ -230,11 +261,11 @@ def build():
         for face, choice, recipe in interleave(per_recipe):
             if len(entries) - start >= theme["n"]:
                 break
-            if face in taken or face_problem(face) or cells(face) > MAX_CELLS:
+            if not usable(face, taken):
                 continue
-            taken.add(face)
             tags = merge_tags(base, words(recipe.get("tags", "")), meaning(choice))
             entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", label)]})
+            taken.add(entries[-1])
 
     # The faces of things come after every theme's own faces, so that a word found inside
     # another word (dog in hotdog, bat in bath, cat in vacation) lists the theme's own

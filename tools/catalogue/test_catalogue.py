@@ -98,6 +98,40 @@ class GeneratorOutput(unittest.TestCase):
         self.assertEqual(generate.meaning(choice), ["eye", "mouth", "arm", "pre", "post"])
 
 
+class SpacedDuplicates(unittest.TestCase):
+    """Faces that differ only by white space are one face: the first keeps the words of both."""
+
+    def setUp(self):
+        self.saved = generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS, generate.CLASSICS
+        generate.GREATEST_HITS = []
+        generate.SECTIONS = {}
+        generate.THEMES = [{"name": "sorry", "label": "Sorry", "tags": "oops", "n": 4, "recipes": [
+            {"B": [("m(", ")m", "bow")], "E": [("_ ", "_", "low"), ("-", "-", "calm")], "M": [("", "")]}]},
+            {"name": "thanks", "label": "Thanks", "tags": "", "n": 2, "recipes": []}]
+        generate.CLASSICS = {"sorry": [("m(__)m", "bow"), ("m(_ _)m", "deep"), ("ʕ•ᴥ•ʔ", "")],
+                             "thanks": [("m( _ _ )m", "grateful"), ("ʕ •ᴥ•ʔ", "bear")]}
+
+    def tearDown(self):
+        generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS, generate.CLASSICS = self.saved
+
+    def test_the_key_drops_every_space(self):
+        cases = [("m(_ _)m", "m(__)m"), ("ʕ •ᴥ•ʔ", "ʕ•ᴥ•ʔ"), ("( ͡° ͜ʖ ͡°)", "(͡°͜ʖ͡°)"), ("(\u3000^_^\u3000)", "(^_^)"),
+                 ("(^_^)", "(^_^)")]
+        for face, key in cases:
+            with self.subTest(face=face):
+                self.assertEqual(generate.same_face_key(face), key)
+
+    def test_spaced_variants_fold_into_the_first(self):
+        entries = generate.build()
+        by_face = {e["t"]: e for e in entries}
+        self.assertEqual(sorted(by_face), ["m(--)m", "m(__)m", "ʕ•ᴥ•ʔ"])
+        self.assertEqual(by_face["m(__)m"]["g"], ["sorry", "oops", "bow", "deep", "thanks", "grateful"])
+        self.assertEqual(by_face["m(__)m"]["c"], "sorry")
+        self.assertEqual(by_face["ʕ•ᴥ•ʔ"]["g"], ["sorry", "oops", "thanks", "bear"])
+        # The recipe's "m(_ _)m" is the classic again and is not made a second time.
+        self.assertEqual(by_face["m(--)m"]["g"], ["sorry", "oops", "calm", "bow"])
+
+
 class Sections(unittest.TestCase):
     """Faces of things: each thing gets its own faces, tagged by what it is, after the themes."""
 
@@ -169,6 +203,10 @@ class Composition(unittest.TestCase):
         self.assertGreaterEqual(len(self.entries), 6500)
         dupes = [t for t, n in collections.Counter(e["t"] for e in self.entries).items() if n > 1]
         self.assertEqual(dupes, [])
+        spaced = collections.defaultdict(list)
+        for e in self.entries:
+            spaced[generate.same_face_key(e["t"])].append(e["t"])
+        self.assertEqual([faces for faces in spaced.values() if len(faces) > 1], [])
 
     def test_categories(self):
         self.assertGreaterEqual(len(self.counts), 100)
