@@ -105,9 +105,10 @@ class Taken:
         self.entries[same_face_key(entry["t"])] = entry
 
     def fold(self, face, tags):
-        """Gives the entry already holding a face like this one the tags it lacks."""
+        """Gives the entry holding a face spaced differently from this one the tags it lacks."""
         kept = self.entries[same_face_key(face)]
-        kept["g"] = kept["g"] + [t for t in tags if t not in kept["g"]]
+        if kept["t"] != face:
+            kept["g"] = kept["g"] + [t for t in tags if t not in kept["g"]]
 
 
 def words(text):
@@ -245,8 +246,8 @@ def build():
             if problem:
                 raise SystemExit("classic face %r of %s: %s" % (face, name, problem))
             if face in taken:
-                # A classic listed twice, or spaced differently from one listed before: one
-                # face, found by the words of both.
+                # Spaced differently from a classic listed before: one face, found by the words
+                # of both. A face listed again as it is keeps the words of its first place.
                 taken.fold(face, merge_tags(base, extra))
                 continue
             entries.append({"t": face, "c": name, "g": merge_tags(base, extra), "l": [section]})

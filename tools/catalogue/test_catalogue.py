@@ -109,7 +109,7 @@ class SpacedDuplicates(unittest.TestCase):
             {"B": [("m(", ")m", "bow")], "E": [("_ ", "_", "low"), ("-", "-", "calm")], "M": [("", "")]}]},
             {"name": "thanks", "label": "Thanks", "tags": "", "n": 2, "recipes": []}]
         generate.CLASSICS = {"sorry": [("m(__)m", "bow"), ("m(_ _)m", "deep"), ("ʕ•ᴥ•ʔ", "")],
-                             "thanks": [("m( _ _ )m", "grateful"), ("ʕ •ᴥ•ʔ", "bear")]}
+                             "thanks": [("m( _ _ )m", "grateful"), ("ʕ •ᴥ•ʔ", "bear"), ("m(__)m", "again")]}
 
     def tearDown(self):
         generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS, generate.CLASSICS = self.saved
@@ -128,6 +128,7 @@ class SpacedDuplicates(unittest.TestCase):
         self.assertEqual(by_face["m(__)m"]["g"], ["sorry", "oops", "bow", "deep", "thanks", "grateful"])
         self.assertEqual(by_face["m(__)m"]["c"], "sorry")
         self.assertEqual(by_face["ʕ•ᴥ•ʔ"]["g"], ["sorry", "oops", "thanks", "bear"])
+        # Listed again exactly as it is, a classic keeps the words of its first place.
         # The recipe's "m(_ _)m" is the classic again and is not made a second time.
         self.assertEqual(by_face["m(--)m"]["g"], ["sorry", "oops", "calm", "bow"])
 

@@ -62,13 +62,27 @@ RIDE = [
     R(A="wave", B="round", E="happy", M="happy", P=T),
     R(B="round", E="determined", M="flat", P=T),
 ]
-# A face wearing something: on the head (in front) or carried after.
+# A face wearing something on its head, drawn in front of it: worn after the face it would
+# read as a thing held.
 WEAR = [
     R(Q=T, B="round", E="happy", M="happy"),
     R(Q=T, B="round", E="smug", M="smirk"),
     R(Q=T, B="round", C="cute", E="cute", M="cute"),
-    R(B="round", E="happy", M="happy", P=T),
 ]
+# A face carrying or showing something in its hand: never in front of the face, where a
+# thing reads as worn on the head.
+CARRY = [f for f in HOLD if "Q" not in f]
+# A face riding something it stands on: the vehicle after it, where the face is going.
+ON_BOARD = [f for f in RIDE if "Q" not in f]
+# A face with something on its back, seen walking away from it.
+BACK = [
+    R(Q=T, B="round", E="happy", M="happy", A=[("", "ﾉ", ""), ("", "", "")]),
+    R(Q=T, B="round", E="determined", M="flat", A=[("", "ᕗ", "")]),
+]
+# A face wearing lipstick: the stick in hand and lips ready for a kiss.
+LIPS = [R(B="round", A=[("", "っ", ""), ("", "ﾉ", "")], C=[("", "", ""), ("*", "*", "blush")], E="closed", M="kiss", P=T)]
+
+
 # A face at work with a tool.
 TOOL = [
     R(B="round", A=[("", "ノ", ""), ("", "ﾉ", ""), ("", "", "")], E="determined", M="flat", P=T),
@@ -473,19 +487,23 @@ SECTIONS["party"] = [
         ("candy", ["▸●◂", "⋈", "ᐅ◎ᐊ"]),
         ("popcorn", ["⁂", "∵∴", "⁂▿"], 8),
     ]),
-    dict(label="Holidays", tags="holiday", each=10, frames=HOLD, things=[
-        ("christmas xmas merrychristmas", ["⋆▲⋆", "△✧", "▲★", "☃"], 12),
-        ("santa", ["ホッホッ", "◣✧", "[△]"], 10, [R(Q=[("◣", "hat"), ("▲", "hat")], B="round", E="happy", M="happy", P=T)]),
-        ("halloween trickortreat", ["◍ᐞ", "ᗢ", "ﾊﾛｳｨﾝ"], 12),
+    dict(label="Holidays", tags="holiday", each=8, frames=HOLD, things=[
+        ("christmas xmas merrychristmas", ["⋆▲⋆", "△✧", "▲★", "☃"], 10),
+        ("santa", ["ホッホッ", "◣✧", "[△]"], 8, [R(Q=[("◣", "hat"), ("▲", "hat")], B="round", E="happy", M="happy", P=T)]),
+        ("halloween trickortreat", ["◍ᐞ", "ᗢ", "ﾊﾛｳｨﾝ"], 10),
         ("pumpkin", ["◍ᐞ", "(◍)", "ᐞ◍"]),
         ("easter egg", ["◯", "⬭", "⬯"]),
         ("valentine", ["♡", "♥♥", "ღ"]),
-        ("newyear happynewyear", ["ｱｹｵﾒ", "✺", "ﾟ･*:.｡"], 12),
+        ("newyear happynewyear", ["ｱｹｵﾒ", "✺", "ﾟ･*:.｡"], 10),
         ("fireworks", ["✺", "✹", "⁂✺"]),
-        ("thanksgiving", ["ᗡ", "◍ψ", "⋆ᗡ"], 10),
+        ("thanksgiving", ["ᗡ", "◍ψ", "⋆ᗡ"], 8),
         ("wedding", ["⚭", "♡⚭", "⚭✧"]),
-        ("graduation graduate", ["◆", "▂◆", "≡◆"], 10),
-        ("anniversary", ["♡⚭", "∞", "♡∞"], 10),
+        ("graduation graduate", ["◆", "▂◆", "≡◆"], 8),
+        ("stpatricks stpatricksday shamrock", ["☘", "☘✧", "♪☘"], 6),
+        ("ramadan eid", ["☪", "☪✧", "☾✧"], 6),
+        ("lunarnewyear chinesenewyear", ["[福]", "福", "福✧"], 6),
+        ("hanukkah", ["✡", "✡✧", "ⅰⅰⅰ"], 6),
+        ("anniversary", ["♡⚭", "∞", "♡∞"], 8),
     ]),
     dict(label="Birthday", each=12, frames=HOLD, things=[
         ("birthday happybirthday bday", ["i⛁i", "⛁", "ⅰ▤ⅰ"]),
@@ -529,6 +547,9 @@ SECTIONS["bird"] = [
 # ---------------------------------------------------------------- animals of their own
 SECTIONS["animals"] = [
     dict(label="Farm", tags="farm", each=11, frames=[], things=[
+        # Tall ears, a woolly coat and a long neck, or the spit it is known for.
+        ("llama alpaca", [""], 8, [R(Q=[("ᑎᑎ", "ears"), ("∩∩", "ears")], B="round", E="animal", M=[("ᆺ", "muzzle"), ("ω", "muzzle")],
+                                     P=[("≋║", "wool"), ("≋≋║", "wool"), ("ﾍﾟｯ∵", "spit")])]),
         ("cow moo", [""], 11, beast([("ᕲ(", ")ᕳ", "horns"), ("ᓚ(", ")ᓗ", "horns"), ("∩(", ")∩", "horns")],
                                      [("(oo)", "snout"), ("(‥)", "snout"), ("ᴥ", "snout")], [("ﾓｰ", "moo"), ("moo", "moo"), ("ﾓｫ~", "moo")])),
         ("horse neigh", [""], 11, beast([("ミ(", ")", "mane"), ("≋(", ")", "mane"), ("彡(", ")", "mane")],
@@ -537,8 +558,6 @@ SECTIONS["animals"] = [
                                        [("ᴥ", "muzzle"), ("ω", "muzzle"), ("ｪ", "muzzle")], [("ﾒｪｰ", "baa"), ("baa", "baa"), ("ﾓｺﾓｺ", "fluffy")])),
         ("goat", [""], 10, beast([("ᕲ(", ")ᕳ", "horns"), ("ɣ(", ")ɣ", "horns")],
                                  [("ᴥ", "goatee"), ("ｪ", "goatee"), ("ᵥ", "goatee")], [("ﾒｪ", "bleat"), ("ﾒｪｪ", "bleat"), ("ᵥ", "goatee")])),
-        ("llama alpaca", [""], 10, beast([("ᐡ(", ")ᐡ", "ears"), ("∩(", ")", "ears")],
-                                         [("ᆺ", "muzzle"), ("ω", "muzzle"), ("ｪ", "muzzle")], [("║", "neck"), ("ﾍﾟｯ", "spit"), ("~║", "neck")])),
     ]),
     dict(label="Wild", tags="wild", each=11, frames=[], things=[
         ("lion", [""], 11, beast([("ミ(", ")彡", "mane"), ("彡(", ")ミ", "mane"), ("※(", ")※", "mane")],
@@ -549,8 +568,9 @@ SECTIONS["animals"] = [
                                       "animal_dog", [("ｱｵｰﾝ", "howl"), ("~☾", "moon"), ("awoo", "howl")])),
         ("elephant", [""], 11, beast([("◖(", ")◗", "ears"), ("ᗦ(", ")ᗤ", "ears"), ("ᕮ(", ")ᕭ", "ears")],
                                      [("ʃ", "trunk"), ("ᘏ", "trunk"), ("ʆ", "trunk"), ("ɾ", "trunk")], [("ﾊﾟｵｰﾝ", "paoon"), ("~", ""), ("≋", "splash")])),
-        ("giraffe", [""], 10, beast([("ᐤ(", ")ᐤ", "horns"), ("ℴ(", ")ℴ", "horns")],
-                                    [("ᴥ", "muzzle"), ("ｪ", "muzzle")], [("║", "neck"), ("∴║", "spots"), ("╽", "neck")])),
+        # Knobbed horns over the head and the spotted neck below it: without them either is any face.
+        ("giraffe", [""], 8, [R(Q=[("ȣȣ", "horns"), ("ᵒᵒ", "horns")], B=[("(", ")", ""), ("(∵", "∵)", "spots")], E="animal",
+                                M=[("ᴥ", "muzzle"), ("ｪ", "muzzle")], P=[("∴║", "neck"), ("∴|∴|", "neck"), ("║∵", "neck")])]),
         ("koala", [""], 10, beast([("ɷ(", ")ɷ", "ears"), ("ᴖ(", ")ᴖ", "ears"), ("ⓞ(", ")ⓞ", "ears")],
                                   [("●", "nose"), ("⬮", "nose"), ("◆", "nose")], [("ﾓｸﾞﾓｸﾞ", "munch"), ("zzZ", "sleep"), ("❦", "leaf")])),
         ("deer", [""], 10, beast([("ᛉ(", ")ᛉ", "antlers"), ("Ѱ(", ")Ѱ", "antlers"), ("Ψ(", ")Ψ", "antlers")],
@@ -595,14 +615,15 @@ SECTIONS["sea"] = [
                               M=[("ω", ""), ("ᴥ", ""), ("ㅅ", "")], P=[("", ""), ("ｱｳｱｳ", "arf"), ("≋", "")])]),
         ("otter", [""], 10, [R(B=[("⊂(", "⊂)", "paws"), ("(", ")", "")], E="animal", M=[("ᴥ", ""), ("ω", ""), ("ㅅ", "")],
                                P=[("◒", "shell"), ("~◒", "shell"), ("≋", "float")])]),
-        ("shrimp prawn", [""], 10, [R(Q=[("⊰", "tail"), ("ᘓ", "tail"), ("≺", "tail")], B="round", E="animal", M=[("ᴗ", ""), ("ω", "")],
-                                      P=[("ﾐ", "antennae"), ("≈", ""), ("ᐟᐟ", "antennae")])]),
+        ("shrimp prawn", [""], 8, [R(Q=[("ᐟᐟ", "antennae"), ("ᐟ", "antennae")], B="round", E="animal", M=[("ᴗ", ""), ("ω", "")],
+                                     P=[("ᘓ", "tail"), ("ᘓ≋", "tail"), ("ᘓﾉﾉ", "legs")])]),
         ("squid", [""], 10, [R(Q=[("◁", "head"), ("◀", "head"), ("⊲", "head")], B="round", E="animal", M=[("ᴗ", ""), ("o", ""), ("ω", "")],
                                P=[("ʃʃʃ", "tentacles"), ("ξξ", "tentacles"), ("≡≡", "tentacles")])]),
         ("starfish", [""], 10, [R(B=[("☆(", ")☆", "star"), ("★(", ")★", "star"), ("✩(", ")✩", "star"), ("✯(", ")✯", "star")], E="animal",
                                   M=[("ᴗ", ""), ("ω", ""), ("‿", "")], P=[("", ""), ("≋", "")])]),
-        ("turtle tortoise", [""], 11, [R(Q=[("⌓", "shell"), ("◓", "shell"), ("⬢", "shell")], B="round", E="animal",
-                                         M=[("ᴗ", ""), ("ω", ""), ("_", "")], P=[("", ""), ("≋", "swim"), ("ﾉｿﾉｿ", "slow")])]),
+        # The head looks out of a shell of plates; a shell alone in front of a face read as a hat.
+        ("turtle tortoise", [""], 11, [R(B="round", E="animal", M=[("ᴗ", ""), ("ω", ""), ("_", "")],
+                                         P=[("⬢", "shell"), ("⬢≋", "swim"), ("⬢ﾉｿﾉｿ", "slow"), ("⬢ﾉﾉ", "legs")])]),
     ]),
 ]
 
@@ -618,22 +639,19 @@ SECTIONS["dressup"] = [
         ("cowboy yeehaw", ["ﾋｰﾊｰ", "✧", "ﾊﾟﾝ"], 10, [R(Q=[("◠", "hat"), ("⌒", "hat")], B="round", E="smug", M="smirk", P=T)]),
     ]),
     dict(label="Accessories", each=10, frames=WEAR, things=[
-        ("hat", ["◠", "▂▃▂", "⌒"]),
         ("glasses", ["", "✧"], 10, [R(B="round", E=[("⌐□", "□", "glasses"), ("◎", "◎", "glasses"), ("ʘ", "ʘ", "glasses"), ("⊙", "⊙", "glasses")], M="happy", P=T)]),
         ("sunglasses shades", ["", "✧", "b"], 10, [R(B="round", E=[("⌐■", "■", "shades"), ("▀", "▀", "shades"), ("■", "■", "shades"), ("▰", "▰", "shades")], M="smirk", P=T)]),
-        ("ribbon bow", ["ʚɞ", "ꕤ", "⋈"]),
-        ("scarf", ["≋", "⌇", "〰"]),
+        ("ribbon bow", ["ʚɞ", "⋈", "ʚ♡ɞ"]),
+        ("bag handbag purse", ["ᑎ▇", "⊓▆", "ᕮ⊓ᕭ"], 10, CARRY),
+        ("necklace", ["◦◦◊◦◦", "∘∘◇∘∘", "⁀◊⁀"], 8, CARRY),
+        ("shoes heels", ["◣◣", "◢◣", "▙▙"], 8, CARRY),
+        ("lipstick makeup", ["▮", "♡▮", "✧▮"], 8, LIPS),
+        # A bow tie and a scarf sit under the chin, which in a line of text is after the face.
+        ("tie bowtie", ["⋈", "⋈✧", "⋈♪"], 8, [R(B="round", E="happy", M="happy", P=T), R(B="round", E="smug", M="smirk", P=T)]),
+        ("scarf", ["≋ミ", "≋≋ﾐ", "〰ミ"], 8, [R(B="round", E="happy", M="happy", P=T), R(B="round", C="cute", E="cute", M="cute", P=T)]),
+        ("gloves mittens", ["", "✧", "❄"], 8, [R(B=[("ᗣ(", ")ᗣ", ""), ("⊂ᗣ(", ")ᗣ⊃", "")], E="happy", M="happy", P=T)]),
         ("mask", ["", "ｺﾞﾎ"], 10, [R(B="round", E="happy", M=[("▭", "mask"), ("▬", "mask"), ("▢", "mask")], P=T)]),
-        ("bag handbag", ["ᕮ⊓ᕭ", "⊓", "ᑎ"]),
-        ("ring", ["⚬", "◯✧", "◎"]),
-        ("necklace", ["◦○◦", "∵◊", "⁀◊"]),
-        ("tie bowtie", ["⋈", "▼", "⋈✧"]),
-        ("lipstick makeup", ["▮", "♡▮", "✧▮"]),
-        ("dress", ["◭", "△", "ᐃ"]),
-        ("shoes", ["◣◣", "▂▂", "⊿⊿"]),
-        ("cap", ["◖", "◗", "⊃"]),
-        ("gloves", ["ᕙ", "ᕗ", "⊂⊃"]),
-        ("watch", ["◷", "◴", "⊙"]),
+        ("watch", ["◷", "◴", "◷✧"], 10, CARRY),
         ("flowercrown", ["✿✿", "❀❀", "ꕤꕤ"], 10),
     ]),
 ]
@@ -644,7 +662,7 @@ SECTIONS["working"] = SECTIONS["working"] + [
         ("saw", ["ᨓ", "⩘⩘", "ﾉ≡"]),
         ("scissors", ["✂", "✄", "✁"], 10),
         ("key", ["⚷", "o━ᒣ", "⚿"], 10),
-        ("lock", ["⛓", "∩▮", "⍸"]),
+        ("lock padlock", ["∩▮", "⋂■", "∩■"], 10, [f for f in TOOL if "Q" not in f]),
         ("shovel", ["⍦", "━◆", "┣◆"]),
         ("flashlight torch", ["▭◁", "▬◁", "▷≡"]),
         ("magnifyingglass magnifier", ["⌕", "○━", "◯━"]),
@@ -732,16 +750,16 @@ SECTIONS["travel"] = [
         ("rocket", ["▻", "=▷", "≡►"], 12),
         ("taxi", ["⛍", "[TAXI]", "▂▇▂"], 10),
         ("truck", ["⛟", "⛟≡", "[▇▇]"], 10),
+        ("scooter", ["┓◦━◦", "┐◦━◦", "┑◦▁◦"], 10, ON_BOARD),
         ("motorcycle", ["⊙═⊙", "⊙≡⊙", "◎═◎"], 10),
-        ("scooter", ["└o", "┘◦", "⌐o"], 11),
     ]),
     dict(label="Travel", tags="travel", each=11, frames=HOLD, things=[
         ("trip roadtrip", ["⛍", "✈", "⛐"]),
         ("suitcase luggage", ["▣", "[▣]", "ᒣ▣"], 10),
-        ("backpack", ["◘", "[◘]", "ᕮ◘"], 10),
+        ("backpack", ["[▣]", "[▦]", "⊂[▦]"], 8, BACK),
         ("vacation", ["⛱", "☀", "✈"]),
         ("beach summer", ["⛱", "≋⛱", "☀≋"], 12),
-        ("camping tent", ["△", "▲", "⛰"], 10),
+        ("camping tent", ["△", "▲", "⟁"], 10),
     ]),
 ]
 
@@ -760,5 +778,89 @@ SECTIONS["sword"] = [
                                                 M=[("▄", "mask"), ("■", "mask"), ("▆", "mask")], P=T, Q=[("", ""), ("ε=", "dash")])]),
         ("knight", ["⚔", "⛨", "━╾"], 10, [R(Q=[("⛨", "shield"), ("", "")], B=[("[", "]", "helmet"), ("[▪", "▪]", "helmet")], E="determined", M=[("╪", "visor"), ("_", ""), ("≡", "visor")], P=T)]),
         ("samurai", ["⚔", "━╾", "ｼｬｷｰﾝ"], 10, [R(Q=[("▽", "helmet"), ("⋎", "helmet")], B="round", E="determined", M="flat", P=T)]),
+    ]),
+]
+
+# ---------------------------------------------------------------- everyday life
+# A face at its desk: the thing it works on after it, its mood in the eyes.
+DESK = [
+    R(B="round", E="determined", M="flat", P=T),
+    R(B="round", A=[("", "ﾉ", ""), ("", "っ", "")], E="plain", M="flat", P=T),
+    R(B="round", C="sweat", E="worried", M="sad", P=T),
+    R(B="round", E="tired", M="flat", P=T),
+]
+# A face enjoying a pastime: the thing it does with after it.
+HOBBY = [
+    R(B="round", A=[("", "ﾉ", ""), ("", "っ", "")], E="happy", M="happy", P=T),
+    R(B="round", E="closed", M="happy", P=T),
+    R(B="round", E="determined", M="open", P=T),
+]
+# The small of an animal: tiny brackets round its own ears, eyes and mouth.
+KITTEN = [
+    R(B=[("₍^", "^₎", "ears"), ("₍˄", "˄₎", "ears"), ("ฅ₍^", "^₎ฅ", "paws")], E="cute", M="animal_cat",
+      P=[("", ""), ("ﾐｬｰ", "mew"), ("mew", "mew"), ("ﾆｬ", "mew"), ("♡", "")]),
+]
+# Eyes that are hearts, with the mouths of a happy face.
+HEART_EYES = [
+    R(B="round", E=[("♡", "♡", ""), ("♥", "♥", ""), ("❤", "❤", ""), ("❣", "❣", "")], M="happy", P=T),
+    R(B="round", C="blush", E=[("♡", "♡", ""), ("♥", "♥", ""), ("❤", "❤", "")], M="cute", P=T),
+]
+# Two faces together, a heart between them: the thing is the second face with its heart.
+COUPLE = [
+    R(B="round", E="happy", M="happy", P=T),
+    R(B="round", C="blush", E="closed", M="cute", P=T),
+]
+
+SECTIONS["cat"] = [
+    dict(label="Kittens", each=12, frames=KITTEN, things=[("kitten kitty", [""])]),
+]
+SECTIONS["reading"] = [
+    dict(label="School", tags="school", each=8, frames=DESK, things=[
+        ("homework assignment", ["✎▤", "✎[≡]", "✎[▤▤▤]"]),
+        ("exam test quiz", ["[A+]", "[100]", "[✓✓✗]", "✎[?]"]),
+        ("grade score", ["[A+]", "[B-]", "[F]", "[100]"], 6),
+        ("math maths", ["π", "∑", "[1+1=2]", "x²"]),
+        ("science chemistry", ["⚗", "⚛", "[H₂O]"]),
+        ("teacher class classroom", ["ﾉ[A+B]", "━[≡]", "ﾉ[abc]"]),
+    ]),
+]
+SECTIONS["writing"] = SECTIONS["writing"] + [
+    dict(label="Office", tags="office work", each=8, frames=DESK, things=[
+        ("office desk", ["⌨[▭]", "┬┴[▭]", "[▭]⌨"]),
+        ("email mail letter", ["✉", "[✉]", "✉✧"]),
+        ("deadline", ["⧗", "[⧗]", "⧗!!"]),
+        ("calendar schedule", ["[▦]", "[▦]✎", "▦"]),
+        ("presentation chart", ["[▁▃▅]", "┃▁▃▅▇", "[▁▃▅]ﾉ"]),
+    ]),
+]
+SECTIONS["chilling"] = SECTIONS["chilling"] + [
+    dict(label="Hobbies", tags="hobby", each=8, frames=HOBBY, things=[
+        ("fishing fish", ["⊸~<゜)))彡", "~~~><>", "━~<゜)))<"]),
+        ("camera photo photography", ["[◉]", "[◉]¨", "◘◉"]),
+        ("movie film cinema", ["[▶]", "[▶]ﾎﾟｯﾌﾟｺｰﾝ", "▶"]),
+        ("hiking hike mountain", ["⛰", "⛰✧", "⩘⛰"]),
+        ("candle", ["¡", "¡¡¡", "¡✧"]),
+    ]),
+]
+SECTIONS["love"] = SECTIONS["love"] + [
+    dict(label="Heart Eyes", each=12, frames=HEART_EYES, things=[("hearteyes smitten", ["", "✧", "♪", "~"])]),
+    dict(label="Couple", each=10, frames=COUPLE, things=[
+        ("couple together", ["♡(•ᴗ•)", "♥(ᵔᴗᵔ)", "❤(˘ᴗ˘)", "♡(^▽^)"]),
+    ]),
+]
+SECTIONS["hello"] = SECTIONS["hello"] + [
+    dict(label="Greetings", each=8, frames=[R(A="wave", B="round", E="happy", M="happy", P=T)], things=[
+        ("goodevening evening", ["☾", "☽✧", "ｺﾝﾊﾞﾝﾊ", "☾~"]),
+        ("goodafternoon afternoon", ["☀", "ｺﾝﾆﾁﾊ", "☼~"]),
+        ("nicetomeetyou nicetomeet", ["ﾖﾛｼｸ", "✧", "♪", "ﾊｼﾞﾒﾏｼﾃ"]),
+        ("howareyou", ["?", "ｹﾞﾝｷ?", "~?"]),
+        ("whatsup sup yo", ["ﾖｯ", "?", "yo", "~"]),
+    ]),
+]
+SECTIONS["bye"] = SECTIONS["bye"] + [
+    dict(label="Have A Nice Day", each=8, frames=[R(A="wave", B="round", E="happy", M="happy", P=T)], things=[
+        ("niceday haveaniceday", ["☀", "✧", "♪", "☼~"]),
+        ("seeyoutomorrow tomorrow", ["ﾏﾀｱｼﾀ", "ﾉｼ", "~☀"]),
+        ("goodweekend weekend", ["♪", "ﾉｼ", "✧"]),
     ]),
 ]
