@@ -472,11 +472,11 @@ THEMES = [
     ]),
     dict(name="bunny", label="Bunny", tags="rabbit hop", n=93, recipes=[
         R(B=[("(\\_/)(", ")", "ears"), ("(\\(\\(", ")", "ears"), ("／(", ")＼", "ears"), ("૮₍", "₎ა", "ears")], E="animal", M="animal_bunny"),
-        R(B=[("(", ")", ""), ("(=", "=)", "")], E="animal", M="animal_bunny", P=[("ﾋﾟｮﾝ", "hop"), ("♡", "love"), ("", "")]),
+        R(B=[("(\\(\\(", ")", "ears"), ("૮₍", "₎ა", "ears")], E="animal", M="animal_bunny", P=[("ﾋﾟｮﾝ", "hop"), ("♡", "love")]),
     ]),
     dict(name="bird", label="Bird", tags="birb chick tweet", n=73, recipes=[
-        R(B=[("(", ")", ""), ("ε(", ")з", "wings"), ("ᐡ(", ")ᐡ", "wings")], E="animal", M="animal_bird"),
-        R(B="round", E="animal", M="animal_bird", P=[("ﾋﾟﾖ", "tweet"), ("ﾋﾟﾖﾋﾟﾖ", "tweet"), ("♪", "chirp"), ("~", "flutter")]),
+        R(B=[("ε(", ")з", "wings"), ("ᐡ(", ")ᐡ", "wings")], E="animal", M="animal_bird"),
+        R(B="round", E="animal", M="animal_bird", P=[("ﾋﾟﾖ", "tweet"), ("ﾋﾟﾖﾋﾟﾖ", "tweet"), ("tweet", "tweet")]),
     ]),
     dict(name="pig", label="Pig", tags="piggy oink", n=53, recipes=[
         R(B=[("(", ")", ""), ("^(", ")^", "ears")], E="animal", M="animal_pig"),
@@ -513,10 +513,10 @@ THEMES = [
     ]),
     dict(name="frog", label="Frog", tags="toad ribbit", n=33, recipes=[
         R(B=[("(", ")", ""), ("⁽", "⁾", "")], E=[("°", "°", "eyes"), ("•", "•", "eyes"), ("ㆁ", "ㆁ", "eyes"), ("◉", "◉", "eyes"), ("ꈍ", "ꈍ", "sleepy")],
-          M="animal_frog", P=[("", ""), ("ｹﾛ", "ribbit"), ("ｹﾛｹﾛ", "ribbit")]),
+          M="animal_frog", P=[("ｹﾛ", "ribbit"), ("ｹﾛｹﾛ", "ribbit"), ("ribbit", "ribbit")]),
     ]),
     dict(name="penguin", label="Penguin", tags="pingu waddle", n=28, recipes=[
-        R(B=[("(", ")", ""), ("ᓚ(", ")ᓗ", "flippers"), ("ᑦ(", ")ᑐ", "flippers")], E="animal", M=[("v", "beak"), ("▽", "beak"), ("ᐞ", "beak"), ("ʌ", "beak")]),
+        R(B=[("ᓚ(", ")ᓗ", "flippers"), ("ᑦ(", ")ᑐ", "flippers")], E="animal", M=[("v", "beak"), ("▽", "beak"), ("ᐞ", "beak"), ("ʌ", "beak")]),
     ]),
     dict(name="panda", label="Panda", tags="bamboo bear", n=33, recipes=[
         R(B="bear", E=[("●", "●", "patches"), ("◕", "◕", "patches"), ("◐", "◑", "patches"), ("⬤", "⬤", "patches")], M="animal_bear", P=[("", ""), ("ﾓｸﾞﾓｸﾞ", "munch")]),
