@@ -384,7 +384,7 @@ THEMES = [
         R(B="round", E="joy", M="yum", P="food"),
         R(Q="food", B="round", E="cute", M="yum", P="heart"),
     ]),
-    dict(name="eating", label="Eating", tags="eat yum hungry nom", n=83, recipes=[
+    dict(name="eating", label="Eating", tags="eat yum hungry nom", n=63, recipes=[
         R(B="round", E="happy", M="yum", P="food"),
         R(B="round", I=[("っ", "", ""), ("", "ς", "")], E="closed", M="yum"),
         R(Q="food", B="round", E="happy", M="yum"),
@@ -435,7 +435,7 @@ THEMES = [
         R(B="round", E=[("$", "$", "money"), ("￥", "￥", "yen"), ("€", "€", "euro")], M="happy"),
         R(B="round", E="smug", M="smirk", P="money"),
     ]),
-    dict(name="weather", label="Weather", tags="sun rain snow", n=53, recipes=[
+    dict(name="weather", label="Weather", tags="sun rain snow", n=43, recipes=[
         R(B="round", E="happy", M="happy", P="weather"),
         R(Q="weather", B="round", E="closed", M="neutral"),
     ]),

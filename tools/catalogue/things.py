@@ -83,6 +83,10 @@ BACK = [
 LIPS = [R(B="round", A=[("", "っ", ""), ("", "ﾉ", "")], C=[("", "", ""), ("*", "*", "blush")], E="closed", M="kiss", P=T)]
 
 
+# Lips pursed to blow, without the kiss mouths' hearts and stars.
+LIPS_BLOWING = [("ε", "blow"), ("з", "blow"), ("3", "blow")]
+
+
 # A face at work with a tool.
 TOOL = [
     R(B="round", A=[("", "ノ", ""), ("", "ﾉ", ""), ("", "", "")], E="determined", M="flat", P=T),
@@ -438,6 +442,12 @@ SECTIONS["eating"] = SECTIONS["eating"] + [
         ("bacon", ["≈", "⌇", "〰"]),
         ("breakfast", ["⊙▢", "☀⊙", "c[_]▢"]),
         ("lunch bento", ["[▦]", "▣", "[▦]ψ"]),
+        ("waffle", ["▦", "[▦]", "▦♡"], 6),
+        ("skewer kebab dango", ["━●■●", "━◯◯◯", "━●●●"], 6),
+    ]),
+    dict(label="Bubble Gum", each=6, frames=[R(B="round", C=[("", "", ""), ("*", "*", "blush")], E="closed", M=LIPS_BLOWING, P=T),
+                                             R(B="round", E="wide", M=LIPS_BLOWING, P=T)], things=[
+        ("bubblegum gum", ["○", "◯", "〇", "◯!"]),
         ("dinner", ["ψ◯", "ψ○ﾄ", "ψ"]),
     ]),
 ]
@@ -454,6 +464,8 @@ SECTIONS["weather"] = [
         ("wind windy", ["≋", "〜〜", "彡"]),
         ("rainbow", ["⌒", "⁀", "◝◜"]),
         ("tornado", ["≋ᐁ", "ᐁ", "▼≡"], 10),
+        ("snowball snowballfight", ["⌒○", "⌒◯❄", "彡○"], 8, [R(B="round", A=[("", "ﾉ", "throw"), ("", "ノ", "throw")], E="joy", M="open", P=T),
+                                                            R(B="round", A=[("", "ﾉ", "throw")], E="determined", M="flat", P=T)]),
     ]),
     dict(label="Cold", each=10, frames=[R(B="round", C="sweat", E="sad", M="scared", P=T), R(Q=T, B="round", E="sad", M="sad")], things=[
         ("cold freezing chilly", ["❄", "ﾌﾞﾙﾌﾞﾙ", "((❄))", "ｻﾑｲ"]),
