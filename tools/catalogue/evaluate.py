@@ -84,9 +84,9 @@ def load_held(path):
     return out
 
 
-def run_search(batch, catalogue, queries):
+def run_search(batch, catalogue, queries, first=FIRST):
     text = "".join(q + "\n" for q in queries)
-    res = subprocess.run([batch, catalogue, str(FIRST)], input=text, capture_output=True, text=True, check=True,
+    res = subprocess.run([batch, catalogue, str(first)], input=text, capture_output=True, text=True, check=True,
                          timeout=600)
     rows = []
     for line in res.stdout.splitlines():
@@ -122,6 +122,22 @@ def judge(name, items, rows, words, out):
     return details
 
 
+def compare(old_batch, new_batch, catalogue, name, items, words):
+    """Faces the old search finds and the new one does not: how many the judge holds
+    relevant, and how many not."""
+    queries = [q for q, _ in items]
+    old = run_search(old_batch, catalogue, queries, first=10 ** 7)
+    new = run_search(new_batch, catalogue, queries, first=10 ** 7)
+    useful = junk = 0
+    for (_, test), (_, o), (_, n) in zip(items, old, new):
+        for p in set(o) - set(n):
+            if test(words[p]):
+                useful += 1
+            else:
+                junk += 1
+    print("%-14s found only by %s: %d relevant, %d not" % (name, os.path.basename(old_batch), useful, junk))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--catalogue", default=os.path.join(ROOT, "resources", "zelvorn.json"))
@@ -129,6 +145,7 @@ def main():
     ap.add_argument("--acceptance", default=os.path.join(HERE, "queries.txt"))
     ap.add_argument("--held", default=os.path.join(HERE, "held_queries.txt"))
     ap.add_argument("--worst", type=int, default=0, help="list the N weakest queries of each list")
+    ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
     args = ap.parse_args()
     entries = json.load(open(args.catalogue, encoding="utf-8"))
     words = [face_words(e) for e in entries]
@@ -142,6 +159,8 @@ def main():
     for name, items in lists:
         rows = run_search(args.batch, args.catalogue, [q for q, _ in items])
         details = judge(name, items, rows, words, sys.stdout)
+        if args.compare:
+            compare(args.compare, args.batch, args.catalogue, name, items, words)
         if args.worst:
             weakest = sorted(details, key=lambda d: (d[2], d[3]))[: args.worst]
             print("  weakest: " + ", ".join("%s %d/%d" % (q, r, c) for q, c, r, _ in weakest))
