@@ -46,6 +46,13 @@ int main(int argc, char **argv) {
         return 2;
     }
 
+    int limit = 0;
+    if (!o.limit.empty() && (!o.searching || !scanLimit(o.limit, limit))) {
+        std::cerr << (o.searching ? "zelvorn-picker: --limit wants a whole number above 0\n"
+                                  : "zelvorn-picker: --limit goes with --search\n");
+        return 2;
+    }
+
     if (o.version) {
         std::cout << kBanner << '\n';
         return 0;
@@ -53,6 +60,7 @@ int main(int argc, char **argv) {
     Engine e;
     if (o.selftest) return engine(e) ? e.selftest(o.out.c_str()) : 1;
     if (o.diag) return engine(e) ? e.diag() : 1;
+    if (o.searching) return engine(e) ? e.search(o.search.c_str(), limit) : 2;
     if (!o.render.empty())
         return engine(e) ? e.render(o.render.c_str(), o.render_query.c_str(), 0, "", layer, width, height)
                          : 1;

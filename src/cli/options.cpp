@@ -12,6 +12,7 @@ struct OptionDef {
     const char *help;
     bool Options::*flag;        // set for a boolean option
     std::string Options::*text; // set for a string option
+    bool Options::*given = nullptr; // set too when the option is there, whatever its value
 };
 
 const OptionDef kOptions[] = {
@@ -31,6 +32,9 @@ const OptionDef kOptions[] = {
      &Options::render_settings_hex},
     {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
      nullptr, &Options::render_screen},
+    {"search", "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
+     nullptr, &Options::search, &Options::searching},
+    {"limit", "with --search: print at most this many faces", nullptr, &Options::limit},
 };
 
 const OptionDef *findOption(std::string_view name) {
@@ -134,8 +138,21 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
             value = args[i++];
         }
         out.opts.*(def->text) = std::string(value);
+        if (def->given) out.opts.*(def->given) = true;
     }
     return out;
+}
+
+bool scanLimit(std::string_view text, int &limit) {
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > INT_MAX) return false;
+    }
+    if (text.empty() || v == 0) return false;
+    limit = static_cast<int>(v);
+    return true;
 }
 
 bool scanScreen(std::string_view text, int &width, int &height) {

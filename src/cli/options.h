@@ -1,4 +1,4 @@
-// The command line: eleven options, one or two dashes, =value or the next argument.
+// The command line: thirteen options, one or two dashes, =value or the next argument.
 #pragma once
 
 #include <string>
@@ -17,6 +17,9 @@ struct Options {
     std::string render_settings;
     std::string render_settings_hex;
     std::string render_screen;
+    std::string search;
+    bool searching = false; // --search was given, even with an empty query
+    std::string limit;
 };
 
 struct ParsedArgs {
@@ -32,3 +35,5 @@ ParsedArgs parseOptions(const std::vector<std::string> &args);
 std::string optionList();
 // Scans "%dx%d" like C's sscanf: blanks before each number, optional sign, trailing junk ignored.
 bool scanScreen(std::string_view text, int &width, int &height);
+// --limit's value: digits only, 1 to INT_MAX.
+bool scanLimit(std::string_view text, int &limit);

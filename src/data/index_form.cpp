@@ -1,12 +1,14 @@
 #include "data/index_form.h"
 
 #include "base/text.h"
+#include "data/words.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -24,11 +26,20 @@ enum Section : size_t {
     kHayText,
     kSig,
     kByFace,
+    kStemStart,
+    kStemText,
+    kStemFirst,
+    kStemFaces,
+    kSurfStart,
+    kSurfText,
+    kSurfStem,
+    kPartFirst,
+    kPartFaces,
     kSections
 };
 
 // Bumped whenever the layout changes, so that a block of another layout is refused.
-constexpr char kMagic[8] = {'Z', 'V', 'I', 'N', 'D', 'X', '0', '1'};
+constexpr char kMagic[8] = {'Z', 'V', 'I', 'N', 'D', 'X', '0', '2'};
 
 struct Header {
     char magic[8];
@@ -51,8 +62,9 @@ struct Texts {
 };
 
 struct Tables {
-    Texts faces, words, cats, hay;
-    std::vector<uint32_t> catOf, wordFirst{0}, catCount;
+    Texts faces, words, cats, hay, stems, surfs;
+    std::vector<uint32_t> catOf, wordFirst{0}, catCount, stemFirst{0}, stemFaces, surfStem, partFirst{0},
+        partFaces;
     std::vector<uint64_t> sig;
     std::vector<int32_t> byFace;
 };
@@ -212,6 +224,118 @@ void orderByFace(const std::vector<Entry> &entries, Tables &t) {
         t.byFace.push_back(position);
 }
 
+// Words by their text, each once, numbered as they come.
+struct Interned {
+    std::unordered_map<std::string, uint32_t> ids;
+    std::vector<const std::string *> names; // by number; map nodes never move
+    uint32_t add(std::string_view w) {
+        auto [it, fresh] = ids.try_emplace(std::string(w), static_cast<uint32_t>(names.size()));
+        if (fresh) names.push_back(&it->first);
+        return it->second;
+    }
+    // Each word's place in byte order.
+    std::vector<uint32_t> ranks() const {
+        std::vector<uint32_t> order(names.size()), rank(names.size());
+        for (uint32_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return *names[a] < *names[b]; });
+        for (uint32_t r = 0; r < order.size(); ++r)
+            rank[order[r]] = r;
+        return rank;
+    }
+    void write(Texts &out, const std::vector<uint32_t> &rank) const {
+        std::vector<const std::string *> sorted(names.size());
+        for (size_t k = 0; k < names.size(); ++k)
+            sorted[rank[k]] = names[k];
+        for (const std::string *w : sorted)
+            out.add(*w);
+    }
+};
+
+// The words of each entry: those of its category, tags and labels, and apart the parts of
+// its joined tags.
+struct EntryWords {
+    std::vector<uint32_t> whole, parts;
+};
+
+std::vector<EntryWords> surfaceWords(const std::vector<Entry> &entries, Interned &surf) {
+    std::vector<EntryWords> of(entries.size());
+    std::string lowered;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry &e = entries[i];
+        lowered.clear();
+        appendLower(lowered, e.C);
+        for (const auto *list : {&e.G, &e.L})
+            for (const std::string &w : *list) {
+                lowered += ' ';
+                appendLower(lowered, w);
+            }
+        for (std::string_view w : wordsOf(lowered))
+            of[i].whole.push_back(surf.add(w));
+    }
+    // Joined tags are split against the catalogue's own words as well as the common ones.
+    const size_t whole = surf.names.size();
+    std::unordered_set<std::string_view> own;
+    for (size_t k = 0; k < whole; ++k)
+        own.insert(*surf.names[k]);
+    auto known = [&own](std::string_view p) { return own.count(p) != 0; };
+    std::vector<std::vector<uint32_t>> parts(whole);
+    for (size_t k = 0; k < whole; ++k)
+        for (std::string_view p : partsOf(*surf.names[k], known))
+            parts[k].push_back(surf.add(p));
+    for (EntryWords &words : of)
+        for (uint32_t w : words.whole)
+            words.parts.insert(words.parts.end(), parts[w].begin(), parts[w].end());
+    return of;
+}
+
+// Per stem the entries that hold it, ascending, appended to faces with first marking the ends.
+void postings(const std::vector<std::vector<uint32_t>> &entriesOf, std::vector<uint32_t> &first,
+              std::vector<uint32_t> &faces) {
+    for (const auto &list : entriesOf) {
+        faces.insert(faces.end(), list.begin(), list.end());
+        first.push_back(static_cast<uint32_t>(faces.size()));
+    }
+}
+
+// The entry's stems of these words, each once, sorted.
+std::vector<uint32_t> stemsOf(const std::vector<uint32_t> &words, const std::vector<uint32_t> &stemOf,
+                              const std::vector<uint32_t> &stemRank) {
+    std::vector<uint32_t> stems;
+    stems.reserve(words.size());
+    for (uint32_t w : words)
+        stems.push_back(stemRank[stemOf[w]]);
+    std::sort(stems.begin(), stems.end());
+    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
+    return stems;
+}
+
+// Sorted words and stems, each word's stem, and per stem the entries that hold it as a word
+// of their own and those that hold it only inside a joined tag: what search reads.
+void indexWords(const std::vector<Entry> &entries, Tables &t) {
+    Interned surf, stem;
+    const std::vector<EntryWords> of = surfaceWords(entries, surf);
+    std::vector<uint32_t> stemOf(surf.names.size());
+    for (size_t k = 0; k < surf.names.size(); ++k)
+        stemOf[k] = stem.add(stemWord(*surf.names[k]));
+    const std::vector<uint32_t> surfRank = surf.ranks(), stemRank = stem.ranks();
+    surf.write(t.surfs, surfRank);
+    stem.write(t.stems, stemRank);
+    t.surfStem.assign(surf.names.size(), 0);
+    for (size_t k = 0; k < surf.names.size(); ++k)
+        t.surfStem[surfRank[k]] = stemRank[stemOf[k]];
+    std::vector<std::vector<uint32_t>> whole(stem.names.size()), part(stem.names.size());
+    for (size_t i = 0; i < of.size(); ++i) {
+        const std::vector<uint32_t> own = stemsOf(of[i].whole, stemOf, stemRank);
+        for (uint32_t s : own)
+            whole[s].push_back(static_cast<uint32_t>(i));
+        for (uint32_t s : stemsOf(of[i].parts, stemOf, stemRank))
+            if (!std::binary_search(own.begin(), own.end(), s)) part[s].push_back(static_cast<uint32_t>(i));
+    }
+    postings(whole, t.stemFirst, t.stemFaces);
+    postings(part, t.partFirst, t.partFaces);
+}
+
 template <class T> std::span<const std::byte> bytesOf(const std::vector<T> &v) {
     return std::as_bytes(std::span<const T>(v));
 }
@@ -225,7 +349,9 @@ std::vector<uint64_t> pack(const Tables &t, size_t entries) {
         bytesOf(t.faces.start), bytesOf(t.faces.text), bytesOf(t.catOf),      bytesOf(t.wordFirst),
         bytesOf(t.words.start), bytesOf(t.words.text), bytesOf(t.cats.start), bytesOf(t.cats.text),
         bytesOf(t.catCount),    bytesOf(t.hay.start),  bytesOf(t.hay.text),   bytesOf(t.sig),
-        bytesOf(t.byFace)};
+        bytesOf(t.byFace),      bytesOf(t.stems.start), bytesOf(t.stems.text), bytesOf(t.stemFirst),
+        bytesOf(t.stemFaces),   bytesOf(t.surfs.start), bytesOf(t.surfs.text), bytesOf(t.surfStem),
+        bytesOf(t.partFirst),   bytesOf(t.partFaces)};
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.entries = entries;
@@ -253,6 +379,7 @@ std::vector<uint64_t> prepareForm(const std::vector<Entry> &entries) {
     lowerHay(entries, t);
     signHay(t);
     orderByFace(entries, t);
+    indexWords(entries, t);
     return pack(t, entries.size());
 }
 
@@ -267,7 +394,9 @@ bool tablesFit(const IndexForm &f, const Header &h) {
     auto words = [&](Section s) { return h.at[s].size / 4; };
     return words(kFaceStart) == n + 1 && words(kCatOf) == n && words(kWordFirst) == 2 * n + 1 &&
            words(kCatStart) == c + 1 && words(kCatCount) == c && words(kHayStart) == n + 1 &&
-           h.at[kSig].size == n * kSigWords * 8 && words(kByFace) == n && words(kWordStart) >= 1;
+           h.at[kSig].size == n * kSigWords * 8 && words(kByFace) == n && words(kWordStart) >= 1 &&
+           words(kStemStart) >= 1 && words(kStemFirst) == words(kStemStart) && words(kSurfStart) >= 1 &&
+           words(kSurfStem) + 1 == words(kSurfStart) && words(kPartFirst) == words(kStemStart);
 }
 
 } // namespace
@@ -301,6 +430,17 @@ Result<std::shared_ptr<IndexForm>> openForm(std::span<const uint64_t> block) {
     f->hayText = at(kHayText);
     f->sig = reinterpret_cast<const uint64_t *>(at(kSig));
     f->byFace = reinterpret_cast<const int32_t *>(at(kByFace));
+    f->stems = h.at[kStemStart].size / 4 - 1;
+    f->stemStart = reinterpret_cast<const uint32_t *>(at(kStemStart));
+    f->stemText = at(kStemText);
+    f->stemFirst = reinterpret_cast<const uint32_t *>(at(kStemFirst));
+    f->stemFaces = reinterpret_cast<const uint32_t *>(at(kStemFaces));
+    f->surfaces = h.at[kSurfStart].size / 4 - 1;
+    f->surfStart = reinterpret_cast<const uint32_t *>(at(kSurfStart));
+    f->surfText = at(kSurfText);
+    f->surfStem = reinterpret_cast<const uint32_t *>(at(kSurfStem));
+    f->partFirst = reinterpret_cast<const uint32_t *>(at(kPartFirst));
+    f->partFaces = reinterpret_cast<const uint32_t *>(at(kPartFaces));
     if (f->n == 0 || f->n > INT32_MAX || !tablesFit(*f, h))
         return fail(Error("prepared catalogue is damaged"));
     r.value = std::move(f);

@@ -43,6 +43,18 @@ struct IndexForm {
     const uint64_t *sig = nullptr;   // kSigWords * n: word w of entry i at w * n + i, so
                                      // that one word of many entries is read in order
     const int32_t *byFace = nullptr; // n positions ordered by face text, then position
+    // The words of the entries' categories, tags and labels (joined tags also as their parts),
+    // sorted, each with its stem; the stems, sorted, each with the entries that hold it.
+    size_t stems = 0, surfaces = 0;
+    const uint32_t *stemStart = nullptr; // stems + 1, into stemText
+    const char *stemText = nullptr;
+    const uint32_t *stemFirst = nullptr; // stems + 1, into stemFaces
+    const uint32_t *stemFaces = nullptr; // per stem the entries that hold it as a word, ascending
+    const uint32_t *partFirst = nullptr; // stems + 1, into partFaces
+    const uint32_t *partFaces = nullptr; // per stem the entries that hold it only in a joined tag
+    const uint32_t *surfStart = nullptr; // surfaces + 1, into surfText
+    const char *surfText = nullptr;
+    const uint32_t *surfStem = nullptr; // surfaces: the word's stem
     std::span<const uint64_t> block; // the whole form
     std::vector<uint64_t> owned;     // the block, when it was made at run time
 
@@ -50,6 +62,14 @@ struct IndexForm {
         return {faceText + faceStart[i], faceStart[i + 1] - faceStart[i]};
     }
     std::string_view hay(size_t i) const { return {hayText + hayStart[i], hayStart[i + 1] - hayStart[i]}; }
+    TextList stemList() const { return {stemText, stemStart, stems}; }
+    TextList surfaceList() const { return {surfText, surfStart, surfaces}; }
+    std::span<const uint32_t> facesOf(size_t stem) const {
+        return {stemFaces + stemFirst[stem], stemFaces + stemFirst[stem + 1]};
+    }
+    std::span<const uint32_t> partFacesOf(size_t stem) const {
+        return {partFaces + partFirst[stem], partFaces + partFirst[stem + 1]};
+    }
     std::string_view catName(size_t k) const {
         return {catText + catStart[k], catStart[k + 1] - catStart[k]};
     }

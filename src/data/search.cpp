@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "data/index_form.h"
+#include "data/thesaurus.h"
+#include "data/words.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,57 +12,9 @@
 #include <emmintrin.h>
 #endif
 
-const std::map<std::string, std::string> &shorthand() {
-    static const std::map<std::string, std::string> table = {
-        {"gf", "girlfriend love heart kiss dating"},
-        {"bf", "boyfriend love heart kiss dating"},
-        {"idk", "shrug unsure dunno whatever"},
-        {"dunno", "shrug unsure whatever"},
-        {"omg", "shocked surprised wow"},
-        {"lol", "laugh laughing haha joy"},
-        {"lmao", "laugh laughing haha"},
-        {"wtf", "confused shocked angry"},
-        {"ily", "love heart"},
-        {"ty", "thanks grateful thankful"},
-        {"pls", "please begging apologize"},
-        {"plz", "please begging"},
-        {"brb", "wave bye leaving"},
-        {"uwu", "cute happy blush"},
-        {"owo", "cute curious happy"},
-        {"nsfw", "lewd blush"},
-        {"flip", "table flipping rage"},
-        {"shrug", "shrug whatever meh"},
-        {"cry", "crying tears sad"},
-        {"hug", "hugging cuddle love"},
-        {"kiss", "kissing love heart"},
-        {"meh", "bored indifferent shrug"},
-        {"yawn", "tired sleeping bored"},
-        {"gg", "win triumph happy"},
-    };
-    return table;
-}
-
-std::vector<QueryGroup> queryGroups(std::string_view query) {
-    std::vector<QueryGroup> groups;
-    std::string lower = lowerText(query);
-    for (std::string_view word : splitFields(lower)) {
-        QueryGroup group{std::string(word)};
-        auto add = [&group](std::string_view alt) {
-            if (std::find(group.begin(), group.end(), alt) == group.end()) group.emplace_back(alt);
-        };
-        auto it = shorthand().find(group.front());
-        if (it != shorthand().end())
-            for (std::string_view e : splitFields(it->second))
-                add(e);
-        if (word.size() > 3 && word.back() == 's') add(word.substr(0, word.size() - 1));
-        groups.push_back(std::move(group));
-    }
-    return groups;
-}
-
-// Search reads the signatures of the prepared form (index_form.h): a few word tests rule out
-// most entries and only the rest are searched byte by byte (a one-byte word has no pairs and
-// is searched in every entry).
+// A face's text is searched byte by byte, after the signatures of the prepared form
+// (index_form.h) have ruled out most entries with a few word tests (a one-byte needle has no
+// pairs and is searched in every entry).
 namespace {
 
 struct Check {
@@ -163,8 +117,9 @@ uint64_t passing(const uint64_t *col, size_t count, uint64_t mask) {
     return pass;
 }
 
-// Adds to found the entries of alive (not yet in found) whose hay contains the needle.
-void addMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bits &found) {
+// Adds to found the entries of alive (not yet in found) whose face text contains the needle.
+// The search string starts with the face lowered, which keeps the length of nearly every text.
+void addFaceMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bits &found) {
     const size_t n = f.n;
     for (size_t w = 0; w < alive.size(); ++w) {
         uint64_t cand = alive[w] & ~found[w];
@@ -177,7 +132,7 @@ void addMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bits &f
         if (!nd.text.empty())
             for (uint64_t bits = cand; bits; bits &= bits - 1) {
                 size_t i = base + static_cast<size_t>(std::countr_zero(bits));
-                if (!contains(f.hay(i), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
+                if (!contains(f.hay(i).substr(0, f.face(i).size()), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
             }
         found[w] |= cand;
     }
@@ -197,17 +152,141 @@ std::vector<int> positionsIn(const Bits &set) {
 
 } // namespace
 
-std::vector<int> Filter(const Index &idx, std::string_view query, std::string_view category) {
-    if (!idx.form) return {};
-    const IndexForm &f = *idx.form;
-    // alive starts as the category and each group keeps the entries one of its alternatives
-    // occurs in. Set operations do not care about order, so the result is in catalogue order.
-    Bits alive = categorySet(idx, f, category), next(alive.size());
-    for (const QueryGroup &group : queryGroups(query)) {
-        std::fill(next.begin(), next.end(), 0);
-        for (const std::string &alt : group)
-            addMatches(f, prepareNeedle(alt), alive, next);
-        alive.swap(next);
+namespace {
+
+void addFaces(std::span<const uint32_t> faces, Bits &set) {
+    for (uint32_t i : faces)
+        set[i >> 6] |= uint64_t{1} << (i & 63);
+}
+
+void addStem(const IndexForm &f, size_t stem, Bits &set) {
+    addFaces(f.facesOf(stem), set);
+    addFaces(f.partFacesOf(stem), set);
+}
+
+// The first position in a sorted list whose text is not below prefix.
+size_t firstFrom(const TextList &sorted, std::string_view prefix) {
+    size_t lo = 0, hi = sorted.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (sorted[mid] < prefix)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    return positionsIn(alive);
+    return lo;
+}
+
+// The levels of reach, finer than the tiers: within kThesaurus, the faces of the thesaurus's
+// first word for the typed one come before those of its second, and so on.
+constexpr size_t kThesaurusLevels = 10;
+constexpr size_t kLevels = kThesaurus + kThesaurusLevels;
+using Reach = std::array<Bits, kLevels>; // each level holding those before it
+
+Tier tierOf(size_t level) {
+    return level < kThesaurus ? static_cast<Tier>(level) : kThesaurus;
+}
+
+void orInto(Bits &to, const Bits &from) {
+    for (size_t k = 0; k < to.size(); ++k)
+        to[k] |= from[k];
+}
+
+void andInto(Bits &to, const Bits &from) {
+    for (size_t k = 0; k < to.size(); ++k)
+        to[k] &= from[k];
+}
+
+// The entries one typed word reaches, level by level.
+Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
+    Reach reach;
+    reach.fill(Bits(bitWords, 0));
+    const TextList stems = f.stemList(), surfaces = f.surfaceList();
+    const std::string stem = stemWord(word);
+    const size_t at = sortedFind(stems, stem);
+    if (at != stems.size()) addFaces(f.facesOf(at), reach[kWhole]);
+    reach[kPart] = reach[kWhole];
+    if (at != stems.size()) addFaces(f.partFacesOf(at), reach[kPart]);
+    reach[kStart] = reach[kPart];
+    for (size_t k = firstFrom(stems, stem); k < stems.size() && stems[k].starts_with(stem); ++k)
+        addStem(f, k, reach[kStart]);
+    for (size_t k = firstFrom(surfaces, word); k < surfaces.size() && surfaces[k].starts_with(word); ++k)
+        addStem(f, f.surfStem[k], reach[kStart]);
+    // The last level takes whatever targets are left.
+    const TextList targets = thesaurusTargets(stem);
+    for (size_t level = kThesaurus; level < kLevels; ++level) {
+        reach[level] = reach[level - 1];
+        const size_t from = level - kThesaurus, to = level + 1 == kLevels ? targets.size() : from + 1;
+        for (size_t k = from; k < to && k < targets.size(); ++k) {
+            const size_t t = sortedFind(stems, targets[k]);
+            if (t != stems.size()) addStem(f, t, reach[level]);
+        }
+    }
+    return reach;
+}
+
+// The entries one typed term (the text between spaces) reaches: every word of it, or its
+// text inside a face's, which counts as a word start.
+Reach termReach(const IndexForm &f, std::string_view term, const Bits &alive) {
+    Reach reach;
+    const std::vector<std::string_view> words = wordsOf(term);
+    reach.fill(words.empty() ? Bits(alive.size(), 0) : alive);
+    for (std::string_view w : words) {
+        const Reach one = reachOf(f, w, alive.size());
+        for (size_t l = 0; l < kLevels; ++l)
+            andInto(reach[l], one[l]);
+    }
+    Bits inFace(alive.size(), 0);
+    addFaceMatches(f, prepareNeedle(term), alive, inFace);
+    for (size_t l = kStart; l < kLevels; ++l)
+        orInto(reach[l], inFace);
+    return reach;
+}
+
+} // namespace
+
+std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_view query,
+                                                  std::string_view category) {
+    std::array<std::vector<int>, kTiers> out;
+    if (!idx.form) return out;
+    const IndexForm &f = *idx.form;
+    const Bits alive = categorySet(idx, f, category);
+    // reached[l]: the entries every term reaches at level l or better.
+    Reach reached;
+    reached.fill(alive);
+    const std::string lower = lowerText(query);
+    const std::vector<std::string_view> terms = splitFields(lower);
+    for (std::string_view term : terms) {
+        const Reach reach = termReach(f, term, alive);
+        for (size_t l = 0; l < kLevels; ++l)
+            andInto(reached[l], reach[l]);
+    }
+    // A phrase typed apart may be a tag written joined ("ice cream" -> icecream).
+    if (terms.size() > 1) {
+        std::string joined;
+        for (std::string_view term : terms)
+            for (std::string_view w : wordsOf(term))
+                joined += w;
+        const Reach reach = termReach(f, joined, alive);
+        for (size_t l = 0; l < kLevels; ++l)
+            orInto(reached[l], reach[l]);
+    }
+    for (size_t l = 0; l < kLevels; ++l) {
+        Bits only = reached[l];
+        if (l > 0)
+            for (size_t k = 0; k < only.size(); ++k)
+                only[k] &= ~reached[l - 1][k];
+        std::vector<int> add = positionsIn(only);
+        std::vector<int> &tier = out[tierOf(l)];
+        tier.insert(tier.end(), add.begin(), add.end());
+    }
+    return out;
+}
+
+std::vector<int> Filter(const Index &idx, std::string_view query, std::string_view category) {
+    std::array<std::vector<int>, kTiers> tiers = FilterByTier(idx, query, category);
+    std::vector<int> out = std::move(tiers[0]);
+    for (size_t t = 1; t < kTiers; ++t)
+        out.insert(out.end(), tiers[t].begin(), tiers[t].end());
+    return out;
 }

@@ -1,18 +1,24 @@
-// Search: query expansion (words, shorthand and a naive singular) and the filter over an index.
+// Search: the faces whose words a query's words reach, ranked in tiers.
 #pragma once
 
 #include "data/catalogue.h"
 
-#include <map>
-#include <string>
+#include <array>
 #include <string_view>
 #include <vector>
 
-using QueryGroup = std::vector<std::string>; // first element is the typed word itself
+// How well a typed word reaches a face, best first: the face carries the word or its stem
+// ("ponies" finds pony); carries it inside a joined tag ("tea" finds bubbletea); a word of the
+// face starts with it ("sleep" finds sleepy), or the face's own text holds it ("┻━┻"); a word
+// the thesaurus gives for it ("kitten" finds cat). A face ranks by its worst word.
+enum Tier : size_t { kWhole, kPart, kStart, kThesaurus, kTiers };
 
-const std::map<std::string, std::string> &shorthand();
-std::vector<QueryGroup> queryGroups(std::string_view query);
-
-// The positions of the entries in category ("" for all) whose search string contains, for
-// every word of the query, the word or one of its expansions; in catalogue order.
+// The positions of the entries in category ("" for all) that every word of the query
+// reaches, by tier, each tier in catalogue order except kThesaurus, where the faces of the
+// thesaurus's more fitting words come first. The words are those of the text between spaces;
+// the query's words joined are tried as one word too ("ice cream" finds icecream). An empty
+// query reaches every entry at kWhole.
+std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_view query,
+                                                  std::string_view category);
+// The tiers one after another: the order the panel shows.
 std::vector<int> Filter(const Index &idx, std::string_view query, std::string_view category);

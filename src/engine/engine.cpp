@@ -4,6 +4,7 @@
 #include "selftest/selftest.h"
 #include "ui/app.h"
 #include "ui/render.h"
+#include "ui/search_cli.h"
 
 #include <iostream>
 
@@ -38,6 +39,10 @@ ZV_EXPORT int zv_engine_render(const char *path, const char *query, int settings
 
 ZV_EXPORT int zv_engine_diag(void) {
     return diag();
+}
+
+ZV_EXPORT int zv_engine_search(const char *query, int limit) {
+    return searchFaces(query, limit, std::cout, std::cerr);
 }
 
 } // extern "C"

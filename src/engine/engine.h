@@ -20,6 +20,9 @@ int zv_engine_render(const char *path, const char *query, int settings_pane, con
                      int width, int height);
 // What the display offers.
 int zv_engine_diag(void);
+// The faces the panel lists for query, one a line, at most limit (<= 0: all): 0 when any
+// matched, 1 when none did, 2 when no catalogue could be read. Needs no display.
+int zv_engine_search(const char *query, int limit);
 
 #ifdef __cplusplus
 }

@@ -67,13 +67,18 @@ std::string footerText() {
     return buf;
 }
 
+std::vector<int> listedResults(const Index &idx, std::string_view query, std::string_view category,
+                               const std::vector<std::string> &favs, bool favOnly) {
+    return FilterFav(idx, query, category, favs, favOnly);
+}
+
 void refilter(int count, double scroll) {
     std::string_view category;
     if (ctl.activeCat < 0 || ctl.activeCat >= categoryCount())
         ctl.activeCat = -1;
     else
         category = ctl.idx->Cats[static_cast<size_t>(ctl.activeCat)].Name;
-    ctl.results = FilterFav(*ctl.idx, ctl.query, category, ctl.favs, ctl.favOnly);
+    ctl.results = listedResults(*ctl.idx, ctl.query, category, ctl.favs, ctl.favOnly);
     ctl.shown = 0;
     zv_reset_tiles();
     appendTiles(count);

@@ -4,6 +4,8 @@
 #include "data/catalogue.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Also implements the window's callbacks (declared in window/bridge.h): goSearch (the search
 // text after a pause), goChip (a chip clicked), goMore (the view nears the end of the tiles),
@@ -17,6 +19,11 @@ inline constexpr int kNextPage = 400;
 std::string chipLabel(int position);
 void rebuildChips();
 void chipStates();
+
+// The positions the panel lists for a query in category ("" for all), with or without the
+// favourites chip: the one ordering the panel and the command line's --search share.
+std::vector<int> listedResults(const Index &idx, std::string_view query, std::string_view category,
+                               const std::vector<std::string> &favs, bool favOnly);
 
 // Filters afresh, hands over the first count results and, when scroll > 0, restores that
 // vertical scroll offset.

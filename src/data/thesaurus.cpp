@@ -1,0 +1,11 @@
+#include "data/thesaurus.h"
+
+#include "data/thesaurus_tables.h"
+#include "data/words.h"
+
+TextList thesaurusTargets(std::string_view stem) {
+    static const TextList keys(kThesKeyText, kThesKeyStart, kThesKeyCount);
+    const size_t k = sortedFind(keys, stem);
+    if (k == keys.size()) return {};
+    return TextList(kThesTargetText, kThesTargetStart + kThesFirst[k], kThesFirst[k + 1] - kThesFirst[k]);
+}

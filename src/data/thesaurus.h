@@ -1,0 +1,12 @@
+// The thesaurus: for a word people type, the catalogue's words that stand for it, made at
+// build time from WordNet and the hand-kept slang table (tools/thesaurus/make_thesaurus.py,
+// tools/catalogue/slang.txt). The program never reads WordNet itself.
+#pragma once
+
+#include "data/catalogue.h"
+
+#include <string_view>
+
+// The stems of the catalogue words that stand for the typed word of this stem, most fitting
+// first ("kitten" -> cat, ...); empty when the thesaurus has none.
+TextList thesaurusTargets(std::string_view stem);

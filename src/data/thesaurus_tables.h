@@ -1,0 +1,25 @@
+// The tables tools/thesaurus/make_thesaurus.py writes at build time (thesaurus.cpp in the
+// build tree): sorted word lists stored end to end, as TextList reads them. Internal to
+// data/words and data/thesaurus.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Keys: the stems of words people type; kThesFirst[k] .. kThesFirst[k + 1] are key k's
+// catalogue stems in kThesTarget, most fitting first.
+extern const char kThesKeyText[];
+extern const uint32_t kThesKeyStart[];
+extern const size_t kThesKeyCount;
+extern const char kThesTargetText[];
+extern const uint32_t kThesTargetStart[];
+extern const size_t kThesTargetCount;
+extern const uint32_t kThesFirst[];
+// Words in common use, what joined tags are split into.
+extern const char kPartWordText[];
+extern const uint32_t kPartWordStart[];
+extern const size_t kPartWordCount;
+// Words such parts could spell that are words of their own (sunglasses, carpet): kept whole.
+extern const char kWholeWordText[];
+extern const uint32_t kWholeWordStart[];
+extern const size_t kWholeWordCount;

@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Judges the picker's search on two lists of queries: how many faces it finds and how many
+of its first results are about the query.
+
+- queries.txt, the acceptance list, judged by its own words: a face is relevant when it
+  carries every content word of the query, or the query's words joined ("seeyou").
+- held_queries.txt, everyday words written down before the search was rebuilt and never
+  used to add faces or tags: "query: word word ...", a face is relevant when it carries
+  any of the words after the colon.
+
+A face carries the words of its category, tags and labels, split at anything that is not a
+letter or a digit; both sides lose one regular ending (s, es, ies, ing, ed) before they are
+compared. This rule is the judge's own and stays fixed: it is not the picker's matching.
+
+The search is the picker's own: build/zv_search_batch loads the catalogue with the picker's
+loader and orders each query's results as the panel does (no favourites, no chip).
+
+Usage: evaluate.py [--catalogue FILE] [--batch PROGRAM] [--show N] [--worst N]
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+STOP = {"in", "on", "of", "the", "a", "an", "to", "you", "i", "my", "me", "it", "is", "and", "or", "for", "at",
+        "with", "so", "too"}
+FIRST = 30  # results read per query
+
+
+def norm(word):
+    """One regular ending off, doubled final consonant folded: judge-side only."""
+    w = word.lower()
+    if len(w) > 4 and w.endswith("ies"):
+        return w[:-3] + "y"
+    for end in ("ing", "ed"):
+        if len(w) > len(end) + 2 and w.endswith(end):
+            w = w[: -len(end)]
+            if len(w) > 2 and w[-1] == w[-2] and w[-1] not in "aeiouls":
+                w = w[:-1]
+            return w
+    if len(w) > 4 and w.endswith("es") and w[-3] in "sxhz":
+        return w[:-2]
+    if len(w) > 3 and w.endswith("s") and not w.endswith("ss"):
+        return w[:-1]
+    return w
+
+
+def face_words(entry):
+    text = " ".join([entry.get("c", "")] + entry.get("g", []) + entry.get("l", []))
+    return {norm(w) for w in re.split(r"[^\w]+|_", text.lower()) if w}
+
+
+def load_acceptance(path):
+    """queries.txt as [(query, test)], test(words) telling a relevant face."""
+    out = []
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        if not line or line.startswith("#") or line.startswith("["):
+            continue
+        words = line.lower().split()
+        content = [norm(w) for w in words if w not in STOP] or [norm(w) for w in words]
+        joined = norm("".join(words))
+        out.append((line, lambda fw, c=content, j=joined: j in fw or all(w in fw for w in c)))
+    return out
+
+
+def load_held(path):
+    out = []
+    for n, line in enumerate(open(path, encoding="utf-8"), 1):
+        line = line.strip()
+        if not line or line.startswith("#") or line.startswith("["):
+            continue
+        if ":" not in line:
+            raise SystemExit("%s:%d: no judge words" % (path, n))
+        query, judge = line.split(":", 1)
+        words = {norm(w) for w in judge.split()}
+        out.append((query.strip(), lambda fw, j=words: not fw.isdisjoint(j)))
+    return out
+
+
+def run_search(batch, catalogue, queries, first=FIRST):
+    text = "".join(q + "\n" for q in queries)
+    res = subprocess.run([batch, catalogue, str(first)], input=text, capture_output=True, text=True, check=True,
+                         timeout=600)
+    rows = []
+    for line in res.stdout.splitlines():
+        count, _, first = line.partition("\t")
+        rows.append((int(count), [int(p) for p in first.split()]))
+    if len(rows) != len(queries):
+        raise SystemExit("search answered %d of %d queries" % (len(rows), len(queries)))
+    return rows
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+def judge(name, items, rows, words, out):
+    rel10, prec30, good = [], [], 0
+    details = []
+    for (query, test), (count, first) in zip(items, rows):
+        marks = [test(words[p]) for p in first]
+        r10 = sum(marks[:10])
+        p30 = sum(marks) / len(marks) if marks else 0.0
+        rel10.append(r10)
+        prec30.append(p30)
+        good += r10 >= 5
+        details.append((query, count, r10, p30))
+    n = len(items)
+    zero = sum(1 for _, c, _, _ in details if c == 0)
+    under5 = sum(1 for _, c, _, _ in details if c < 5)
+    print("%-14s %5d %5d %5d %8.2f %8.2f %8.2f %7.1f %%" % (
+        name, n, zero, under5, statistics.mean(rel10), statistics.median(prec30), percentile(prec30, 0.1),
+        100.0 * good / n), file=out)
+    return details
+
+
+def compare(old_batch, new_batch, catalogue, name, items, words):
+    """Faces the old search finds and the new one does not: how many the judge holds
+    relevant, and how many not."""
+    queries = [q for q, _ in items]
+    old = run_search(old_batch, catalogue, queries, first=10 ** 7)
+    new = run_search(new_batch, catalogue, queries, first=10 ** 7)
+    useful = junk = 0
+    for (_, test), (_, o), (_, n) in zip(items, old, new):
+        for p in set(o) - set(n):
+            if test(words[p]):
+                useful += 1
+            else:
+                junk += 1
+    print("%-14s found only by %s: %d relevant, %d not" % (name, os.path.basename(old_batch), useful, junk))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--catalogue", default=os.path.join(ROOT, "resources", "zelvorn.json"))
+    ap.add_argument("--batch", default=os.path.join(ROOT, "build", "zv_search_batch"))
+    ap.add_argument("--acceptance", default=os.path.join(HERE, "queries.txt"))
+    ap.add_argument("--held", default=os.path.join(HERE, "held_queries.txt"))
+    ap.add_argument("--worst", type=int, default=0, help="list the N weakest queries of each list")
+    ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
+    args = ap.parse_args()
+    entries = json.load(open(args.catalogue, encoding="utf-8"))
+    words = [face_words(e) for e in entries]
+    lists = [("queries.txt", load_acceptance(args.acceptance)), ("held", load_held(args.held))]
+    accepted = {q for q, _ in lists[0][1]}
+    overlap = [q for q, _ in lists[1][1] if q in accepted]
+    if overlap:
+        raise SystemExit("held queries also in queries.txt: " + ", ".join(overlap))
+    print("%-14s %5s %5s %5s %8s %8s %8s %9s" % ("list", "n", "0", "<5", "rel@10", "p30 med", "p30 p10",
+                                                  ">=5 of 10"))
+    for name, items in lists:
+        rows = run_search(args.batch, args.catalogue, [q for q, _ in items])
+        details = judge(name, items, rows, words, sys.stdout)
+        if args.compare:
+            compare(args.compare, args.batch, args.catalogue, name, items, words)
+        if args.worst:
+            weakest = sorted(details, key=lambda d: (d[2], d[3]))[: args.worst]
+            print("  weakest: " + ", ".join("%s %d/%d" % (q, r, c) for q, c, r, _ in weakest))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

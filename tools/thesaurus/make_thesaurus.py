@@ -1,0 +1,319 @@
+#!/usr/bin/python3
+"""Writes the picker's thesaurus as C++ tables: for each word people may type, the words of
+the catalogue that stand for it, from WordNet and the hand-kept slang table; and the two word
+lists that splitting joined tags needs.
+
+A typed word (a WordNet lemma, or a key of the slang table) reaches catalogue words through
+each of its senses: the sense's other lemmas, the forms derived from the word in that sense
+(sad -> sadness), similar adjectives and verb groups, its nearest hypernyms that the
+catalogue knows (poodle -> dog, up to three steps, stopping at the first the catalogue
+has) and, for a noun, the head word of its gloss ("young domestic cat" -> cat).
+
+A word with many senses would bring the concepts of all of them, most of which nobody means
+(crane the machine, the poet and the constellation; date the fruit). Each sense weighs its
+share of the word's tagged uses in WordNet's sense index (one use added to every sense, so
+that untagged senses share evenly); a catalogue word is kept only when the senses that reach
+it weigh at least MIN_SHARE together.
+
+Everything is stemmed with Snowball's English stemmer, as the picker stems typed words and
+the catalogue's words.
+
+Usage: make_thesaurus.py CATALOGUE.json SLANG.txt OUT.cpp [--wordnet DIR] [--explain WORD ...]
+"""
+
+import argparse
+import collections
+import json
+import os
+import re
+import sys
+
+import Stemmer
+
+MIN_SHARE = 1.0 / 3
+MAX_TARGETS = 10
+HYPERNYM_STEPS = 3
+PART_MIN = 2
+# Where a gloss's head noun phrase ends: the words that start what qualifies it.
+GLOSS_CUT = {"of", "that", "which", "who", "whose", "with", "for", "in", "used", "to", "from", "by", "on", "when",
+             "where", "as", "having", "or", "and", "especially", "usually", "typically", "without", "at"}
+POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "s": "adj", "r": "adv"}
+WORD = re.compile(r"^[a-z]+$")
+
+stem = Stemmer.Stemmer("english").stemWord
+
+
+def tokens(text):
+    return [w for w in re.split(r"[^0-9a-z]+", text.lower()) if w]
+
+
+class WordNet:
+    def __init__(self, root):
+        self.root = root
+        self.synsets = {}  # (pos, offset) -> (lemmas, pointers, gloss)
+        for pos in ("noun", "verb", "adj", "adv"):
+            self._read_data(pos)
+        self.exceptions = []  # (inflected form, lemma)
+        for name in ("noun", "verb", "adj"):
+            for line in open(os.path.join(root, name + ".exc"), encoding="utf-8"):
+                f = line.split()
+                if len(f) >= 2 and WORD.match(f[0]) and WORD.match(f[1]):
+                    self.exceptions.append((f[0], f[1]))
+        self.senses = collections.defaultdict(list)  # lemma -> [(pos, offset, tag count)]
+        for line in open(os.path.join(root, "index.sense"), encoding="utf-8"):
+            key, offset, _number, count = line.split()
+            lemma, _, rest = key.partition("%")
+            pos = "nvara"[int(rest[0]) - 1]  # 5, a satellite adjective, lies with the adjectives
+            self.senses[lemma].append((pos, offset, int(count)))
+
+    def _read_data(self, name):
+        for line in open(os.path.join(self.root, "data." + name), encoding="utf-8"):
+            if line.startswith(" "):
+                continue
+            head, _, gloss = line.partition("|")
+            f = head.split()
+            offset, pos = f[0], f[2]
+            pos = "a" if pos == "s" else pos
+            count = int(f[3], 16)
+            lemmas = [re.sub(r"\(.*\)$", "", f[4 + 2 * k]).lower() for k in range(count)]
+            at = 4 + 2 * count
+            pointers = []
+            for k in range(int(f[at])):
+                sym, target, tpos, st = f[at + 1 + 4 * k: at + 5 + 4 * k]
+                pointers.append((sym, target, "a" if tpos == "s" else tpos, int(st[:2], 16), int(st[2:], 16)))
+            self.synsets[(pos, offset)] = (lemmas, pointers, gloss.strip())
+
+
+def gloss_head(gloss):
+    clause = re.sub(r"\([^)]*\)", "", gloss.split(";")[0].split('"')[0]).lower()
+    words = []
+    for w in re.split(r"[^a-z-]+", clause):
+        if not w:
+            continue
+        if w in GLOSS_CUT and words:
+            break
+        words.append(w)
+    return words[-1] if words else None
+
+
+class Thesaurus:
+    def __init__(self, wn, catalogue_stems):
+        self.wn = wn
+        self.known = catalogue_stems
+
+    def lemma_stems(self, lemma):
+        """The catalogue stem a WordNet lemma stands for: the word, or a phrase joined."""
+        joined = lemma.replace("_", "").replace("-", "")
+        s = stem(joined) if WORD.match(joined) else None
+        return s if s in self.known else None
+
+    def reach(self, lemma, pos, offset):
+        """The catalogue stems one sense of lemma reaches, each with how closely: near (the
+        sense's own lemmas, derived forms, similar words, what kind of thing a noun is) and
+        far (a verb's or an adjective's hypernyms)."""
+        lemmas, pointers, gloss = self.wn.synsets[(pos, offset)]
+        near, far = {}, {}
+        own = lemmas.index(lemma) + 1 if lemma in lemmas else 0
+
+        def add(found, words, weight):
+            for s in filter(None, map(self.lemma_stems, words)):
+                found[s] = max(found.get(s, 0), weight)
+
+        add(near, lemmas, 1.0)
+        for sym, target, tpos, src, dst in pointers:
+            words = self.wn.synsets[(tpos, target)][0]
+            if sym in ("+", "\\", "<") and (src == 0 or src == own):
+                add(near, [words[dst - 1]] if dst else words, 0.95)
+            elif sym in ("&", "$", "^") and src == 0:
+                add(near, words, 0.9)
+        # A noun's hypernym is the kind of thing it is (poodle -> dog), as is its gloss's head
+        # ("young domestic cat"); a verb's is only a looser way of doing it (frighten -> excite).
+        for s, steps in self.hypernyms(pos, offset).items():
+            add(near if pos == "n" else far, [s], 0.85 ** steps)
+        if pos == "n":
+            head = gloss_head(gloss)
+            if head and WORD.match(head) and stem(head) in self.known:
+                near[stem(head)] = max(near.get(stem(head), 0), 0.85)
+        return near, far
+
+    def hypernyms(self, pos, offset):
+        """The catalogue stems of the nearest hypernyms on each path, with their steps."""
+        found, frontier = {}, [(pos, offset)]
+        for steps in range(1, HYPERNYM_STEPS + 1):
+            nxt = []
+            for key in frontier:
+                for sym, target, tpos, _, _ in self.wn.synsets[key][1]:
+                    if sym != "@":
+                        continue
+                    hits = [s for s in map(self.lemma_stems, self.wn.synsets[(tpos, target)][0]) if s]
+                    for s in hits:
+                        found.setdefault(s, steps)
+                    if not hits:
+                        nxt.append((tpos, target))
+            frontier = nxt
+        return found
+
+    def targets(self, lemma):
+        """Catalogue stems with their strength: the share of lemma's senses that reach them
+        times how closely. A stem is kept when its senses weigh at least MIN_SHARE. Far
+        links only count when no near one is kept: they are the nearest concept, not more
+        of the same."""
+        senses = self.wn.senses.get(lemma, [])
+        total = sum(c + 1 for _, _, c in senses)
+        share = [collections.Counter(), collections.Counter()]
+        close = [{}, {}]
+        for pos, offset, count in senses:
+            for k, found in enumerate(self.reach(lemma, pos, offset)):
+                for s, weight in found.items():
+                    share[k][s] += (count + 1) / total
+                    close[k][s] = max(close[k].get(s, 0), weight)
+        key = stem(lemma)
+        for k in (0, 1):
+            kept = {s: v * close[k][s] for s, v in share[k].items() if v >= MIN_SHARE and s != key}
+            if kept:
+                return kept
+        return {}
+
+
+def read_slang(path):
+    table = {}
+    for n, line in enumerate(open(path, encoding="utf-8"), 1):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        if ":" not in line:
+            raise SystemExit("%s:%d: want 'word: words'" % (path, n))
+        word, words = line.split(":", 1)
+        table[word.strip().lower()] = tokens(words)
+    return table
+
+
+def catalogue_words(path):
+    words = set()
+    for e in json.load(open(path, encoding="utf-8")):
+        for text in [e.get("c", "")] + e.get("g", []) + e.get("l", []):
+            words.update(tokens(text))
+    return words
+
+
+def build(wn, cat_words, slang):
+    known = {stem(w) for w in cat_words}
+    th = Thesaurus(wn, known)
+    table = collections.defaultdict(collections.Counter)
+    for lemma in wn.senses:
+        if not WORD.match(lemma):
+            continue
+        key = stem(lemma)
+        for s, share in th.targets(lemma).items():
+            table[key][s] = max(table[key][s], share)
+    # Irregular forms (wolves, mice, went) do not stem to their lemma's stem: they take the
+    # lemma itself and what it reaches.
+    for infl, base in wn.exceptions:
+        key, lemma_stem = stem(infl), th.lemma_stems(base)
+        if key == stem(base):
+            continue
+        if lemma_stem:
+            table[key][lemma_stem] = max(table[key][lemma_stem], 2.0)  # first
+        for s, share in th.targets(base).items():
+            table[key][s] = max(table[key][s], share)
+    # The slang table is the hand-kept answer: it replaces what WordNet makes of the word.
+    for word, words in slang.items():
+        key = stem(word)
+        table[key] = collections.Counter({stem(w): 1.0 + (len(words) - k) / 100 for k, w in enumerate(words)
+                                          if stem(w) != key})
+    out = {}
+    for key, score in table.items():
+        ranked = sorted(score.items(), key=lambda kv: (-kv[1], kv[0]))[:MAX_TARGETS]
+        if ranked:
+            out[key] = [s for s, _ in ranked]
+    return out
+
+
+def word_lists(wn):
+    """The parts joined tags are split into (lemmas that people use: tagged at least once), and
+    the lemmas that such parts could spell but that are words of their own (sunglasses,
+    carpet): those stay whole."""
+    parts = set()
+    lemmas = set()
+    for lemma, senses in wn.senses.items():
+        if WORD.match(lemma):
+            lemmas.add(lemma)
+            if len(lemma) >= PART_MIN and any(c > 0 for _, _, c in senses):
+                parts.add(lemma)
+                if any(pos == "n" for pos, _, _ in senses):
+                    parts.add(plural(lemma))
+    whole = {w for w in lemmas if len(w) >= 2 * PART_MIN and w not in parts and splits(w, parts)}
+    whole |= {w for w in parts if len(w) >= 2 * PART_MIN and splits(w, parts - {w})}
+    return sorted(parts), sorted(whole)
+
+
+def plural(noun):
+    if noun.endswith(("s", "x", "z", "ch", "sh")):
+        return noun + "es"
+    if len(noun) > 1 and noun.endswith("y") and noun[-2] not in "aeiou":
+        return noun[:-1] + "ies"
+    return noun + "s"
+
+
+def splits(word, parts):
+    ok = [True] + [False] * len(word)
+    for end in range(PART_MIN, len(word) + 1):
+        ok[end] = any(ok[b] and word[b:end] in parts for b in range(0, end - PART_MIN + 1))
+    return ok[len(word)]
+
+
+def c_string(words):
+    text = "".join(words)
+    starts, at = [0], 0
+    for w in words:
+        at += len(w)
+        starts.append(at)
+    chunks = ['"%s"' % text[k:k + 100] for k in range(0, len(text), 100)] or ['""']
+    return "\n".join(chunks), ", ".join(map(str, starts))
+
+
+def write_cpp(path, table, parts, whole):
+    keys = sorted(table)
+    targets, first = [], [0]
+    for k in keys:
+        targets += table[k]
+        first.append(len(targets))
+    out = ["// Made by tools/thesaurus/make_thesaurus.py from WordNet and tools/catalogue/slang.txt.",
+           '#include "data/thesaurus_tables.h"', ""]
+
+    def table_of(name, words):
+        text, starts = c_string(words)
+        out.append("const char %sText[] =\n%s;" % (name, text))
+        out.append("const uint32_t %sStart[] = {%s};" % (name, starts))
+        out.append("const size_t %sCount = %d;" % (name, len(words)))
+
+    table_of("kThesKey", keys)
+    table_of("kThesTarget", targets)
+    out.append("const uint32_t kThesFirst[] = {%s};" % ", ".join(map(str, first)))
+    table_of("kPartWord", parts)
+    table_of("kWholeWord", whole)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("catalogue")
+    ap.add_argument("slang")
+    ap.add_argument("out")
+    ap.add_argument("--wordnet", default="/usr/share/wordnet")
+    ap.add_argument("--explain", action="append", default=[], help="print what WORD reaches and why")
+    args = ap.parse_args()
+    wn = WordNet(args.wordnet)
+    table = build(wn, catalogue_words(args.catalogue), read_slang(args.slang))
+    for word in args.explain:
+        print("%s -> %s" % (word, " ".join(table.get(stem(word), []))))
+    if args.explain:
+        return 0
+    parts, whole = word_lists(wn)
+    write_cpp(args.out, table, parts, whole)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
