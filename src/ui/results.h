@@ -18,8 +18,8 @@ std::string chipLabel(int position);
 void rebuildChips();
 void chipStates();
 
-// Filters afresh, hands over the first count results and, when scroll > 0, restores that
-// vertical scroll offset.
+// Filters afresh, hands over the first count results (or, when there are none, the words that
+// say so and what is near) and, when scroll > 0, restores that vertical scroll offset.
 void refilter(int count, double scroll);
 // Hands over up to count further results and always updates the footer.
 void appendTiles(int count);

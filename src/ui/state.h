@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "data/suggest.h"
 #include "settings/settings.h"
 
 #include <string>
@@ -21,6 +22,7 @@ struct ControllerState {
     int shown = 0;                          // leading members of results handed to the window
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
     bool settingsUnreadable = false;        // the same for settings.json
+    std::shared_ptr<const Suggester> suggester; // for idx; made when a search first finds nothing
 };
 
 extern ControllerState ctl;
