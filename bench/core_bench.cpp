@@ -178,7 +178,8 @@ void BM_Vocabulary(benchmark::State &state) {
         words = vocab.size();
         benchmark::DoNotOptimize(words);
     }
-    state.SetLabel(std::string(nameOf(static_cast<int>(state.range(0)))) + ", " + std::to_string(words) + " words");
+    state.SetLabel(std::string(nameOf(static_cast<int>(state.range(0)))) + ", " + std::to_string(words) +
+                   " words");
 }
 BENCHMARK(BM_Vocabulary)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -197,8 +198,6 @@ void BM_Suggest(benchmark::State &state) {
     }
     state.SetLabel(std::string(nameOf(which)) + " \"" + query + "\" -> \"" + got + '"');
 }
-BENCHMARK(BM_Suggest)
-    ->ArgsProduct({{0, 2}, {0, 1, 2, 3}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Suggest)->ArgsProduct({{0, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

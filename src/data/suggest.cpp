@@ -58,7 +58,8 @@ int editDistance(std::u32string_view a, std::u32string_view b, int bound) {
         int rowMin = cur[0];
         for (size_t j = 1; j <= m; ++j) {
             int d = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before[j - 2] + 1);
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d = std::min(d, before[j - 2] + 1);
             cur[j] = d;
             rowMin = std::min(rowMin, d);
         }
@@ -143,7 +144,8 @@ void Suggester::addSource(SuggestionKind kind, WordSource source) {
     sources_.push_back({kind, std::move(source)});
 }
 
-std::vector<std::string> Suggester::candidates(std::string_view word, std::vector<SuggestionKind> &kinds) const {
+std::vector<std::string> Suggester::candidates(std::string_view word,
+                                               std::vector<SuggestionKind> &kinds) const {
     std::vector<std::string> out;
     kinds.clear();
     auto add = [&](const std::vector<std::string> &words, SuggestionKind kind) {

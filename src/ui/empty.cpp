@@ -67,7 +67,8 @@ std::string hint(std::string_view query, std::string_view category) {
 } // namespace
 
 const Suggester &suggester() {
-    if (!ctl.suggester || ctl.suggester->index() != ctl.idx) ctl.suggester = std::make_shared<Suggester>(ctl.idx);
+    if (!ctl.suggester || ctl.suggester->index() != ctl.idx)
+        ctl.suggester = std::make_shared<Suggester>(ctl.idx);
     return *ctl.suggester;
 }
 
@@ -78,8 +79,8 @@ EmptyWords emptyWords() {
         const Suggestion s = suggester().suggest(
             query, [category](std::string_view q) { return findsFaces(q, category, ctl.favOnly); });
         if (!s.query.empty()) {
-            w.offer = (s.kind == SuggestionKind::spelling ? "Did you mean " : "Search for ") + quoted(s.query) +
-                      (s.kind == SuggestionKind::spelling ? "?" : " instead?");
+            w.offer = (s.kind == SuggestionKind::spelling ? "Did you mean " : "Search for ") +
+                      quoted(s.query) + (s.kind == SuggestionKind::spelling ? "?" : " instead?");
             w.suggestion = s.query;
             w.hint = "Press Enter to search for it.";
             return w;

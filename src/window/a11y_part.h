@@ -5,7 +5,21 @@
 #include <atk/atk.h>
 
 // empty and offer: what the empty grid says and the search it offers.
-enum class PartKind { chip_row, chip, grid, cell, count, swatch, toggle, button, message, gear, notice, empty, offer };
+enum class PartKind {
+    chip_row,
+    chip,
+    grid,
+    cell,
+    count,
+    swatch,
+    toggle,
+    button,
+    message,
+    gear,
+    notice,
+    empty,
+    offer
+};
 
 // Bits of the states that change; the constant ones follow from the kind.
 enum PartFlag : unsigned {

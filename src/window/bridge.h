@@ -101,8 +101,8 @@ int zv_chip_count();
 ZvChipShown zv_chip_shown(int i);
 const char *zv_count_shown();  // nullptr before the first zv_set_count
 const char *zv_notice_shown(); // nullptr when the footer has no notice
-ZvEmptyShown zv_empty_shown();
 uint32_t zv_accent_shown();    // the accent the window paints with, as 0xRRGGBB
+ZvEmptyShown zv_empty_shown();
 ZvSettingsShown zv_settings_shown();
 int zv_selected();
 void zv_select(int i);

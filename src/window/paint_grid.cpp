@@ -105,7 +105,8 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
 static void paint_offer(cairo_t *cr, PangoLayout *layout, const Rect &row) {
     const UiPalette &pal = ws.ui_palette;
     const double pad = px(14);
-    const double text_w = std::min<double>(measure_text(layout, ws.ui_font, ws.empty_offer, 15), row.w - 2 * pad);
+    const double text_w =
+        std::min<double>(measure_text(layout, ws.ui_font, ws.empty_offer, 15), row.w - 2 * pad);
     const Rect r{row.x + (row.w - text_w) / 2 - pad, row.y + px(2), text_w + 2 * pad, row.h - px(4)};
     rounded_rect(cr, 6, r);
     set_colour(cr, pal.accent, ws.hover_offer ? 0.24 : 0.12);

@@ -73,10 +73,10 @@ TEST(Vocabulary, NearestWordsByDistanceThenFaces) {
         {"harpy", {"happy"}},         // itself is not offered
         {"slepy", {"sleepy"}},
         {"cafe", {"café"}},
-        {"grin", {}},      // labels count: but "grin" is a word already, and nothing is one edit off
-        {"&", {}},         // not a word
-        {"ct", {}},        // too short to correct
-        {"qqqqqqqq", {}},  // nothing near
+        {"grin", {}},     // labels count: but "grin" is a word already, and nothing is one edit off
+        {"&", {}},        // not a word
+        {"ct", {}},       // too short to correct
+        {"qqqqqqqq", {}}, // nothing near
     };
     for (const Case &c : cases)
         EXPECT_EQ(vocab.nearest(c.word, 8), c.want) << c.word;
@@ -112,11 +112,11 @@ TEST(Suggester, OffersOnlyWhatFindsFaces) {
         {"cta", "", "cat"},
         {"cafe", "", "café"},
         {"пирвет", "", "привет"},
-        {"hapy cta", "", "happy cat"},    // each word corrected, and the two together find a face
-        {"cat hapy", "", "cat happy"},    // the word that finds faces stays where it was
-        {"slepy cta", "", ""},            // sleepy and cat each find faces, but no face has both
-        {"hapy sloth", "", ""},           // one word with nothing near
-        {"sloth", "", ""},                // the thesaurus's words find nothing either
+        {"hapy cta", "", "happy cat"}, // each word corrected, and the two together find a face
+        {"cat hapy", "", "cat happy"}, // the word that finds faces stays where it was
+        {"slepy cta", "", ""},         // sleepy and cat each find faces, but no face has both
+        {"hapy sloth", "", ""},        // one word with nothing near
+        {"sloth", "", ""},             // the thesaurus's words find nothing either
         {"kitten", "", "cat", SuggestionKind::related}, // though kitty is two edits off
         {"kitten hapy", "", "cat happy", SuggestionKind::related},
         {"mat", "", "tired", SuggestionKind::related}, // asked before the spelling (cat is one edit off)

@@ -49,12 +49,19 @@ TEST_F(Empty, SaysWhyAndOffersWhatIsNear) {
         {"Smiel joy", -1, {"No faces for “Smiel joy”.", "Did you mean “smile joy”?", "smile joy", enter}},
         {"sloth", -1, {"No faces for “sloth”.", "", "", "Check the spelling, or try another word for it."}},
         // Both words find faces, never together.
-        {"quokka happy", -1, {"No faces for “quokka happy”.", "", "", "No face has all these words: try fewer."}},
-        {"quokka", 3, {"No faces for “quokka” in “happy”.", "", "", "Other categories have some: turn the “happy” chip off."}},
+        {"quokka happy",
+         -1,
+         {"No faces for “quokka happy”.", "", "", "No face has all these words: try fewer."}},
+        {"quokka",
+         3,
+         {"No faces for “quokka” in “happy”.", "", "",
+          "Other categories have some: turn the “happy” chip off."}},
         // Corrected within the category: quokka faces are cats 3, 303 and 603.
         {"quoka", 2, {"No faces for “quoka” in “cat”.", "Did you mean “quokka”?", "quokka", enter}},
         {"", 0, {"No favorites yet.", "", "", "Right-click a face, or press Ctrl+D, to keep it here."}},
-        {"quokka", 0, {"No favorites match “quokka”.", "", "", "Turn the favorites chip off to see every face."}},
+        {"quokka",
+         0,
+         {"No favorites match “quokka”.", "", "", "Turn the favorites chip off to see every face."}},
         {"quokka", -1, {"-", "", "", ""}}, // faces found: no empty state at all
         {"", -1, {"-", "", "", ""}},
         {"a-very-long-query-that-goes-on-and-on-and-on",
@@ -89,7 +96,8 @@ TEST_F(Empty, FavoritesNoneLeftAfterUnpinningTheLast) {
     ASSERT_EQ(zv_tile_count(), 1);
     goFav(0);
     EXPECT_EQ(zv_tile_count(), 0);
-    EXPECT_EQ(emptyShown(), (EmptyView{"No favorites yet.", "", "", "Right-click a face, or press Ctrl+D, to keep it here."}));
+    EXPECT_EQ(emptyShown(), (EmptyView{"No favorites yet.", "", "",
+                                       "Right-click a face, or press Ctrl+D, to keep it here."}));
 }
 
 // The vocabulary is made when a search first finds nothing, once per catalogue: searches that
