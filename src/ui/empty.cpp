@@ -67,8 +67,11 @@ std::string hint(std::string_view query, std::string_view category) {
 } // namespace
 
 const Suggester &suggester() {
-    if (!ctl.suggester || ctl.suggester->index() != ctl.idx)
-        ctl.suggester = std::make_shared<Suggester>(ctl.idx);
+    if (!ctl.suggester || ctl.suggester->index() != ctl.idx) {
+        auto made = std::make_shared<Suggester>(ctl.idx);
+        // Sources of words beyond the spelling join here, one addSource each.
+        ctl.suggester = std::move(made);
+    }
     return *ctl.suggester;
 }
 

@@ -41,7 +41,7 @@ TEST(AllowedDistance, GrowsWithTheWord) {
         EXPECT_EQ(allowedDistance(n), want[n]) << n << " characters";
 }
 
-// happy is on three faces, harpy on one, so a tie between them goes to happy.
+// happy is on three faces, haply and harpy on one each, so a tie among them goes to happy.
 std::vector<Entry> fixture() {
     return {
         {"(^_^)", "happy", {"happy", "smile"}, {"Smile & Grin"}},
@@ -49,6 +49,7 @@ std::vector<Entry> fixture() {
         {"(=^▽^=)", "cat", {"cat", "happy"}, {"Cat"}},
         {"(=^･ω･^=)", "cat", {"cat", "kitty", "meow"}, {"Cat"}},
         {"(vv)", "myth", {"harpy"}, {"Myth"}},
+        {"(._.)", "old", {"haply"}, {"Old"}},
         {"(-_-)zzz", "sleepy", {"sleepy", "tired"}, {"Sleepy"}},
         {"(>_<)", "angry", {"angry", "grumpy"}, {"Angry"}},
         {"c[_]", "food", {"café", "coffee"}, {"Food"}},
@@ -69,8 +70,8 @@ TEST(Vocabulary, NearestWordsByDistanceThenFaces) {
         const char *word;
         std::vector<std::string> want;
     } cases[] = {
-        {"hapy", {"happy", "harpy"}}, // both one edit: the word of more faces first
-        {"harpy", {"happy"}},         // itself is not offered
+        {"hapy", {"happy", "haply", "harpy"}}, // all one edit: the word of more faces first
+        {"harpy", {"happy"}},                  // itself is not offered
         {"slepy", {"sleepy"}},
         {"cafe", {"café"}},
         {"grin", {}},     // labels count: but "grin" is a word already, and nothing is one edit off
@@ -132,7 +133,9 @@ TEST(Suggester, OffersOnlyWhatFindsFaces) {
     for (const Case &c : cases) {
         const Suggestion got = s.suggest(c.query, findsIn(c.category));
         EXPECT_EQ(got.query, c.want) << '"' << c.query << "\" in \"" << c.category << '"';
-        if (!c.want.empty()) EXPECT_EQ(got.kind, c.kind) << c.query;
+        if (!c.want.empty()) {
+            EXPECT_EQ(got.kind, c.kind) << c.query;
+        }
     }
 }
 

@@ -75,7 +75,9 @@ TEST_F(Empty, SaysWhyAndOffersWhatIsNear) {
         if (c.chip >= 0) goChip(c.chip);
         goSearch(c.query);
         EXPECT_EQ(emptyShown(), c.want) << '"' << c.query << "\" chip " << c.chip;
-        if (c.want.message != "-") EXPECT_EQ(zv_tile_count(), 0) << c.query;
+        if (c.want.message != "-") {
+            EXPECT_EQ(zv_tile_count(), 0) << c.query;
+        }
     }
 }
 
