@@ -98,7 +98,8 @@ class NothingFoundTest(A11yDesktopTest):
         d.key("ctrl+a", "BackSpace")
         d.type("cta")
         self.empty_state("No faces for “cta”.", "Did you mean “cat”?")
-        self.assertEqual(self.act("push button", "Did you mean “cat”?"), "click")
+        # (The action's name is read after it ran, when the button may be hidden already.)
+        self.act("push button", "Did you mean “cat”?")
         self.wait_faces(CATS)
 
     def test_nothing_near_says_what_to_try(self):
