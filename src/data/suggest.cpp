@@ -19,21 +19,6 @@ bool wordish(std::string_view w) {
     });
 }
 
-// The words of one entry's category, tags and labels, each once.
-void entryWords(const EntryRef &e, std::vector<std::string> &out) {
-    out.clear();
-    auto take = [&out](std::string_view text) {
-        const std::string lower = lowerText(text);
-        for (std::string_view w : splitFields(lower))
-            if (wordish(w) && std::find(out.begin(), out.end(), w) == out.end()) out.emplace_back(w);
-    };
-    take(e.C);
-    for (std::string_view tag : e.G)
-        take(tag);
-    for (std::string_view label : e.L)
-        take(label);
-}
-
 std::string joinWords(const std::vector<std::string> &words, const std::vector<bool> &keep) {
     std::string out;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -90,17 +75,57 @@ std::u32string runesOf(std::string_view text) {
     return out;
 }
 
-Vocabulary::Vocabulary(const Index &idx) {
-    std::unordered_map<std::string, int> faces;
-    std::vector<std::string> words;
-    for (const EntryRef e : idx.Entries) {
-        entryWords(e, words);
-        for (std::string &w : words)
-            ++faces[std::move(w)];
+namespace {
+
+// The words of a catalogue and how many faces carry each, counted face by face. Fields repeat
+// from face to face (a category, a common tag), so each distinct one is lowered and split once.
+struct WordCount {
+    std::unordered_map<std::string_view, std::vector<uint32_t>> fieldWords;
+    std::unordered_map<std::string, uint32_t> ids;
+    std::vector<std::string> texts; // by id
+    std::vector<int> faces;         // by id
+    std::vector<uint32_t> entry;    // the words of the face at hand, each once
+
+    const std::vector<uint32_t> &wordsOf(std::string_view field) {
+        auto [it, fresh] = fieldWords.try_emplace(field);
+        if (!fresh) return it->second;
+        const std::string lower = lowerText(field);
+        for (std::string_view w : splitFields(lower)) {
+            if (!wordish(w)) continue;
+            auto [id, added] = ids.try_emplace(std::string(w), static_cast<uint32_t>(texts.size()));
+            if (added) {
+                texts.emplace_back(w);
+                faces.push_back(0);
+            }
+            it->second.push_back(id->second);
+        }
+        return it->second;
     }
-    words_.reserve(faces.size());
-    for (auto &[text, count] : faces)
-        words_.push_back({runesOf(text), text, count});
+    void take(std::string_view field) {
+        for (uint32_t id : wordsOf(field))
+            if (std::find(entry.begin(), entry.end(), id) == entry.end()) entry.push_back(id);
+    }
+    void count(const EntryRef &e) {
+        entry.clear();
+        take(e.C);
+        for (std::string_view tag : e.G)
+            take(tag);
+        for (std::string_view label : e.L)
+            take(label);
+        for (uint32_t id : entry)
+            ++faces[id];
+    }
+};
+
+} // namespace
+
+Vocabulary::Vocabulary(const Index &idx) {
+    WordCount counted;
+    for (const EntryRef e : idx.Entries)
+        counted.count(e);
+    words_.reserve(counted.texts.size());
+    for (size_t id = 0; id < counted.texts.size(); ++id)
+        words_.push_back({runesOf(counted.texts[id]), std::move(counted.texts[id]), counted.faces[id]});
     std::sort(words_.begin(), words_.end(), [](const Word &a, const Word &b) {
         return a.runes.size() != b.runes.size() ? a.runes.size() < b.runes.size() : a.text < b.text;
     });
