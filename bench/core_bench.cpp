@@ -7,6 +7,7 @@
 #include "data/favorites.h"
 #include "data/index_form.h"
 #include "data/search.h"
+#include "data/suggest.h"
 #include "support/catalogue.h"
 
 #include <benchmark/benchmark.h>
@@ -166,5 +167,37 @@ void BM_FilterFav(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_FilterFav)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// What a search that finds nothing adds to it: the vocabulary, made once per catalogue at the
+// first such search, and the suggestion, whose candidates are each searched for.
+void BM_Vocabulary(benchmark::State &state) {
+    IndexPtr idx = indexOf(static_cast<int>(state.range(0)));
+    size_t words = 0;
+    for (auto _ : state) {
+        Vocabulary vocab(*idx);
+        words = vocab.size();
+        benchmark::DoNotOptimize(words);
+    }
+    state.SetLabel(std::string(nameOf(static_cast<int>(state.range(0)))) + ", " + std::to_string(words) +
+                   " words");
+}
+BENCHMARK(BM_Vocabulary)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+const char *const kTypos[] = {"hapy", "slepy cta", "xyzzy", "tabel flpi"};
+
+void BM_Suggest(benchmark::State &state) {
+    const int which = static_cast<int>(state.range(0));
+    const char *query = kTypos[state.range(1)];
+    IndexPtr idx = indexOf(which);
+    const Suggester suggester(idx);
+    auto finds = [&idx](std::string_view q) { return !Filter(*idx, q, "").empty(); };
+    std::string got;
+    for (auto _ : state) {
+        got = suggester.suggest(query, finds).query;
+        benchmark::DoNotOptimize(got.data());
+    }
+    state.SetLabel(std::string(nameOf(which)) + " \"" + query + "\" -> \"" + got + '"');
+}
+BENCHMARK(BM_Suggest)->ArgsProduct({{0, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -40,6 +40,7 @@ void goMenu(int code) {
         if (currentNotice().starts_with(kDataNotice) || currentNotice().starts_with(kReloadNotice))
             clearNotice();
         ctl.idx = data.value;
+        ctl.suggester.reset(); // it holds the catalogue just replaced
         ctl.activeCat = -1;
         rebuildChips();
         refilter(kFirstPage, 0);

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "data/favorites.h"
+#include "ui/empty.h"
 #include "ui/state.h"
 #include "ui/user_files.h"
 #include "window/bridge.h"
@@ -82,6 +83,7 @@ void refilter(int count, double scroll) {
     ctl.shown = 0;
     zv_reset_tiles();
     appendTiles(count);
+    showEmpty();
     zv_select_first();
     if (scroll > 0) zv_set_scroll(scroll);
 }

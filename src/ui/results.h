@@ -25,8 +25,8 @@ void chipStates();
 std::vector<int> listedResults(const Index &idx, std::string_view query, std::string_view category,
                                const std::vector<std::string> &favs, bool favOnly);
 
-// Filters afresh, hands over the first count results and, when scroll > 0, restores that
-// vertical scroll offset.
+// Filters afresh, hands over the first count results (or, when there are none, the words that
+// say so and what is near) and, when scroll > 0, restores that vertical scroll offset.
 void refilter(int count, double scroll);
 // Hands over up to count further results and always updates the footer.
 void appendTiles(int count);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "data/suggest.h"
 #include "settings/settings.h"
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +23,8 @@ struct ControllerState {
     int shown = 0;                          // leading members of results handed to the window
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
     bool settingsUnreadable = false;        // the same for settings.json
+    // For idx: made when a search first finds nothing, so that searches that find faces never pay.
+    std::shared_ptr<const Suggester> suggester;
 };
 
 extern ControllerState ctl;

@@ -56,6 +56,7 @@ struct Tree {
     std::vector<ZvPart *> top; // the canvas's children
     // The picker view.
     ZvPart *chip_row = nullptr, *grid = nullptr, *count = nullptr, *notice = nullptr;
+    ZvPart *empty = nullptr, *offer = nullptr; // what the empty grid says and offers
     std::vector<ZvPart *> chips;
     std::vector<ZvPart *> cells; // tiles first_cell, first_cell + 1, ... in view
     int first_cell = 0;
@@ -88,7 +89,7 @@ ZvPart *add_part(AtkObject *parent, std::vector<ZvPart *> &parts, PartKind kind,
 void drop_view(bool announce) {
     if (tree.chip_row) drop_tail(ATK_OBJECT(tree.chip_row), tree.chips, 0, announce);
     if (tree.grid) drop_tail(ATK_OBJECT(tree.grid), tree.cells, 0, announce);
-    tree.chip_row = tree.grid = tree.count = tree.notice = nullptr;
+    tree.chip_row = tree.grid = tree.count = tree.notice = tree.empty = tree.offer = nullptr;
     tree.active_tile = -1;
     drop_tail(tree.canvas, tree.top, 0, announce);
 }
@@ -104,6 +105,8 @@ void build_view(int mode, bool announce) {
         tree.count = add_part(c, tree.top, PartKind::count, 0, ATK_ROLE_LABEL, announce);
         part_set_name(add_part(c, tree.top, PartKind::gear, 0, ATK_ROLE_PUSH_BUTTON, announce), "Settings");
         tree.notice = add_part(c, tree.top, PartKind::notice, 0, ATK_ROLE_LABEL, announce);
+        tree.empty = add_part(c, tree.top, PartKind::empty, 0, ATK_ROLE_LABEL, announce);
+        tree.offer = add_part(c, tree.top, PartKind::offer, 0, ATK_ROLE_PUSH_BUTTON, announce);
         tree.first_cell = 0;
         tree.generation = ws.tiles_generation;
         return;
@@ -222,6 +225,24 @@ void sync_cells(bool announce) {
     tree.active_tile = active ? selected : -1;
 }
 
+// The empty grid's words: the message (with the hint when there is nothing to offer) as a
+// label, the offer as a button that searches for the suggestion. Both hidden while tiles show.
+void sync_empty() {
+    const bool empty = tile_count() == 0 && ws.empty_message && *ws.empty_message;
+    const bool offer = empty && offer_shown() && ws.empty_offer && *ws.empty_offer;
+    std::string said;
+    if (empty) {
+        said = ws.empty_message;
+        if (!offer && ws.empty_hint && *ws.empty_hint) said += std::string(" ") + ws.empty_hint;
+    }
+    part_set_name(tree.empty, said.c_str());
+    part_set_flag(tree.empty, part_hidden, !empty);
+    part_set_name(tree.offer, offer ? ws.empty_offer : "");
+    part_set_description(tree.offer, offer && ws.empty_hint ? ws.empty_hint : "");
+    part_set_flag(tree.offer, part_hidden, !offer);
+    part_set_flag(tree.offer, part_focused, offer && canvas_focused() && ws.kbd_active);
+}
+
 void sync_settings() {
     int chosen = selected_swatch(settings_accent_text());
     const int flags[switch_count] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
@@ -267,6 +288,7 @@ void sync(bool announce) {
         sync_cells(announce);
         part_set_name(tree.count, ws.count_text ? ws.count_text : "");
         part_set_name(tree.notice, ws.notice ? ws.notice : "");
+        sync_empty();
     } else {
         sync_settings();
     }
@@ -337,6 +359,9 @@ gboolean run_request(gpointer data) {
             if (r.index < tile_count()) ws.selected_tile = r.index;
             set_zone(Zone::grid);
             break;
+        case PartKind::offer: // the keys reach it in the grid's place
+            set_zone(Zone::grid);
+            break;
         case PartKind::swatch:
         case PartKind::toggle:
         case PartKind::button:
@@ -360,6 +385,9 @@ gboolean run_request(gpointer data) {
         break;
     case PartKind::gear:
         if (!ws.settings_open) goMenu(zv_menu_settings); // the settings, as the gear's click opens them
+        break;
+    case PartKind::offer:
+        if (!ws.settings_open) take_suggestion();
         break;
     case PartKind::swatch:
         if (ws.settings_open) settings_activate(hit_swatch0 + r.index);
@@ -460,6 +488,10 @@ bool tree_part_rect(const ZvPart *p, double *x, double *y, double *w, double *h)
         return out(l.gear);
     case PartKind::notice:
         return ws.notice && *ws.notice && out(l.footer);
+    case PartKind::empty:
+        return !(p->flags & part_hidden) && out(l.grid);
+    case PartKind::offer:
+        return !(p->flags & part_hidden) && ws.offer_rect.w > 0 && out(ws.offer_rect);
     case PartKind::chip: {
         if (p->index >= chip_count()) return false;
         const Chip &c = chip_at(p->index);

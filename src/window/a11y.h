@@ -1,6 +1,7 @@
 // The painted panel as an accessible tree (ATK, bridged to AT-SPI by the toolkit): the chip
 // row as toggle buttons, the grid as a list of the tiles in view with the selection as its
-// focused and selected item, the count as a label, and in the settings pane the swatches,
+// focused and selected item, the count as a label, the empty grid's words as a label and the
+// search it offers as a button, and in the settings pane the swatches,
 // switches and buttons. Nothing here runs until an assistive technology asks for the tree.
 #pragma once
 

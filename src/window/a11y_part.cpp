@@ -34,7 +34,7 @@ ZvPart *as_part(gpointer p) {
 
 bool focusable(PartKind k) {
     return k == PartKind::chip || k == PartKind::cell || k == PartKind::swatch || k == PartKind::toggle ||
-           k == PartKind::button;
+           k == PartKind::button || k == PartKind::offer;
 }
 
 // Works on a click, though Tab does not stop there (Ctrl+comma opens the settings instead).
@@ -66,13 +66,17 @@ AtkStateSet *part_ref_state_set(AtkObject *obj) {
         atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
         return set;
     }
-    for (AtkStateType s : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE, ATK_STATE_VISIBLE, ATK_STATE_SHOWING})
+    for (AtkStateType s : {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE})
+        atk_state_set_add_state(set, s);
+    if (p->flags & part_hidden) return set;
+    for (AtkStateType s : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING})
         atk_state_set_add_state(set, s);
     if (focusable(p->kind)) atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
     if (checkable(p->kind)) atk_state_set_add_state(set, ATK_STATE_CHECKABLE);
     if (p->kind == PartKind::cell) atk_state_set_add_state(set, ATK_STATE_SELECTABLE);
     if (p->kind == PartKind::grid) atk_state_set_add_state(set, ATK_STATE_MANAGES_DESCENDANTS);
-    if (p->kind == PartKind::count || p->kind == PartKind::message || p->kind == PartKind::notice)
+    if (p->kind == PartKind::count || p->kind == PartKind::message || p->kind == PartKind::notice ||
+        p->kind == PartKind::empty)
         atk_state_set_add_state(set, ATK_STATE_READ_ONLY);
     if (p->flags & part_on) {
         atk_state_set_add_state(set, ATK_STATE_CHECKED);
@@ -81,6 +85,16 @@ AtkStateSet *part_ref_state_set(AtkObject *obj) {
     if (p->flags & part_selected) atk_state_set_add_state(set, ATK_STATE_SELECTED);
     if (p->flags & part_focused) atk_state_set_add_state(set, ATK_STATE_FOCUSED);
     return set;
+}
+
+// What the empty grid says is announced when it changes, without taking the focus from the
+// search field where the user is typing.
+AtkAttributeSet *part_get_attributes(AtkObject *obj) {
+    if (as_part(obj)->kind != PartKind::empty) return nullptr;
+    auto *live = static_cast<AtkAttribute *>(g_malloc(sizeof(AtkAttribute)));
+    live->name = g_strdup("live");
+    live->value = g_strdup("polite");
+    return g_slist_append(nullptr, live);
 }
 
 // ---- component: where the control is painted ------------------------------------------------
@@ -107,7 +121,7 @@ void part_extents(AtkComponent *component, gint *x, gint *y, gint *w, gint *h, A
 
 gboolean part_grab_focus(AtkComponent *component) {
     ZvPart *p = as_part(component);
-    if ((p->flags & part_defunct) || !focusable(p->kind)) return FALSE;
+    if ((p->flags & (part_defunct | part_hidden)) || !focusable(p->kind)) return FALSE;
     tree_focus(p->kind, p->index);
     return TRUE;
 }
@@ -121,7 +135,7 @@ void part_component_init(AtkComponentIface *iface) {
 
 gint part_n_actions(AtkAction *action) {
     ZvPart *p = as_part(action);
-    return clickable(p->kind) && !(p->flags & part_defunct) ? 1 : 0;
+    return clickable(p->kind) && !(p->flags & (part_defunct | part_hidden)) ? 1 : 0;
 }
 
 const gchar *part_action_name(AtkAction *action, gint i) {
@@ -142,6 +156,8 @@ const gchar *part_action_description(AtkAction *action, gint i) {
         return "Turn on or off";
     case PartKind::gear:
         return "Open the settings";
+    case PartKind::offer:
+        return "Search for this instead";
     default:
         return "Press";
     }
@@ -202,6 +218,7 @@ static void zv_part_class_init(ZvPartClass *klass) {
     atk->ref_child = part_ref_child;
     atk->get_index_in_parent = part_index_in_parent;
     atk->ref_state_set = part_ref_state_set;
+    atk->get_attributes = part_get_attributes;
 }
 
 static void zv_part_init(ZvPart *part) {
@@ -236,6 +253,10 @@ void part_set_flag(ZvPart *part, unsigned flag, bool on) {
         break;
     case part_defunct:
         atk_object_notify_state_change(obj, ATK_STATE_DEFUNCT, on);
+        break;
+    case part_hidden:
+        atk_object_notify_state_change(obj, ATK_STATE_VISIBLE, !on);
+        atk_object_notify_state_change(obj, ATK_STATE_SHOWING, !on);
         break;
     default:
         break;

@@ -4,7 +4,22 @@
 
 #include <atk/atk.h>
 
-enum class PartKind { chip_row, chip, grid, cell, count, swatch, toggle, button, message, gear, notice };
+// empty and offer: what the empty grid says and the search it offers.
+enum class PartKind {
+    chip_row,
+    chip,
+    grid,
+    cell,
+    count,
+    swatch,
+    toggle,
+    button,
+    message,
+    gear,
+    notice,
+    empty,
+    offer
+};
 
 // Bits of the states that change; the constant ones follow from the kind.
 enum PartFlag : unsigned {
@@ -12,6 +27,7 @@ enum PartFlag : unsigned {
     part_selected = 2, // the selected cell
     part_focused = 4,  // the control that holds the keyboard
     part_defunct = 8,  // retired: no longer in the tree
+    part_hidden = 16,  // not painted now (the empty grid's parts while there are tiles)
 };
 
 struct ZvPart {

@@ -48,6 +48,11 @@ void zv_reset_tiles();
 void zv_add_tile(const char *face, const char *tags, int fav);
 void zv_select_first();
 void zv_set_count(const char *text);
+// What the empty grid says, given after the tiles of a search that found none: the message,
+// the offer of a near search and the search text it stands for ("" for none), and a hint.
+// Enter on the empty list, or a click on the offer, puts the suggestion into the search field
+// and searches for it (goSearch). zv_reset_tiles clears all four.
+void zv_set_empty(const char *message, const char *offer, const char *suggestion, const char *hint);
 // The footer's notice; "" empties the footer and gives its room back to the grid.
 void zv_set_notice(const char *text);
 void zv_clear_chips();
@@ -81,6 +86,10 @@ struct ZvChipShown {
     const char *label; // nullptr out of range
     int on;
 };
+struct ZvEmptyShown {
+    const char *message; // nullptr while the window holds no empty state
+    const char *offer, *suggestion, *hint;
+};
 struct ZvSettingsShown {
     int open;
     const char *accent; // as zv_settings handed it over; nullptr before
@@ -93,6 +102,7 @@ ZvChipShown zv_chip_shown(int i);
 const char *zv_count_shown();  // nullptr before the first zv_set_count
 const char *zv_notice_shown(); // nullptr when the footer has no notice
 uint32_t zv_accent_shown();    // the accent the window paints with, as 0xRRGGBB
+ZvEmptyShown zv_empty_shown();
 ZvSettingsShown zv_settings_shown();
 int zv_selected();
 void zv_select(int i);

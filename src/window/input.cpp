@@ -116,10 +116,13 @@ bool pointer_moved(double x, double y) {
     int tile = tile_hit(x, y);
     int chip = chip_hit(x, y);
     int gear = current_layout().gear.contains(x, y) ? 1 : 0;
-    if (tile == ws.hover_tile && chip == ws.hover_chip && gear == ws.hover_gear) return false;
+    int offer = offer_shown() && ws.offer_rect.contains(x, y) ? 1 : 0;
+    if (tile == ws.hover_tile && chip == ws.hover_chip && gear == ws.hover_gear && offer == ws.hover_offer)
+        return false;
     ws.hover_tile = tile;
     ws.hover_chip = chip;
     ws.hover_gear = gear;
+    ws.hover_offer = offer;
     if (tile >= 0) ws.selected_tile = tile; // the pointer drives the selection too
     queue_redraw();
     return true;
@@ -139,6 +142,8 @@ void pointer_pressed(unsigned button, double x, double y) {
     int tile = tile_hit(x, y);
     if (button == 1 && current_layout().gear.contains(x, y))
         goMenu(zv_menu_settings); // the settings, as the tray menu opens them
+    else if (button == 1 && offer_shown() && ws.offer_rect.contains(x, y))
+        take_suggestion();
     else if (chip >= 0 && button == 1)
         goChip(chip);
     else if (tile >= 0 && button == 1)
@@ -230,7 +235,30 @@ void search_activated() {
         ws.search_timer = 0;
         goSearch(ws.search_entry ? gtk_entry_get_text(GTK_ENTRY(ws.search_entry)) : "");
     }
+    // Nothing to pick: Enter takes what the empty list offers instead. It only searches, so an
+    // Enter meant for a face never copies one the user has not seen.
+    if (take_suggestion()) return;
     if (ws.selected_tile >= 0 && ws.selected_tile < tile_count()) goPick(ws.selected_tile);
+}
+
+bool take_suggestion() {
+    if (!offer_shown()) return false;
+    // zv_reset_tiles frees the suggestion during the search it starts.
+    char *text = g_strdup(ws.empty_suggestion);
+    if (ws.search_entry) {
+        if (ws.stale_entry == ws.search_entry) {
+            ws.stale_entry = nullptr; // the suggestion is a new text, not the last one
+            gtk_widget_set_opacity(ws.search_entry, 1.0);
+        }
+        gtk_entry_set_text(GTK_ENTRY(ws.search_entry), text);
+        gtk_editable_set_position(GTK_EDITABLE(ws.search_entry), -1);
+    }
+    // The field's change queued a search of the same text: run it now instead.
+    if (ws.search_timer) g_source_remove(ws.search_timer);
+    ws.search_timer = 0;
+    goSearch(text);
+    g_free(text);
+    return true;
 }
 
 void on_search_activate(GtkEntry *, gpointer) {

@@ -32,8 +32,11 @@ void pointer_pressed(unsigned button, double x, double y);
 void scroll_by(double x, double y, double v, double dx);
 // Vertical and horizontal notches of a scroll event.
 void scroll_steps(const GdkEventScroll *event, double *v, double *dx);
-// Enter in the search field: search now when a search is pending, then pick the selection.
+// Enter in the search field: search now when a search is pending, then pick the selection, or
+// take the suggestion when the list is empty.
 void search_activated();
+// The empty list's suggestion becomes the search text and is searched; false when there is none.
+bool take_suggestion();
 
 // The text of entry is the last one and the next typed character replaces it: dimmed, cursor
 // at the end, nothing selected (a selection would become the primary selection).

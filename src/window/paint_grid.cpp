@@ -101,6 +101,50 @@ static void paint_tile(cairo_t *cr, PangoLayout *layout, const Tile &t, bool sel
     paint_tile_text(cr, layout, t, selected, r);
 }
 
+// The offer of the empty grid as a button centred in row; records where it was painted.
+static void paint_offer(cairo_t *cr, PangoLayout *layout, const Rect &row) {
+    const UiPalette &pal = ws.ui_palette;
+    const double pad = px(14);
+    const double text_w =
+        std::min<double>(measure_text(layout, ws.ui_font, ws.empty_offer, 15), row.w - 2 * pad);
+    const Rect r{row.x + (row.w - text_w) / 2 - pad, row.y + px(2), text_w + 2 * pad, row.h - px(4)};
+    rounded_rect(cr, 6, r);
+    set_colour(cr, pal.accent, ws.hover_offer ? 0.24 : 0.12);
+    cairo_fill_preserve(cr);
+    set_colour(cr, pal.accent);
+    cairo_stroke(cr);
+    set_colour(cr, ws.high_contrast ? pal.text : pal.accent);
+    draw_text(cr, layout, Align::centre, {r.x + pad, r.y, text_w, r.h});
+    // The keys reach the offer where they would reach the tiles: Tab into the grid, or Down.
+    if (ws.kbd_active && canvas_focused()) paint_focus_ring(cr, {r.x - 3, r.y - 3, r.w + 6, r.h + 6});
+    ws.offer_rect = r;
+}
+
+// The empty grid: what the controller said, in the middle, or "No matches" when it said nothing.
+static void paint_empty(cairo_t *cr, PangoLayout *layout, const Rect &g) {
+    const UiPalette &pal = ws.ui_palette;
+    if (!ws.empty_message || !*ws.empty_message) {
+        set_colour(cr, pal.secondary);
+        set_text(layout, ws.ui_font, "No matches", 16);
+        draw_text(cr, layout, Align::centre, g);
+        return;
+    }
+    const bool offer = offer_shown() && ws.empty_offer && *ws.empty_offer;
+    const double line = px(24), button = px(40);
+    Rect row{g.x + 16, g.y + (g.h - 2 * line - (offer ? button + px(8) : 0)) / 2, g.w - 32, line};
+    set_colour(cr, pal.text);
+    set_text(layout, ws.ui_font, ws.empty_message, 16);
+    draw_text(cr, layout, Align::centre, row);
+    row.y += line + px(8);
+    if (offer) {
+        paint_offer(cr, layout, {row.x, row.y, row.w, button});
+        row.y += button;
+    }
+    set_colour(cr, pal.secondary);
+    set_text(layout, ws.ui_font, ws.empty_hint ? ws.empty_hint : "", 12);
+    draw_text(cr, layout, Align::centre, row);
+}
+
 void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &g = l.grid;
     cairo_save(cr);
@@ -109,11 +153,7 @@ void paint_grid(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     int n = tile_count();
     int focused = ws.kbd_active && canvas_focused() ? ws.selected_tile : -1;
     const bool whole_pixels = paint_caches_on() && places_whole_pixels(cr);
-    if (n == 0) {
-        set_colour(cr, ws.ui_palette.secondary);
-        set_text(layout, ws.ui_font, "No matches", 16);
-        draw_text(cr, layout, Align::centre, g);
-    }
+    if (n == 0) paint_empty(cr, layout, g);
     // The first tile of the first row that reaches into view (never before the first tile, should
     // a paint come before the scroll offset was clamped).
     for (int i = std::max(0, l.cols * int(ws.scroll_y / l.tile_h)); i < n; i++) {

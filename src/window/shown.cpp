@@ -33,6 +33,10 @@ const char *zv_notice_shown() {
     return ws.notice;
 }
 
+ZvEmptyShown zv_empty_shown() {
+    return {ws.empty_message, ws.empty_offer, ws.empty_suggestion, ws.empty_hint};
+}
+
 static uint32_t channel(double v) {
     return uint32_t(std::lround(v * 255.0)) & 0xff;
 }

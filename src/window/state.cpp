@@ -79,8 +79,32 @@ void apply_contrast() {
     ws.ui_palette.accent_dim = {0.75, 0.75, 0.75};
 }
 
+// Forgets what the empty grid said: new tiles are coming, or a new empty state.
+static void clear_empty() {
+    for (char **text : {&ws.empty_message, &ws.empty_offer, &ws.empty_suggestion, &ws.empty_hint}) {
+        g_free(*text);
+        *text = nullptr;
+    }
+    ws.offer_rect = {};
+    ws.hover_offer = 0;
+}
+
+bool offer_shown() {
+    return tile_count() == 0 && ws.empty_suggestion && *ws.empty_suggestion;
+}
+
+void zv_set_empty(const char *message, const char *offer, const char *suggestion, const char *hint) {
+    clear_empty();
+    ws.empty_message = g_strdup(message ? message : "");
+    ws.empty_offer = g_strdup(offer ? offer : "");
+    ws.empty_suggestion = g_strdup(suggestion ? suggestion : "");
+    ws.empty_hint = g_strdup(hint ? hint : "");
+    queue_results_redraw();
+}
+
 void zv_reset_tiles() {
     ensure_arrays();
+    clear_empty();
     for (int i = 0; i < tile_count(); i++) {
         g_free(tile_at(i).face);
         g_free(tile_at(i).tags);

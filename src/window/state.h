@@ -6,6 +6,7 @@
 
 #include "base/colour.h"
 #include "base/panel_size.h"
+#include "window/layout.h"
 
 struct Tile {
     char *face; // own copy (g_strdup)
@@ -49,6 +50,14 @@ struct WindowState {
     char *notice = nullptr;       // the footer line; nullptr or "" when there is none
     char *target_class = nullptr; // zv_target_class: the X11 window the panel opened over
     char *render_query = nullptr;
+
+    // What the grid says when it has no tiles (zv_set_empty); all nullptr when it was told nothing.
+    char *empty_message = nullptr;
+    char *empty_offer = nullptr;      // "" when nothing near finds faces
+    char *empty_suggestion = nullptr; // the search text the offer stands for
+    char *empty_hint = nullptr;
+    Rect offer_rect; // where the offer was last painted, in panel coordinates; empty when it was not
+    int hover_offer = 0;
 
     int selected_tile = 0;
     int kbd_active = 0;
@@ -111,3 +120,5 @@ void queue_redraw();
 void queue_results_redraw();
 // Keeps scroll_y and chip_scroll inside their ranges for the current panel size.
 void clamp_scroll();
+// The empty grid offers a search (zv_set_empty) and shows no tiles.
+bool offer_shown();

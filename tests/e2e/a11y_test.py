@@ -5,17 +5,16 @@ Xvfb, and the tree read through AT-SPI by a fresh Python process per look (lib/a
 
 import json
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, main, settings_text, wait_for  # noqa: E402
+from a11y import A11yDesktopTest, find, one  # noqa: E402
+from harness import catalogue_entries, main, settings_text, wait_for  # noqa: E402
 from layout import SWATCHES, grid_page, picker_layout  # noqa: E402
 from sni_watcher import Watcher  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 READER = os.path.join(HERE, "lib", "atspi_tree.py")
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 def entry(face, cat, tags):
@@ -27,70 +26,12 @@ ENTRIES = ([entry(f"(cat){i}", "animal", ["cat", "meow"]) for i in range(1, 10)]
            [entry(f"(dog){i}", "pet", ["dog"]) for i in range(1, 4)])
 
 
-def find(node, pred):
-    """Every node of the tree, depth first, for which pred holds."""
-    found = [node] if pred(node) else []
-    for child in node["children"]:
-        found += find(child, pred)
-    return found
-
-
-def one(node, role, name=None):
-    hits = find(node, lambda n: n["role"] == role and (name is None or n["name"] == name))
-    if len(hits) != 1:
-        raise AssertionError(f"expected one {role} {name!r}, found {len(hits)}")
-    return hits[0]
-
-
-class A11yTest(DesktopTest):
-    def setUp(self):
-        super().setUp()
-        d = self.d
-        # The toolkit bridges to AT-SPI only when these are unset.
-        d.env.pop("NO_AT_BRIDGE", None)
-        d.env.pop("GTK_A11Y", None)
-        d.spawn("at-spi-bus-launcher", [LAUNCHER, "--launch-immediately"], limit=600)
-
-        def bus_up():
-            r = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                                "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"], env=d.env,
-                               capture_output=True, text=True, timeout=5)
-            return r.returncode == 0 and "unix:" in r.stdout
-
-        wait_for(bus_up, 10, "the accessibility bus")
-
+class A11yTest(A11yDesktopTest):
     def open_panel(self, settings=settings_text(paste=False)):
         d = self.d
         d.pointer(1900, 10)
         d.start_instance(catalogue=ENTRIES, settings=settings)
         return d.show()[0]
-
-    def tree(self):
-        # A read that met a cell replaced under it is simply taken again.
-        for _ in range(5):
-            r = subprocess.run(["/usr/bin/python3", READER, "tree"], env=self.d.env, capture_output=True,
-                               text=True, timeout=30)
-            if r.returncode != 3:
-                break
-        self.assertEqual(r.returncode, 0, r.stderr)
-        return json.loads(r.stdout)
-
-    def wait_tree(self, check, what):
-        """Reads the tree until check(tree) returns a true value and returns that."""
-        def look():
-            t = self.tree()
-            try:
-                return check(t) if t else None
-            except AssertionError:  # a part not there yet: look again
-                return None
-
-        return wait_for(look, 10, what, interval=0.2)
-
-    def faces(self, t):
-        return one(t, "list", "Faces")["children"]
-
-    def chips(self, t):
-        return one(t, "list", "Categories")["children"]
 
     def test_roles_and_names_of_the_picker_view(self):
         self.open_panel()
@@ -166,12 +107,6 @@ class A11yTest(DesktopTest):
             self.assertEqual(numbers[0] % cols, 0)
             self.assertIn(tile, numbers)
             self.assertLessEqual(len(numbers), 7 * cols)
-
-    def act(self, role, name):
-        r = subprocess.run(["/usr/bin/python3", READER, "act", role, name], env=self.d.env, capture_output=True,
-                           text=True, timeout=30)
-        self.assertEqual(r.returncode, 0, r.stderr)
-        return r.stdout.strip()
 
     def test_actions_of_a_screen_reader(self):
         self.open_panel()

@@ -210,6 +210,46 @@ TEST_F(ControllerView, MoveSelection) {
     }
 }
 
+// Every face of the catalogue is a cat: "cta" finds none and offers "cat".
+TEST_F(ControllerView, EnterOnAnEmptyListTakesTheSuggestion) {
+    load(10);
+    goSearch("cta");
+    ASSERT_EQ(tile_count(), 0);
+    ASSERT_TRUE(offer_shown());
+    search_activated();
+    EXPECT_EQ(ctl.query, "cat");
+    EXPECT_EQ(tile_count(), 10);
+    EXPECT_FALSE(offer_shown());
+    EXPECT_EQ(zv_empty_shown().message, nullptr);
+}
+
+TEST_F(ControllerView, EnterWithNothingToOfferChangesNothing) {
+    load(10);
+    goSearch("zzzzzz");
+    ASSERT_NE(zv_empty_shown().message, nullptr);
+    EXPECT_FALSE(take_suggestion());
+    search_activated();
+    EXPECT_EQ(ctl.query, "zzzzzz");
+    EXPECT_EQ(tile_count(), 0);
+}
+
+TEST_F(ControllerView, APlainClickOnTheOfferTakesIt) {
+    load(10);
+    goSearch("cta");
+    ws.offer_rect = {400, 380, 300, 40}; // where painting put it
+    pointer_moved(390, 400);
+    EXPECT_EQ(ws.hover_offer, 0);
+    EXPECT_TRUE(pointer_moved(500, 400));
+    EXPECT_EQ(ws.hover_offer, 1);
+    pointer_pressed(3, 500, 400); // the right button is the favourite's
+    pointer_pressed(1, 399, 400); // beside it
+    EXPECT_EQ(tile_count(), 0);
+    pointer_pressed(1, 500, 400);
+    EXPECT_EQ(ctl.query, "cat");
+    EXPECT_EQ(tile_count(), 10);
+    EXPECT_EQ(ws.hover_offer, 0);
+}
+
 TEST_F(ControllerView, MoveSelectionScrollsTargetRowIntoView) {
     load(1500);
     // Tile 35 is on row 5 (top 535); its bottom 642 lies below the 576-high view.

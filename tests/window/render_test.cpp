@@ -258,6 +258,32 @@ TEST_F(Render, EmptyGridShowsNoMatches) {
     EXPECT_LT(png.max_channel(100, 390, 200, 20, &Px::g), 20);
 }
 
+TEST_F(Render, EmptyGridSaysWhyAndOffersASearch) {
+    zv_set_empty("No faces for \u201chapy\u201d.", "Did you mean \u201chappy\u201d?", "happy",
+                 "Press Enter to search for it.");
+    Png png(render("hapy"));
+    ASSERT_TRUE(png.ok());
+    // The offer is a button in the middle of the grid (x 12..1088, y 112..688), recorded where
+    // it was painted so that a click can find it.
+    const Rect r = ws.offer_rect;
+    EXPECT_GT(r.w, 100);
+    EXPECT_LT(r.w, 600);
+    EXPECT_NEAR(r.x + r.w / 2, 550, 1);
+    EXPECT_GT(r.y, 112 + 576 / 4);
+    EXPECT_LT(r.y + r.h, 112 + 576 * 3 / 4);
+    // Its fill is the accent, faint; its words are in the accent.
+    EXPECT_TRUE(near(png.raw(int(r.x) + 4, int(r.y + r.h / 2)), over_panel(accent, 0.12)));
+    EXPECT_GT(png.max_channel(int(r.x) + 14, int(r.y), int(r.w) - 28, int(r.h), &Px::r), 200);
+    // The message above it and the hint below it are drawn; no "No matches" in its place.
+    EXPECT_GT(png.max_channel(450, int(r.y) - 40, 200, 30, &Px::g), 120);
+    EXPECT_GT(png.max_channel(450, int(r.y + r.h) + 2, 200, 24, &Px::g), 100);
+    // Hovered, the fill grows stronger.
+    ws.hover_offer = 1;
+    Png hovered(render("hapy"));
+    EXPECT_TRUE(near(hovered.raw(int(r.x) + 4, int(r.y + r.h / 2)), over_panel(accent, 0.24)));
+    ws.hover_offer = 0;
+}
+
 TEST_F(Render, TilesSelectedHoveredAndPlain) {
     add_tiles(20);
     ws.selected_tile = 0;

@@ -5,6 +5,8 @@
                                 {role, name, description, states, children}
   atspi_tree.py act ROLE NAME   does the first action of the object of that role and name
                                 (a screen reader's "click"); prints its name, or fails
+  atspi_tree.py extents ROLE NAME
+                                prints "X Y WIDTH HEIGHT" of that object on the screen
   atspi_tree.py events SECONDS  prints "ready", then one JSON line per focus, selection,
                                 active-descendant and pressed/checked change in the picker
                                 for SECONDS seconds
@@ -65,7 +67,8 @@ def tree():
         sys.exit(CHANGED_WHILE_READ)
 
 
-def act(role, name):
+def named(role, name):
+    """The first object of the picker of that role and name, depth first, or None."""
     def search(obj):
         if obj.get_role_name() == role and obj.get_name() == name:
             return obj
@@ -77,10 +80,22 @@ def act(role, name):
         return None
 
     app = application()
-    target = search(app) if app else None
+    return search(app) if app else None
+
+
+def act(role, name):
+    target = named(role, name)
     if target is None or not target.get_action_iface() or not target.do_action(0):
         sys.exit(f"no {role} {name!r} to act on")
     print(target.get_action_name(0))
+
+
+def extents(role, name):
+    target = named(role, name)
+    if target is None:
+        sys.exit(f"no {role} {name!r}")
+    r = target.get_extents(Atspi.CoordType.SCREEN)
+    print(r.x, r.y, r.width, r.height)
 
 
 def events(seconds):
@@ -110,5 +125,7 @@ if __name__ == "__main__":
         events(float(sys.argv[2]))
     elif sys.argv[1:2] == ["act"]:
         act(sys.argv[2], sys.argv[3])
+    elif sys.argv[1:2] == ["extents"]:
+        extents(sys.argv[2], sys.argv[3])
     else:
         tree()

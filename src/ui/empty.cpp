@@ -1,0 +1,100 @@
+#include "ui/empty.h"
+
+#include "base/text.h"
+#include "base/utf8.h"
+#include "data/favorites.h"
+#include "ui/state.h"
+#include "window/bridge.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Longer search texts are cut in the message, so that its closing quote still shows.
+constexpr size_t kQuotedRunes = 32;
+
+std::string quoted(std::string_view text) {
+    size_t end = 0, runes = 0;
+    while (end < text.size() && runes < kQuotedRunes) {
+        end += utf8::decode(text.data() + end, text.size() - end).len;
+        ++runes;
+    }
+    std::string out = "\u201c";
+    out += text.substr(0, end);
+    if (end < text.size()) out += "\u2026";
+    return out + "\u201d";
+}
+
+std::string_view activeCategory() {
+    if (ctl.activeCat < 0 || ctl.activeCat >= static_cast<int>(ctl.idx->Cats.size())) return {};
+    return ctl.idx->Cats[static_cast<size_t>(ctl.activeCat)].Name;
+}
+
+bool findsFaces(std::string_view query, std::string_view category, bool favOnly) {
+    return !FilterFav(*ctl.idx, query, category, ctl.favs, favOnly).empty();
+}
+
+std::string message(std::string_view query, std::string_view category) {
+    std::string text;
+    if (query.empty() && !ctl.favOnly)
+        text = "No faces"; // an empty catalogue
+    else if (query.empty())
+        text = favCount(*ctl.idx, ctl.favs) == 0 ? "No favorites yet" : "No favorites";
+    else
+        text = (ctl.favOnly ? "No favorites match " : "No faces for ") + quoted(query);
+    if (!category.empty()) text += " in " + quoted(category);
+    return text + ".";
+}
+
+// What to try when nothing near finds faces: the filter that hides them, fewer words, or
+// other words.
+std::string hint(std::string_view query, std::string_view category) {
+    if (query.empty() && !ctl.favOnly) return "Add faces to your zelvorn.json, or move it aside.";
+    if (ctl.favOnly && (query.empty() || findsFaces(query, category, false)))
+        return query.empty() && category.empty() ? "Right-click a face, or press Ctrl+D, to keep it here."
+                                                 : "Turn the favorites chip off to see every face.";
+    if (!category.empty() && findsFaces(query, "", ctl.favOnly))
+        return "Other categories have some: turn the " + quoted(category) + " chip off.";
+    const std::vector<std::string_view> words = splitFields(query);
+    if (words.size() > 1 && std::all_of(words.begin(), words.end(), [&](std::string_view w) {
+            return findsFaces(w, category, ctl.favOnly);
+        }))
+        return "No face has all these words: try fewer.";
+    return "Check the spelling, or try another word for it.";
+}
+
+} // namespace
+
+const Suggester &suggester() {
+    if (!ctl.suggester || ctl.suggester->index() != ctl.idx) {
+        auto made = std::make_shared<Suggester>(ctl.idx);
+        // Sources of words beyond the spelling join here, one addSource each.
+        ctl.suggester = std::move(made);
+    }
+    return *ctl.suggester;
+}
+
+EmptyWords emptyWords() {
+    const std::string_view query = trimSpace(ctl.query), category = activeCategory();
+    EmptyWords w{message(query, category), {}, {}, {}};
+    if (!query.empty()) {
+        const Suggestion s = suggester().suggest(
+            query, [category](std::string_view q) { return findsFaces(q, category, ctl.favOnly); });
+        if (!s.query.empty()) {
+            w.offer = (s.kind == SuggestionKind::spelling ? "Did you mean " : "Search for ") +
+                      quoted(s.query) + (s.kind == SuggestionKind::spelling ? "?" : " instead?");
+            w.suggestion = s.query;
+            w.hint = "Press Enter to search for it.";
+            return w;
+        }
+    }
+    w.hint = hint(query, category);
+    return w;
+}
+
+void showEmpty() {
+    if (!ctl.results.empty()) return;
+    const EmptyWords w = emptyWords();
+    zv_set_empty(w.message.c_str(), w.offer.c_str(), w.suggestion.c_str(), w.hint.c_str());
+}
