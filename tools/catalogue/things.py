@@ -560,7 +560,7 @@ SECTIONS["bird"] = [
 SECTIONS["animals"] = [
     dict(label="Farm", tags="farm", each=11, frames=[], things=[
         # Tall ears, a woolly coat and a long neck, or the spit it is known for.
-        ("llama alpaca", [""], 8, [R(Q=[("ᑎᑎ", "ears"), ("∩∩", "ears")], B="round", E="animal", M=[("ᆺ", "muzzle"), ("ω", "muzzle")],
+        ("llama alpaca", [""], 10, [R(Q=[("ᑎᑎ", "ears"), ("∩∩", "ears")], B="round", E="animal", M=[("ᆺ", "muzzle"), ("ω", "muzzle")],
                                      P=[("≋║", "wool"), ("≋≋║", "wool"), ("ﾍﾟｯ∵", "spit")])]),
         ("cow moo", [""], 11, beast([("ᕲ(", ")ᕳ", "horns"), ("ᓚ(", ")ᓗ", "horns"), ("∩(", ")∩", "horns")],
                                      [("(oo)", "snout"), ("(‥)", "snout"), ("ᴥ", "snout")], [("ﾓｰ", "moo"), ("moo", "moo"), ("ﾓｫ~", "moo")])),
@@ -581,7 +581,7 @@ SECTIONS["animals"] = [
         ("elephant", [""], 11, beast([("◖(", ")◗", "ears"), ("ᗦ(", ")ᗤ", "ears"), ("ᕮ(", ")ᕭ", "ears")],
                                      [("ʃ", "trunk"), ("ᘏ", "trunk"), ("ʆ", "trunk"), ("ɾ", "trunk")], [("ﾊﾟｵｰﾝ", "paoon"), ("~", ""), ("≋", "splash")])),
         # Knobbed horns over the head and the spotted neck below it: without them either is any face.
-        ("giraffe", [""], 8, [R(Q=[("ȣȣ", "horns"), ("ᵒᵒ", "horns")], B=[("(", ")", ""), ("(∵", "∵)", "spots")], E="animal",
+        ("giraffe", [""], 10, [R(Q=[("ȣȣ", "horns"), ("ᵒᵒ", "horns")], B=[("(", ")", ""), ("(∵", "∵)", "spots")], E="animal",
                                 M=[("ᴥ", "muzzle"), ("ｪ", "muzzle")], P=[("∴║", "neck"), ("∴|∴|", "neck"), ("║∵", "neck")])]),
         ("koala", [""], 10, beast([("ɷ(", ")ɷ", "ears"), ("ᴖ(", ")ᴖ", "ears"), ("ⓞ(", ")ⓞ", "ears")],
                                   [("●", "nose"), ("⬮", "nose"), ("◆", "nose")], [("ﾓｸﾞﾓｸﾞ", "munch"), ("zzZ", "sleep"), ("❦", "leaf")])),
@@ -627,7 +627,7 @@ SECTIONS["sea"] = [
                               M=[("ω", ""), ("ᴥ", ""), ("ㅅ", "")], P=[("", ""), ("ｱｳｱｳ", "arf"), ("≋", "")])]),
         ("otter", [""], 10, [R(B=[("⊂(", "⊂)", "paws"), ("(", ")", "")], E="animal", M=[("ᴥ", ""), ("ω", ""), ("ㅅ", "")],
                                P=[("◒", "shell"), ("~◒", "shell"), ("≋", "float")])]),
-        ("shrimp prawn", [""], 8, [R(Q=[("ᐟᐟ", "antennae"), ("ᐟ", "antennae")], B="round", E="animal", M=[("ᴗ", ""), ("ω", "")],
+        ("shrimp prawn", [""], 10, [R(Q=[("ᐟᐟ", "antennae"), ("ᐟ", "antennae")], B="round", E="animal", M=[("ᴗ", ""), ("ω", "")],
                                      P=[("ᘓ", "tail"), ("ᘓ≋", "tail"), ("ᘓﾉﾉ", "legs")])]),
         ("squid", [""], 10, [R(Q=[("◁", "head"), ("◀", "head"), ("⊲", "head")], B="round", E="animal", M=[("ᴗ", ""), ("o", ""), ("ω", "")],
                                P=[("ʃʃʃ", "tentacles"), ("ξξ", "tentacles"), ("≡≡", "tentacles")])]),
@@ -655,13 +655,13 @@ SECTIONS["dressup"] = [
         ("sunglasses shades", ["", "✧", "b"], 10, [R(B="round", E=[("⌐■", "■", "shades"), ("▀", "▀", "shades"), ("■", "■", "shades"), ("▰", "▰", "shades")], M="smirk", P=T)]),
         ("ribbon bow", ["ʚɞ", "⋈", "ʚ♡ɞ"]),
         ("bag handbag purse", ["ᑎ▇", "⊓▆", "ᕮ⊓ᕭ"], 10, CARRY),
-        ("necklace", ["◦◦◊◦◦", "∘∘◇∘∘", "⁀◊⁀"], 8, CARRY),
-        ("shoes heels", ["◣◣", "◢◣", "▙▙"], 8, CARRY),
-        ("lipstick makeup", ["▮", "♡▮", "✧▮"], 8, LIPS),
+        ("necklace", ["◦◦◊◦◦", "∘∘◇∘∘", "⁀◊⁀"], 10, CARRY),
+        ("shoes heels", ["◣◣", "◢◣", "▙▙"], 10, CARRY),
+        ("lipstick makeup", ["▮", "♡▮", "✧▮"], 10, LIPS),
         # A bow tie and a scarf sit under the chin, which in a line of text is after the face.
-        ("tie bowtie", ["⋈", "⋈✧", "⋈♪"], 8, [R(B="round", E="happy", M="happy", P=T), R(B="round", E="smug", M="smirk", P=T)]),
-        ("scarf", ["≋ミ", "≋≋ﾐ", "〰ミ"], 8, [R(B="round", E="happy", M="happy", P=T), R(B="round", C="cute", E="cute", M="cute", P=T)]),
-        ("gloves mittens", ["", "✧", "❄"], 8, [R(B=[("ᗣ(", ")ᗣ", ""), ("⊂ᗣ(", ")ᗣ⊃", "")], E="happy", M="happy", P=T)]),
+        ("tie bowtie", ["⋈", "⋈✧", "⋈♪"], 10, [R(B="round", E="happy", M="happy", P=T), R(B="round", E="smug", M="smirk", P=T)]),
+        ("scarf", ["≋ミ", "≋≋ﾐ", "〰ミ"], 10, [R(B="round", E="happy", M="happy", P=T), R(B="round", C="cute", E="cute", M="cute", P=T)]),
+        ("gloves mittens", ["", "✧", "❄"], 10, [R(B=[("ᗣ(", ")ᗣ", ""), ("⊂ᗣ(", ")ᗣ⊃", "")], E="happy", M="happy", P=T)]),
         ("mask", ["", "ｺﾞﾎ"], 10, [R(B="round", E="happy", M=[("▭", "mask"), ("▬", "mask"), ("▢", "mask")], P=T)]),
         ("watch", ["◷", "◴", "◷✧"], 10, CARRY),
         ("flowercrown", ["✿✿", "❀❀", "ꕤꕤ"], 10),
@@ -768,7 +768,7 @@ SECTIONS["travel"] = [
     dict(label="Travel", tags="travel", each=11, frames=HOLD, things=[
         ("trip roadtrip", ["⛍", "✈", "⛐"]),
         ("suitcase luggage", ["▣", "[▣]", "ᒣ▣"], 10),
-        ("backpack", ["[▣]", "[▦]", "⊂[▦]"], 8, BACK),
+        ("backpack", ["[▣]", "[▦]", "⊂[▦]"], 10, BACK),
         ("vacation", ["⛱", "☀", "✈"]),
         ("beach summer", ["⛱", "≋⛱", "☀≋"], 12),
         ("camping tent", ["△", "▲", "⟁"], 10),
