@@ -27,7 +27,7 @@ _zelvorn_picker() {
         COMPREPLY=($(compgen -W '1920x1080 2560x1440 3840x2160 1366x768 1280x800' -- "$cur"))
         return
         ;;
-    -render-query | render-query | -render-settings-hex | render-settings-hex)
+    -render-query | render-query | -render-settings-hex | render-settings-hex | -search | search | -limit | limit)
         COMPREPLY=()
         return
         ;;
@@ -35,7 +35,8 @@ _zelvorn_picker() {
 
     if [[ $cur == -* || -z $cur ]]; then
         COMPREPLY=($(compgen -W '--toggle --quit --version --selftest --out --diag --render
-            --render-query --render-settings --render-settings-hex --render-screen --help' -- "$cur"))
+            --render-query --render-settings --render-settings-hex --render-screen --search --limit
+            --help' -- "$cur"))
     fi
 }
 complete -F _zelvorn_picker zelvorn-picker

@@ -207,9 +207,9 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     if (at != stems.size()) addFaces(f.facesOf(at), reach[kWhole]);
     reach[kPart] = reach[kWhole];
     if (at != stems.size()) addFaces(f.partFacesOf(at), reach[kPart]);
+    // Starts are of the words as written: a stem is cut short ("fries" -> "fri") and would
+    // start other words (friend).
     reach[kStart] = reach[kPart];
-    for (size_t k = firstFrom(stems, stem); k < stems.size() && stems[k].starts_with(stem); ++k)
-        addStem(f, k, reach[kStart]);
     for (size_t k = firstFrom(surfaces, word); k < surfaces.size() && surfaces[k].starts_with(word); ++k)
         addStem(f, f.surfStem[k], reach[kStart]);
     // The last level takes whatever targets are left.
@@ -243,6 +243,14 @@ Reach termReach(const IndexForm &f, std::string_view term, const Bits &alive) {
     return reach;
 }
 
+// The terms without the function words ("in love" -> love), unless nothing else is left.
+std::vector<std::string_view> topicTerms(const std::vector<std::string_view> &terms) {
+    std::vector<std::string_view> out;
+    for (std::string_view t : terms)
+        if (!functionWord(t)) out.push_back(t);
+    return out.empty() ? terms : out;
+}
+
 } // namespace
 
 std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_view query,
@@ -255,16 +263,16 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
     Reach reached;
     reached.fill(alive);
     const std::string lower = lowerText(query);
-    const std::vector<std::string_view> terms = splitFields(lower);
+    const std::vector<std::string_view> fields = splitFields(lower), terms = topicTerms(fields);
     for (std::string_view term : terms) {
         const Reach reach = termReach(f, term, alive);
         for (size_t l = 0; l < kLevels; ++l)
             andInto(reached[l], reach[l]);
     }
     // A phrase typed apart may be a tag written joined ("ice cream" -> icecream).
-    if (terms.size() > 1) {
+    if (fields.size() > 1) {
         std::string joined;
-        for (std::string_view term : terms)
+        for (std::string_view term : fields)
             for (std::string_view w : wordsOf(term))
                 joined += w;
         const Reach reach = termReach(f, joined, alive);

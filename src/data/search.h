@@ -9,15 +9,16 @@
 
 // How well a typed word reaches a face, best first: the face carries the word or its stem
 // ("ponies" finds pony); carries it inside a joined tag ("tea" finds bubbletea); a word of the
-// face starts with it ("sleep" finds sleepy), or the face's own text holds it ("┻━┻"); a word
+// face starts with it as typed ("sleep" finds sleepy), or the face's own text holds it ("┻━┻"); a word
 // the thesaurus gives for it ("kitten" finds cat). A face ranks by its worst word.
 enum Tier : size_t { kWhole, kPart, kStart, kThesaurus, kTiers };
 
 // The positions of the entries in category ("" for all) that every word of the query
 // reaches, by tier, each tier in catalogue order except kThesaurus, where the faces of the
-// thesaurus's more fitting words come first. The words are those of the text between spaces;
-// the query's words joined are tried as one word too ("ice cream" finds icecream). An empty
-// query reaches every entry at kWhole.
+// thesaurus's more fitting words come first. The words are those of the text between spaces,
+// less the function words when others are left ("in love"); all the query's words joined are
+// tried as one word too ("ice cream" finds icecream, "see you" seeyou). An empty query
+// reaches every entry at kWhole.
 std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_view query,
                                                   std::string_view category);
 // The tiers one after another: the order the panel shows.

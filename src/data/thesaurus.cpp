@@ -9,3 +9,8 @@ TextList thesaurusTargets(std::string_view stem) {
     if (k == keys.size()) return {};
     return TextList(kThesTargetText, kThesTargetStart + kThesFirst[k], kThesFirst[k + 1] - kThesFirst[k]);
 }
+
+bool functionWord(std::string_view word) {
+    static const TextList words(kFunctionWordText, kFunctionWordStart, kFunctionWordCount);
+    return sortedHas(words, word);
+}

@@ -10,3 +10,6 @@
 // The stems of the catalogue words that stand for the typed word of this stem, most fitting
 // first ("kitten" -> cat, ...); empty when the thesaurus has none.
 TextList thesaurusTargets(std::string_view stem);
+// Whether a lower-cased word is one of English's function words (in, of, the, you, ...),
+// which carry no topic among other words.
+bool functionWord(std::string_view word);

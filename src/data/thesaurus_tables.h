@@ -23,3 +23,7 @@ extern const size_t kPartWordCount;
 extern const char kWholeWordText[];
 extern const uint32_t kWholeWordStart[];
 extern const size_t kWholeWordCount;
+// English's function words (of, in, the, you, ...), sorted.
+extern const char kFunctionWordText[];
+extern const uint32_t kFunctionWordStart[];
+extern const size_t kFunctionWordCount;

@@ -293,3 +293,60 @@ TEST_F(Dispatch, RunningInstanceIsShownOrToggledByLaterStarts) {
     listener.value.close();
     server.join();
 }
+
+namespace {
+
+void writeText(const fs::path &path, const std::string &text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+// --search prints what the panel lists with no chip: the user's catalogue and favourites,
+// favourites first, then the tiers; no display is needed (DISPLAY is empty here).
+TEST_F(Dispatch, SearchPrintsTheListedFacesOneALine) {
+    const fs::path dir = dir_ / "config" / "zelvorn-picker";
+    writeText(dir / "zelvorn.json", R"J([
+        {"t": "(=^.^=)", "c": "cat", "g": ["cat"]},
+        {"t": "(^._.^)", "c": "animal", "g": ["catnap", "sleepy"]},
+        {"t": "(-_-)zzz", "c": "sleep", "g": ["sleeping"]},
+        {"t": "(o.o)", "c": "cat", "g": ["cat", "kitty"]},
+        {"t": "U^.^U", "c": "dog", "g": ["dog"]}
+    ])J");
+    writeText(dir / "favorites.json", R"J(["(o.o)"])J");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--search", "cat"}, 0, "(o.o)\n(=^.^=)\n(^._.^)\n"}, // the favourite, the tag, a word start
+        {{"--search=kitten"}, 0, "(o.o)\n(=^.^=)\n(^._.^)\n"}, // through the thesaurus
+        {{"--search", "sleep"}, 0, "(-_-)zzz\n(^._.^)\n"},
+        {{"--search", "cat", "--limit", "2"}, 0, "(o.o)\n(=^.^=)\n"},
+        {{"--search", "xyzzyq"}, 1, ""},
+        {{"--search", ""}, 0, "(o.o)\n(=^.^=)\n(^._.^)\n(-_-)zzz\nU^.^U\n"},
+    };
+    for (const Case &c : cases) {
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+        EXPECT_EQ(r.err, "") << c.args.back();
+    }
+}
+
+TEST_F(Dispatch, SearchRefusesABadLimitAndFallsBackFromABrokenCatalogue) {
+    Outcome r = run({"--search", "cat", "--limit", "0"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zelvorn-picker: --limit wants a whole number above 0\n");
+    r = run({"--limit", "3"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zelvorn-picker: --limit goes with --search\n");
+    // A broken catalogue file: the built-in faces answer, as in the panel, and stderr says why.
+    writeText(dir_ / "config" / "zelvorn-picker" / "zelvorn.json", "[{\"t\": ");
+    r = run({"--search", "cat", "--limit", "3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+    EXPECT_NE(r.err.find("could not load data: "), std::string::npos) << r.err;
+}

@@ -128,11 +128,50 @@ TEST(OptionList, NamesEveryOptionWithItsHelpInOrder) {
         "  -render-screen string\n    \twith --render/--render-settings: paint as a WxH layer-shell overlay, "
         "panel "
         "centred\n",
+        "  -search string\n    \tprint the faces the picker lists for this search text, one a line, and exit "
+        "(no display needed)\n",
+        "  -limit string\n    \twith --search: print at most this many faces\n",
     };
     std::string want = "Usage of zelvorn-picker:\n";
     for (const char *l : lines)
         want += l;
     EXPECT_EQ(list, want);
+}
+
+TEST(Search, GivenEvenWithAnEmptyQuery) {
+    struct Case {
+        std::vector<std::string> args;
+        bool searching;
+        std::string search, limit;
+    };
+    const Case cases[] = {
+        {{"--search", "cat"}, true, "cat", ""},
+        {{"--search="}, true, "", ""},
+        {{"-search", "", "--limit", "5"}, true, "", "5"},
+        {{"--limit=3"}, false, "", "3"},
+        {{"--render-query", "cat"}, false, "", ""},
+    };
+    for (const Case &c : cases) {
+        ParsedArgs p = parseOptions(c.args);
+        EXPECT_EQ(p.status, -1) << c.args[0];
+        EXPECT_EQ(p.opts.searching, c.searching) << c.args[0];
+        EXPECT_EQ(p.opts.search, c.search) << c.args[0];
+        EXPECT_EQ(p.opts.limit, c.limit) << c.args[0];
+    }
+}
+
+TEST(ScanLimit, TakesWholeNumbersAboveZero) {
+    const std::pair<std::string, int> good[] = {{"1", 1}, {"30", 30}, {"007", 7}, {"2147483647", 2147483647}};
+    for (const auto &[text, want] : good) {
+        int got = -1;
+        EXPECT_TRUE(scanLimit(text, got)) << text;
+        EXPECT_EQ(got, want) << text;
+    }
+    for (const char *bad : {"", "0", "-1", "+3", "3x", " 3", "2147483648", "99999999999999999999"}) {
+        int got = -1;
+        EXPECT_FALSE(scanLimit(bad, got)) << bad;
+        EXPECT_EQ(got, -1) << bad;
+    }
 }
 
 TEST(ScanScreen, ReadsTwoNumbersLikeScanf) {

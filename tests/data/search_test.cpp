@@ -1,60 +1,115 @@
+#include "base/text.h"
 #include "data/catalogue.h"
 #include "data/search.h"
+#include "data/thesaurus.h"
+#include "data/words.h"
 #include "support/reference_filter.h"
 #include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 
 namespace {
 
-TEST(QueryGroups, ExpandsWordsShorthandAndSingular) {
+TEST(Words, CutAtWhatIsNotALetterOrDigit) {
     struct Case {
-        std::string query;
-        std::vector<QueryGroup> want;
+        std::string text;
+        std::vector<std::string_view> want;
     };
     const Case cases[] = {
         {"", {}},
-        {" \t\u3000 ", {}},
-        {"gf", {{"gf", "girlfriend", "love", "heart", "kiss", "dating"}}},
-        {"GF", {{"gf", "girlfriend", "love", "heart", "kiss", "dating"}}},
-        {"shrug", {{"shrug", "whatever", "meh"}}}, // itself listed once
-        {"meh", {{"meh", "bored", "indifferent", "shrug"}}},
-        {"kiss", {{"kiss", "kissing", "love", "heart", "kis"}}},
-        {"cats", {{"cats", "cat"}}},
-        {"pls", {{"pls", "please", "begging", "apologize"}}}, // three bytes: no singular
-        {"hugs", {{"hugs", "hug"}}},                          // the singular is not expanded
-        {"yes", {{"yes"}}},
-        {"s", {{"s"}}},
-        {"ss", {{"ss"}}},
-        {"bass", {{"bass", "bas"}}},
-        {"cafés", {{"cafés", "café"}}},
-        {"ПРИВЕТ", {{"привет"}}},
-        {"  creepy   smile ", {{"creepy"}, {"smile"}}},
-        {"Table FLIP", {{"table"}, {"flip", "table", "flipping", "rage"}}},
-        {"cry cats", {{"cry", "crying", "tears", "sad"}, {"cats", "cat"}}},
-        {"gf gf",
-         {{"gf", "girlfriend", "love", "heart", "kiss", "dating"},
-          {"gf", "girlfriend", "love", "heart", "kiss", "dating"}}},
+        {"  ", {}},
+        {"thumbs-up!", {"thumbs", "up"}},
+        {"see you", {"see", "you"}},
+        {"café_au lait", {"café", "au", "lait"}},
+        {"привет,мир", {"привет", "мир"}},
+        {"2cute4u", {"2cute4u"}},
+        {"(ಠ_ಠ)", {"ಠ", "ಠ"}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(queryGroups(c.query), c.want) << '"' << c.query << '"';
+        EXPECT_EQ(wordsOf(c.text), c.want) << '"' << c.text << '"';
 }
 
-TEST(Shorthand, HasTheTwentyFourKeys) {
-    const auto &table = shorthand();
-    std::vector<std::string> keys;
-    for (const auto &[key, expansion] : table) {
-        keys.push_back(key);
-        EXPECT_FALSE(expansion.empty());
-        EXPECT_EQ(expansion.find("  "), std::string::npos);
+TEST(Words, StemmedAsSnowballsEnglish) {
+    // The hand-made singular turned "fries" into "frie", which found friends.
+    struct Case {
+        const char *word, *stem;
+    };
+    const Case cases[] = {
+        {"fries", "fri"},       {"fry", "fri"},       {"friends", "friend"}, {"ponies", "poni"},
+        {"pony", "poni"},       {"tickling", "tickl"}, {"tickle", "tickl"},  {"hiking", "hike"},
+        {"hike", "hike"},       {"cats", "cat"},      {"happiness", "happi"}, {"kitten", "kitten"},
+        {"sleeping", "sleep"},  {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(stemWord(c.word), c.stem) << c.word;
+}
+
+TEST(Words, JoinedTagsSplitIntoTheirParts) {
+    auto none = [](std::string_view) { return false; };
+    auto withYou = [](std::string_view p) { return p == "you"; };
+    struct Case {
+        std::string word;
+        bool knowsYou;
+        std::vector<std::string_view> want;
+    };
+    const Case cases[] = {
+        {"thumbsup", false, {"thumbs", "up"}},
+        {"bubbletea", false, {"bubble", "tea"}},
+        {"seeyou", false, {}},          // "you" is no dictionary word...
+        {"seeyou", true, {"see", "you"}}, // ...but one of the catalogue's own
+        {"sunglasses", false, {}},      // a word of its own stays whole
+        {"carpet", false, {}},          // not car and pet
+        {"happy", false, {}},
+        {"xqzv", false, {}},
+        {"cat", false, {}}, // too short to be two words
+    };
+    for (const Case &c : cases)
+        if (c.knowsYou)
+            EXPECT_EQ(partsOf(c.word, withYou), c.want) << c.word;
+        else
+            EXPECT_EQ(partsOf(c.word, none), c.want) << c.word;
+}
+
+TEST(Thesaurus, ReachesTheCatalogueWordsAWordStandsFor) {
+    auto targets = [](const char *word) { return thesaurusTargets(stemWord(word)).strings(); };
+    auto has = [&](const char *word, const char *target) {
+        const std::vector<std::string> t = targets(word);
+        return std::find(t.begin(), t.end(), stemWord(target)) != t.end();
+    };
+    EXPECT_TRUE(has("kitten", "cat"));    // its gloss: young domestic cat
+    EXPECT_TRUE(has("poodle", "dog"));    // a kind of dog
+    EXPECT_TRUE(has("kittens", "cat"));   // the stem is the key
+    EXPECT_TRUE(has("wolves", "wolf"));   // an irregular form reaches its lemma
+    EXPECT_TRUE(has("gf", "girlfriend")); // the slang table
+    EXPECT_TRUE(has("frightened", "scared"));
+    // Senses few mean stay out: the date palm's fruit, the crane that is a bird or a machine,
+    // the computer's mouse.
+    EXPECT_FALSE(has("date", "fruit"));
+    EXPECT_FALSE(has("date", "food"));
+    EXPECT_FALSE(has("crane", "bird"));
+    EXPECT_FALSE(has("mouse", "instrument"));
+    // A verb's looser hypernym only when nothing nearer is known: frightened is not excited.
+    EXPECT_FALSE(has("frightened", "excited"));
+    EXPECT_TRUE(targets("xqzvw").empty());
+}
+
+TEST(Thesaurus, KittenFindsCatFacesInTheBuiltInCatalogue) {
+    const Index &idx = builtinCatalogue();
+    const std::vector<int> found = Filter(idx, "kitten", "");
+    ASSERT_GE(found.size(), 10u);
+    for (size_t k = 0; k < 10; ++k) {
+        const EntryRef e = idx.Entries[static_cast<size_t>(found[k])];
+        bool cat = e.C == "cat";
+        for (std::string_view g : e.G)
+            cat = cat || g == "cat" || g == "kitten" || g == "kitty";
+        EXPECT_TRUE(cat) << e.T;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"bf",  "brb", "cry",  "dunno", "flip", "gf",  "gg",   "hug",
-                                              "idk", "ily", "kiss", "lmao",  "lol",  "meh", "nsfw", "omg",
-                                              "owo", "pls", "plz",  "shrug", "ty",   "uwu", "wtf",  "yawn"}));
-    EXPECT_EQ(table.at("lol"), "laugh laughing haha joy");
-    EXPECT_EQ(table.at("yawn"), "tired sleeping bored");
+    // The slang table still widens what a word finds (the self-test's check).
+    EXPECT_GT(Filter(idx, "gf", "").size(), Filter(idx, "girlfriend", "").size());
 }
 
 // A catalogue that exercises the rules: capitals in faces, words inside longer words,
@@ -87,8 +142,8 @@ TEST(Filter, FollowsTheDefinition) {
         {"  \t", "", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"", "creepy", {2, 9}},
         {" ", "Cat", {5}},
-        {"cat", "", {1, 4, 5}},  // catch and the capital category match too
-        {"cats", "", {1, 4, 5}}, // through the singular
+        {"cat", "", {1, 5, 4}},  // whole words (a tag, the capital category), then catch
+        {"cats", "", {1, 5}},    // through the stem; no word starts with "cats"
         {"CAT", "cat", {1}},     // upper-case input, exact category
         {"cat", "CAT", {}},      // category differs in letter case only
         {"cat", "dog", {}},
@@ -96,7 +151,7 @@ TEST(Filter, FollowsTheDefinition) {
         {"smile creepy", "", {2}},
         {"smile", "", {2, 6}},
         {"girlfriend", "", {10}},
-        {"gf", "", {3, 10}}, // OR within the shorthand group
+        {"gf", "", {10, 3}}, // the slang table's words, its first (girlfriend) first
         {"gf", "love", {3}},
         {"xd", "", {5}}, // a capital face found by its lower-case form
         {"привет", "", {7}},
@@ -104,15 +159,61 @@ TEST(Filter, FollowsTheDefinition) {
         {"‿", "", {2, 3, 6}}, // a piece of the face text
         {"┻━┻", "", {8}},
         {"flip", "", {8}},
-        {"e", "", {0, 2, 3, 4, 6, 7, 8, 9, 10}},
+        {"e", "", {}}, // a letter inside words is no word start
+        {"sm", "", {2, 6}},
         {"creepy nothere", "", {}},
         {"xyzzy", "", {}},
-        {"e p", "creepy", {2, 9}},
-        {"e a", "creepy", {}},
+        {"cr sm", "creepy", {2}},
+        {"cr ha", "creepy", {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Filter(*idx, c.query, c.category), c.want)
             << '"' << c.query << "\" in \"" << c.category << '"';
+}
+
+TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
+    IndexPtr idx = loadEntries({
+        {"(a)", "food", {"fries", "snack"}, {}},  // 0
+        {"(b)", "friends", {"friends", "hug"}, {}}, // 1
+        {"(c)", "drink", {"bubbletea"}, {}},      // 2
+        {"(d)", "drink", {"tea", "cup"}, {}},     // 3
+        {"(e)", "pony", {"pony"}, {}},            // 4
+        {"(f)", "sleepy", {"sleepy"}, {}},        // 5
+        {"(g)", "sleep", {"sleeping"}, {}},       // 6
+        {"(h)", "animal", {"cat"}, {}},           // 7
+        {"(i)", "hand", {"thumbsup"}, {}},        // 8
+        {"(j)", "walk", {"hikes", "mountain"}, {}}, // 9
+        {"(k)", "laugh", {"tickling"}, {}},       // 10
+    });
+    ASSERT_TRUE(idx);
+    struct Case {
+        std::string query;
+        std::array<std::vector<int>, kTiers> want; // whole, part, start, thesaurus
+    };
+    const Case cases[] = {
+        {"fries", {{{0}, {}, {}, {}}}}, // not friends
+        {"fry", {{{0}, {}, {}, {}}}},
+        {"ponies", {{{4}, {}, {}, {}}}},
+        {"tickling", {{{10}, {}, {}, {}}}},
+        {"tickle", {{{10}, {}, {}, {}}}},
+        {"tick", {{{}, {}, {10}, {}}}},
+        {"hiking", {{{9}, {}, {}, {}}}},
+        {"hike", {{{9}, {}, {}, {}}}},
+        {"tea", {{{3}, {2}, {}, {}}}},
+        {"bubble tea", {{{2}, {}, {}, {}}}}, // the words joined are a tag
+        {"bubbletea", {{{2}, {}, {}, {}}}},
+        {"thumbs up", {{{8}, {}, {}, {}}}},
+        {"up thumbs", {{{}, {8}, {}, {}}}}, // each word a part
+        {"up", {{{}, {8}, {}, {}}}},
+        {"sleep", {{{6}, {}, {5}, {}}}},
+        {"kitten", {{{}, {}, {}, {7}}}},
+        {"kitten cat", {{{}, {}, {}, {7}}}}, // a face ranks by its worst word
+        {"hug fries", {{}}},
+        {"the tea", {{{3}, {2}, {}, {}}}}, // a function word among others carries nothing
+        {"of", {{}}},                      // alone it is looked for
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FilterByTier(*idx, c.query, ""), c.want) << '"' << c.query << '"';
 }
 
 TEST(Filter, PreparedFiltersNeverStandInForTheSubstringTest) {
@@ -266,6 +367,8 @@ TEST(Filter, ANarrowerQueryNeverFindsMore) {
     for (const auto &[wide, narrow] : pairs) {
         std::vector<int> w = Filter(*idx, wide, ""), n = Filter(*idx, narrow, "");
         EXPECT_LE(n.size(), w.size()) << narrow;
+        std::sort(w.begin(), w.end());
+        std::sort(n.begin(), n.end());
         EXPECT_TRUE(std::includes(w.begin(), w.end(), n.begin(), n.end())) << narrow;
     }
 }

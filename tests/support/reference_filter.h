@@ -1,41 +1,115 @@
 // Filter's definition written out as plainly as it reads, for tests to hold the real filter
-// against: an entry matches when, for every word of the query, its search string (face,
-// category, tags and labels, lower-cased) contains the word or one of its expansions.
+// against. An entry's words are those of its category, tags and labels (lower-cased, cut at
+// what is not a letter or digit), and apart the parts of its joined tags; every word is
+// compared by its stem. A typed word reaches an entry at a level: 0 its stem is one of the
+// entry's own, 1 one of its parts', 2 a word of the entry starts with it, 3 + j
+// the entry has the thesaurus's word j for it (j at most 9); a term (the text between spaces)
+// at the worst level of its words, or at 2 when the face's lowered text holds it; the query
+// at the worst level of its terms (function words left out while others remain), or of all
+// its words joined into one term. Entries come by level, then position.
 #pragma once
 
 #include "base/text.h"
 #include "data/catalogue.h"
 #include "data/search.h"
+#include "data/thesaurus.h"
+#include "data/words.h"
 
+#include <algorithm>
+#include <climits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-inline std::string referenceHay(const EntryRef &e) {
-    std::string joined = std::string(e.T) + " " + std::string(e.C) + " ";
-    for (size_t k = 0; k < e.G.size(); ++k)
-        joined += (k ? " " : "") + std::string(e.G[k]);
-    joined += " ";
-    for (size_t k = 0; k < e.L.size(); ++k)
-        joined += (k ? " " : "") + std::string(e.L[k]);
-    return lowerText(joined);
+struct ReferenceWords {
+    std::vector<std::string> own, parts; // surface words
+    std::set<std::string> ownStems, partStems;
+};
+
+inline std::vector<ReferenceWords> referenceWords(const Index &idx) {
+    std::vector<ReferenceWords> out(idx.Entries.size());
+    std::set<std::string, std::less<>> catalogue;
+    for (size_t i = 0; i < idx.Entries.size(); ++i) {
+        const EntryRef e = idx.Entries[i];
+        std::string text = std::string(e.C);
+        for (std::string_view g : e.G)
+            text += " " + std::string(g);
+        for (std::string_view l : e.L)
+            text += " " + std::string(l);
+        const std::string lowered = lowerText(text);
+        for (std::string_view w : wordsOf(lowered))
+            out[i].own.emplace_back(w);
+        catalogue.insert(out[i].own.begin(), out[i].own.end());
+    }
+    auto known = [&](std::string_view p) { return catalogue.find(p) != catalogue.end(); };
+    for (ReferenceWords &r : out) {
+        for (const std::string &w : r.own)
+            for (std::string_view p : partsOf(w, known))
+                r.parts.emplace_back(p);
+        for (const std::string &w : r.own)
+            r.ownStems.insert(stemWord(w));
+        for (const std::string &w : r.parts)
+            r.partStems.insert(stemWord(w));
+    }
+    return out;
+}
+
+constexpr int kNoReach = INT_MAX;
+
+inline int referenceWordLevel(const ReferenceWords &r, const std::string &word) {
+    const std::string stem = stemWord(word);
+    if (r.ownStems.count(stem)) return 0;
+    if (r.partStems.count(stem)) return 1;
+    for (const auto *words : {&r.own, &r.parts})
+        for (const std::string &w : *words)
+            if (w.starts_with(word)) return 2;
+    const TextList targets = thesaurusTargets(stem);
+    for (size_t j = 0; j < targets.size(); ++j)
+        if (r.ownStems.count(std::string(targets[j])) || r.partStems.count(std::string(targets[j])))
+            return 3 + static_cast<int>(std::min<size_t>(j, 9));
+    return kNoReach;
+}
+
+inline int referenceTermLevel(const ReferenceWords &r, std::string_view face, const std::string &term) {
+    const std::vector<std::string_view> words = wordsOf(term);
+    int level = words.empty() ? kNoReach : 0;
+    for (std::string_view w : words)
+        level = std::max(level, referenceWordLevel(r, std::string(w)));
+    if (lowerText(face).find(term) != std::string::npos) level = std::min(level, 2);
+    return level;
 }
 
 inline std::vector<int> referenceFilter(const Index &idx, std::string_view query, std::string_view category) {
-    std::vector<int> out;
-    std::vector<QueryGroup> groups = queryGroups(query);
+    // The words of the index last asked about, kept: tests ask many queries of one index.
+    static const Index *last = nullptr;
+    static std::vector<ReferenceWords> words;
+    if (last != &idx || words.size() != idx.Entries.size()) words = referenceWords(idx), last = &idx;
+    const std::string lower = lowerText(query);
+    std::vector<std::string> terms;
+    std::string joined;
+    const std::vector<std::string_view> fields = splitFields(lower);
+    for (std::string_view t : fields) {
+        if (!functionWord(t)) terms.emplace_back(t);
+        for (std::string_view w : wordsOf(t))
+            joined += w;
+    }
+    if (terms.empty())
+        for (std::string_view t : fields)
+            terms.emplace_back(t);
+    std::vector<std::pair<int, int>> found; // (level, position)
     for (size_t i = 0; i < idx.Entries.size(); ++i) {
         const EntryRef e = idx.Entries[i];
         if (!category.empty() && e.C != category) continue;
-        const std::string hay = referenceHay(e);
-        bool all = true;
-        for (const QueryGroup &g : groups) {
-            bool any = false;
-            for (const std::string &alt : g)
-                any = any || hay.find(alt) != std::string::npos;
-            all = all && any;
-        }
-        if (all) out.push_back(static_cast<int>(i));
+        int level = 0;
+        for (const std::string &t : terms)
+            level = std::max(level, referenceTermLevel(words[i], e.T, t));
+        if (fields.size() > 1) level = std::min(level, referenceTermLevel(words[i], e.T, joined));
+        if (level != kNoReach) found.emplace_back(level, static_cast<int>(i));
     }
+    std::sort(found.begin(), found.end());
+    std::vector<int> out;
+    for (const auto &[level, position] : found)
+        out.push_back(position);
     return out;
 }

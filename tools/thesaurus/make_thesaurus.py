@@ -37,6 +37,12 @@ PART_MIN = 2
 # Where a gloss's head noun phrase ends: the words that start what qualifies it.
 GLOSS_CUT = {"of", "that", "which", "who", "whose", "with", "for", "in", "used", "to", "from", "by", "on", "when",
              "where", "as", "having", "or", "and", "especially", "usually", "typically", "without", "at"}
+# English's closed classes (articles, pronouns, prepositions, conjunctions, auxiliaries), which
+# WordNet leaves out: typed among other words they carry no topic ("in love", "tired of work").
+FUNCTION_WORDS = """a an the i me my mine you your yours we us our he him his she her it its they them
+their this that these those of in on at to for from with by about into onto over under up down off
+out as and or but so nor if than then too very is am are was were be been being do does did have
+has had will would shall should can could may might must not no""".split()
 POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "s": "adj", "r": "adv"}
 WORD = re.compile(r"^[a-z]+$")
 
@@ -292,6 +298,7 @@ def write_cpp(path, table, parts, whole):
     out.append("const uint32_t kThesFirst[] = {%s};" % ", ".join(map(str, first)))
     table_of("kPartWord", parts)
     table_of("kWholeWord", whole)
+    table_of("kFunctionWord", sorted(set(FUNCTION_WORDS)))
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 
