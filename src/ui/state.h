@@ -20,7 +20,8 @@ struct ControllerState {
     std::vector<int> results;               // entry positions, favourites pinned first
     int shown = 0;                          // leading members of results handed to the window
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
-    bool settingsUnreadable = false;        // the same for settings.json
+    bool favsOverCap = false;        // it lists more than kFavoritesCap: keep the whole list aside first
+    bool settingsUnreadable = false; // the same for settings.json
 };
 
 extern ControllerState ctl;

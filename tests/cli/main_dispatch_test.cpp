@@ -210,7 +210,15 @@ TEST_F(Dispatch, RenderScreenPaintsTheWholeScreen) {
 TEST_F(Dispatch, RenderFailuresEndWithStatusOne) {
     Outcome r = run({"--render", "missing/dir/a.png"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("zelvorn-picker: render missing/dir/a.png: cairo status ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, "zelvorn-picker: cannot write missing/dir/a.png: no such file or directory\n");
+    Outcome big = run({"--render", "a.png", "--render-screen", "100000x700"});
+    EXPECT_EQ(big.status, 1);
+    EXPECT_EQ(
+        big.err.rfind("zelvorn-picker: cannot render a.png: invalid value (typically too large) for the "
+                      "size of the input",
+                      0),
+        0u)
+        << big.err;
 
     const std::string catalogue = writeCatalogueFile((dir_ / "config").string(), "[]");
     Outcome empty = run({"--render", "a.png"});

@@ -70,6 +70,8 @@ TEST(ReadFavorites, AFileThatIsThereButUnreadableIsAnError) {
         EXPECT_TRUE(r.err) << c.label;
         EXPECT_EQ(r.value, List{}) << c.label;
     }
+    putFile(path, std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_EQ(readFavorites(path).err.text(), path + ": json: 1:65: nested deeper than 64 levels");
     putFile(path, std::string(kFavoritesLimit + 1, ' '));
     EXPECT_EQ(readFavorites(path).err.text(), "read " + path + ": larger than the limit of 16 MiB");
     unlink(path.c_str());

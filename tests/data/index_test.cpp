@@ -251,10 +251,16 @@ TEST_F(ReadData, UsesTheUsersFile) {
     EXPECT_EQ(r.value->Entries[0].T, "mine");
 }
 
-TEST_F(ReadData, FallsBackOnlyWhenTheFileCannotBeRead) {
+TEST_F(ReadData, FallsBackOnlyWhenThereIsNoFile) {
     expectBuiltin(readData()); // missing
+    ASSERT_EQ(symlink("nowhere", file.c_str()), 0);
+    expectBuiltin(readData()); // a dangling link is nothing either
+    unlink(file.c_str());
+    // A file that is there but cannot be read is told, not hidden behind the built-in faces.
     ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
-    expectBuiltin(readData()); // a directory
+    Result<IndexPtr> r = readData();
+    EXPECT_EQ(r.err.text(), "read " + file + ": is a directory");
+    EXPECT_FALSE(r.value);
 }
 
 TEST_F(ReadData, AFileRefusedForItsKindOrSizeIsAnError) {
@@ -294,6 +300,8 @@ TEST_F(ReadData, ABrokenFileIsAnErrorNamingTheFileAndThePlace) {
         {"[{\"t\":\"a\"},\n {\"t\":5}]",
          ": entry 2: json: cannot unmarshal number into Entry.t of type string"},
         {"[\"\xff\"]", ": JSON data must be UTF-8 encoded"},
+        // json-glib would recurse once per bracket to place this fault, and overflow its stack
+        {std::string(100000, '[') + std::string(100000, ']'), ":1:65: nested deeper than 64 levels"},
     };
     for (const auto &[content, want] : cases) {
         putFile(file, content);
