@@ -93,5 +93,6 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
+    instance::handOverStartLock();
     return engine(e) ? e.instance() : 1;
 }

@@ -45,7 +45,10 @@ Result<T> readOptionalFile(const std::string &path, size_t limit, Decode decode)
         return fail(std::move(file.err));
     }
     Result<T> decoded = decode(std::string_view(file.value));
-    if (decoded.err) decoded.err = Error::wrap(path + ": " + decoded.err.text(), std::move(decoded.err));
+    if (decoded.err) {
+        std::string text = path + ": " + decoded.err.text();
+        decoded.err = Error::wrap(std::move(text), std::move(decoded.err));
+    }
     return decoded;
 }
 

@@ -148,7 +148,9 @@ std::vector<std::string> startNotes() {
 } // namespace
 
 int runApp() {
-    // First of all: a signal that comes while the instance starts is kept for the main loop,
+    // Before any thread (GLib's signal watch starts one) can read the environment it changes.
+    instance::adoptStartLock(); // held until the socket listens
+    // Then: a signal that comes while the instance starts is kept for the main loop,
     // which then ends at once, through the same way out as the tray's Exit.
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         g_unix_signal_add(sig, onTerminate, nullptr);

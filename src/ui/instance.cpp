@@ -575,7 +575,8 @@ Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
 
 Error takeStartLock() {
     if (Error e = checkSocketDir()) return e;
-    LockFile lock(lockPath(), kLockWait);
+    // As long as a --toggle waits: the start under way may be a slow one.
+    LockFile lock(lockPath(), kStarterWait);
     if (lock.err()) return lock.err();
     Error found = probe();
     if (!found) return errAlreadyRunning();
@@ -585,8 +586,19 @@ Error takeStartLock() {
 }
 
 bool startedByToggle() {
+    return std::getenv(kStartLockVariable) != nullptr;
+}
+
+void handOverStartLock() {
+    UniqueFd &held = heldStartLock();
+    if (!held) return;
+    ::setenv(kStartLockVariable, std::to_string(held.get()).c_str(), 1);
+    held.release(); // the engine's own copy of this code takes it over
+}
+
+void adoptStartLock() {
     const char *v = std::getenv(kStartLockVariable);
-    if (!v) return false;
+    if (!v) return;
     const std::string value = v;
     ::unsetenv(kStartLockVariable);
     char *end = nullptr;
@@ -600,7 +612,6 @@ bool startedByToggle() {
         ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
         heldStartLock().reset(static_cast<int>(fd));
     }
-    return true;
 }
 
 Error quitInstance() {

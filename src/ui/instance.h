@@ -100,15 +100,20 @@ Error toggleOrStart(const std::function<Result<StartedInstance>()> &start);
 // The start lock: held by the process that is becoming the instance from before it looks for
 // one until its socket listens (listen lets it go), so that racing starts and toggles find
 // either that process still starting (and wait) or its socket (and talk to it), never room
-// for a second instance. Takes it for this process, waiting up to 3 s for a start under way;
+// for a second instance. Takes it for this process, waiting up to 10 s for a start under way;
 // errAlreadyRunning when an instance answers once it is had (nothing is sent to it).
 Error takeStartLock();
-// The variable through which a --toggle hands the start lock's descriptor to the instance it
-// starts ("none" when it had no lock to hand).
+// The variable through which the start lock's descriptor goes from the launcher to the engine
+// (each has its own copy of this code), and from a --toggle to the instance it starts ("none"
+// when it had no lock to hand).
 inline constexpr const char *kStartLockVariable = "ZELVORN_PICKER_START_LOCK";
-// True when a --toggle started this process; then it holds the start lock handed over, if any.
-// The variable is removed, so that no child of this one sees it.
+// True when a --toggle started this process (the variable is set). Launcher side.
 bool startedByToggle();
+// Puts the start lock this launcher holds into the variable, for the engine to adopt.
+void handOverStartLock();
+// Takes over the start lock named by the variable (only when it is the lock file), and removes
+// the variable, so that no child of the instance sees it. Engine side, first thing of a start.
+void adoptStartLock();
 
 // Asks the running instance to exit and waits up to 5 s until its socket stops answering.
 Error quitInstance();

@@ -100,7 +100,9 @@ TEST(ParseOptions, RejectsWithOneComplaintAndTheList) {
          R"(unexpected argument "false": every argument is an option or an option's value)"},
         {{"--diag", "-"}, R"(unexpected argument "-": every argument is an option or an option's value)"},
         // Text for Pango must be UTF-8; a path need not be.
-        {{"--render-query", "a\xffb"}, R"(invalid UTF-8 in the value of -render-query: "a\xffb")"},
+        {{"--render-query", "a\xff"
+                            "b"},
+         R"(invalid UTF-8 in the value of -render-query: "a\xffb")"},
         {{"--render-settings-hex=#\xc0\xa0"},
          R"(invalid UTF-8 in the value of -render-settings-hex: "#\xc0\xa0")"},
     };

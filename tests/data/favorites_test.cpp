@@ -17,7 +17,10 @@ TEST(FavoritesPath, LivesInTheConfigDirectory) {
         EnvGuard x("XDG_CONFIG_HOME", "/c//");
         EXPECT_EQ(favoritesPath(), "/c/zelvorn-picker/favorites.json");
     }
-    EnvGuard x("XDG_CONFIG_HOME", "relative");
+    EnvGuard x("XDG_CONFIG_HOME", "relative"); // ignored: the files are where the user keeps them
+    EnvGuard h("HOME", "/home/u");
+    EXPECT_EQ(favoritesPath(), "/home/u/.config/zelvorn-picker/favorites.json");
+    EnvGuard noHome("HOME", nullptr);
     EXPECT_EQ(favoritesPath(), "");
 }
 

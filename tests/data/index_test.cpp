@@ -22,8 +22,10 @@ TEST(ConfigDir, FollowsTheEnvironment) {
         {"/x/conf", "/home/u", "/x/conf/zelvorn-picker"},
         {"/x//conf/./", "/home/u", "/x/conf/zelvorn-picker"},
         {"/x/a/../conf", std::nullopt, "/x/conf/zelvorn-picker"},
-        {"conf", "/home/u", ""}, // a relative base is refused
-        {"./conf", "/home/u", ""},
+        // A relative base is ignored as if unset (the start says so).
+        {"conf", "/home/u", "/home/u/.config/zelvorn-picker"},
+        {"./conf", "/home/u", "/home/u/.config/zelvorn-picker"},
+        {"conf", std::nullopt, ""},
         {"", "/home/u", "/home/u/.config/zelvorn-picker"},
         {std::nullopt, "/home/u/", "/home/u/.config/zelvorn-picker"},
         {std::nullopt, "/", "/.config/zelvorn-picker"},
@@ -279,7 +281,16 @@ TEST_F(ReadData, AFileRefusedForItsKindOrSizeIsAnError) {
 TEST_F(ReadData, FallsBackWithoutAConfigDirectory) {
     putFile(file, "[]");
     {
+        // A relative value is ignored as if unset: ~/.config, where the user's files are.
         EnvGuard rel("XDG_CONFIG_HOME", "relative/dir");
+        EnvGuard home("HOME", tmp.path());
+        const std::string mine =
+            writeCatalogueFile(tmp.file(".config"), catalogueJson({{"mine", "c", {}, {}}}));
+        EXPECT_EQ(configDir().value, tmp.file(".config/zelvorn-picker"));
+        Result<IndexPtr> r = readData();
+        ASSERT_FALSE(r.err) << r.err.text();
+        EXPECT_EQ(r.value->Entries[0].T, "mine");
+        std::filesystem::remove(mine);
         expectBuiltin(readData());
     }
     EnvGuard noXdg("XDG_CONFIG_HOME", std::nullopt);

@@ -4,6 +4,7 @@ belong, an unreadable favourites list, temporary files of interrupted saves, and
 local user who plants things in a shared temporary directory when there is no
 XDG_RUNTIME_DIR."""
 
+import json
 import os
 import subprocess
 import sys
@@ -101,6 +102,32 @@ class HostileFilesTest(DesktopTest):
         status, err = self.render()
         self.assertEqual(status, 1)
         self.assertEqual(err, f"zelvorn-picker: {path}:1:65: nested deeper than 64 levels\n")
+
+    def test_limits_are_raised_and_a_save_past_the_file_size_limit_is_told(self):
+        # Started with 1,024 descriptors, a flood of connections kept toggles waiting; a save past
+        # RLIMIT_FSIZE ended the instance by SIGXFSZ without a word.
+        d = self.d
+        faces = [f"fav-face-{k:06d}" for k in range(8000)]  # about 130 KB, past the 64 KiB below
+        d.write_catalogue(ENTRIES)
+        d.write_config("settings.json", QUIET)
+        d.write_config("favorites.json", json.dumps(faces))
+        favorites = os.path.join(d.config, "favorites.json")
+        before = open(favorites).read()
+        d.pointer(1900, 10)
+        proc = d.spawn("picker", ["prlimit", "--nofile=512:8192", "--fsize=65536", d.program], limit=120)
+        wait_for(lambda: d.socket_answers() or not proc.running(), 20, "the instance socket")
+        [pid] = d.picker_pids()
+        with open(f"/proc/{pid}/limits") as f:
+            files = [line.split() for line in f if line.startswith("Max open files")][0]
+        self.assertEqual(files[3:5], ["8192", "8192"])
+        wid, x, y, w, h = d.show()
+        cx, cy = tile_centre(PW, PH, 10)
+        d.click(x + cx, y + cy, button=3)
+        want = f"zelvorn-picker: could not save favorites, the change is not kept: write {favorites}: file too large"
+        wait_for(lambda: want in proc.stderr(), 10, "the failed save told")
+        self.assertTrue(proc.running(), proc.stderr())
+        self.assertEqual(open(favorites).read(), before)
+        self.assertEqual(sorted(n for n in os.listdir(d.config) if n.startswith(".")), [])
 
     def test_files_over_their_limit_are_refused_with_the_limit(self):
         d = self.d

@@ -204,10 +204,10 @@ TEST_F(WriteTrayIcon, RewritesTheSameAccentAndAddsNewOnes) {
 
 TEST_F(WriteTrayIcon, CreatesMissingParentsOwnerOnly) {
     EnvGuard x("XDG_RUNTIME_DIR", "");
-    EnvGuard t("TMPDIR", tmp.path() + "/a/b");
+    EnvGuard s("XDG_STATE_HOME", tmp.path() + "/a/b");
     Result<std::string> r = writeTrayIcon(0x3fa9f5);
     ASSERT_FALSE(r.err) << r.err.text();
-    EXPECT_EQ(r.value, tmp.path() + "/a/b/zelvorn-picker/heart-3fa9f5.png");
+    EXPECT_EQ(r.value, tmp.path() + "/a/b/zelvorn-picker/run/zelvorn-picker/heart-3fa9f5.png");
     EXPECT_EQ(modeOf(tmp.path() + "/a"), 0700u);
     EXPECT_EQ(modeOf(tmp.path() + "/a/b"), 0700u);
     EXPECT_TRUE(decodeFile(r.value));

@@ -758,6 +758,39 @@ TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
     }
 }
 
+// A failed pin writes a line each time; an instance that runs for weeks kept growing its log
+// until the next start.
+TEST(InstanceLog, CappedWithinASessionToo) {
+    TempDir tmp;
+    EnvGuard state("XDG_STATE_HOME", tmp.path());
+    Result<OpenLog> log = openLog();
+    ASSERT_FALSE(log.err) << log.err.text();
+    const std::string path = log.value.path;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // As a detached instance runs: standard error is the log.
+        ::dup2(log.value.fd.get(), 2);
+        if (!capLogInSession()) ::_exit(3);
+        const std::string line(119, 'x');
+        for (int i = 0; i < 5000; ++i) // about 2.3 times the cap
+            std::cerr << "zelvorn-picker: " << line << '\n';
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    struct stat now {
+    }, old{};
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    ASSERT_EQ(::stat((path + ".old").c_str(), &old), 0);
+    EXPECT_LE(now.st_size, kLogCap + 200);
+    EXPECT_LE(old.st_size, kLogCap + 200);
+    EXPECT_GT(now.st_size + old.st_size, kLogCap); // moved aside, not dropped
+    // Standard error somewhere else (a terminal, a pipe) is left alone.
+    EXPECT_FALSE(capLogInSession());
+}
+
 TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {
     TempDir tmp;
     const fs::path dir = tmp.fsPath();
