@@ -4,6 +4,7 @@
 // Everything, the toolkit included, runs on this initial thread; only the socket server
 // and the paste helper run elsewhere, and they never touch the toolkit.
 #include "base/panel_size.h"
+#include "base/runtime_dir.h"
 #include "cli/options.h"
 #include "launcher/engine_loader.h"
 #include "ui/instance.h"
@@ -68,6 +69,10 @@ int main(int argc, char **argv) {
         return engine(e) ? e.render(o.render_settings.c_str(), "", 1, o.render_settings_hex.c_str(), layer,
                                     width, height)
                          : 1;
+    // The instance tells these in its footer and log; a client says them where it was run.
+    if (o.toggle || o.quit)
+        for (const std::string &note : ignoredEnvironment())
+            std::cerr << "zelvorn-picker: " << note << '\n';
     if (o.toggle) {
         if (Error err = instance::toggleOrStart(instance::startDetached)) {
             std::cerr << "zelvorn-picker --toggle: " << err.text() << '\n';
@@ -83,12 +88,19 @@ int main(int argc, char **argv) {
         return 0;
     }
 
-    // A second start only asks the running instance to show itself: no engine for that.
-    Error probe = instance::sendCmd("show");
-    if (!probe) return 0;
-    if (probe.is(instance::kUnusableSocketDir)) {
-        std::cerr << "zelvorn-picker: socket: " << probe.text() << '\n';
-        return 1;
+    if (!instance::startedByToggle()) {
+        // A second start only asks the running instance to show itself: no engine for that.
+        // One that finds another start under way waits for it and then leaves it alone, as if
+        // it had won the race itself: a new instance shows nothing until it is asked.
+        Error probe = instance::sendCmd("show");
+        if (!probe) return 0;
+        if (!probe.is(instance::kUnusableSocketDir)) probe = instance::takeStartLock();
+        if (probe.is(instance::kAlreadyRunning)) return 0;
+        if (probe) {
+            std::cerr << "zelvorn-picker: socket: " << probe.text() << '\n';
+            return 1;
+        }
     }
+    instance::handOverStartLock();
     return engine(e) ? e.instance() : 1;
 }

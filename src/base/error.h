@@ -15,6 +15,7 @@ enum class ErrorKind {
     unusableSocketDir, // the instance socket's private directory is not the user's own
     foreignListener,   // the instance socket is served by another user
     alreadyRunning,    // listen found an instance that answered
+    noInstance,        // nothing listens at the instance socket (no file, or connection refused)
 };
 
 class Error {

@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include "base/fd.h"
+#include "base/runtime_dir.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -177,30 +178,67 @@ bool lockWithin(int fd, std::chrono::milliseconds limit) {
     }
 }
 
+// The directory opened and locked for a save within a bounded time. Saves take turns on it, and
+// the clean-up at start takes it too, so that it never removes the temporary name of a save
+// that is under way.
+Result<UniqueFd> lockDir(const std::string &dir, const std::string &path) {
+    UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd) return fail(pathError("open", path, errno));
+    if (!lockWithin(dirFd.get(), std::chrono::seconds(5))) return fail(pathError("open", path, EWOULDBLOCK));
+    return {std::move(dirFd), {}};
+}
+
+// What a save of real may do: replace a regular file, keeping its permissions (fills keep with
+// them), or make a new one. Anything else at the name is refused and left as it is: a FIFO, a
+// device or a socket is no file of the user's to replace (and a link to /dev/zero, saved as
+// root, made it a regular file).
+Error checkTarget(const std::string &path, const std::string &real, mode_t &keep, bool &exists) {
+    struct stat st {};
+    exists = ::lstat(real.c_str(), &st) == 0;
+    if (!exists) return errno == ENOENT ? Error() : pathError("write", path, errno);
+    if (S_ISDIR(st.st_mode)) return pathError("write", path, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return Error("write " + path + ": is " + fileKind(st.st_mode) + ", not a regular file; left as it is",
+                     kNotRegularFile);
+    keep = st.st_mode & 07777;
+    return {};
+}
+
+// Removes what interrupted saves of real left beside it; the caller holds the directory's lock.
+void removeTemporariesLocked(int dirFd, const std::string &real) {
+    // Earlier versions named their temporary files ".<name>.tmp" followed by a random number.
+    const std::string prefix = "." + baseName(real) + ".tmp";
+    UniqueFd again(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *d = again ? ::fdopendir(again.get()) : nullptr;
+    if (!d) return;
+    again.release(); // the stream owns it now
+    while (struct dirent *ent = ::readdir(d)) {
+        std::string_view name = ent->d_name;
+        if (!name.starts_with(prefix)) continue;
+        std::string_view rest = name.substr(prefix.size());
+        if (rest.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        ::unlinkat(dirfd(d), ent->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 // Saves by the fixed name take turns on a lock of the directory, not of the temporary file:
 // each save renames its temporary away, so a lock on it is gone with it, and a save waiting
 // there found a new temporary each time it woke for as long as another process kept saving.
 Error replaceThroughTemporaryName(const std::string &path, const std::string &real, std::string_view data,
-                                  mode_t mode) {
+                                  mode_t mode, bool keepMode) {
     const std::string dir = dirName(real);
-    UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dirFd) return pathError("open", path, errno);
-    if (!lockWithin(dirFd.get(), std::chrono::seconds(5))) return pathError("open", path, EWOULDBLOCK);
+    Result<UniqueFd> dirFd = lockDir(dir, path);
+    if (dirFd.err) return dirFd.err;
 
+    // Made afresh: one left by an interrupted save (nobody else's while the lock is held) may
+    // be linked elsewhere too, or have another mode.
     const std::string tmp = temporaryName(real);
-    UniqueFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode));
+    ::unlink(tmp.c_str());
+    UniqueFd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!fd) return pathError("open", path, errno);
-    struct stat held {};
-    if (::fstat(fd.get(), &held) != 0) return pathError("open", path, errno);
-    if (held.st_nlink != 1) {
-        // Linked elsewhere too: truncating it would change that other file.
-        fd.reset();
-        ::unlink(tmp.c_str());
-        fd = UniqueFd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!fd) return pathError("open", path, errno);
-    }
-    int err = 0;
-    if (::ftruncate(fd.get(), 0) != 0) err = errno;
+    // The file replaced keeps its permissions exactly, whatever the umask says.
+    int err = keepMode && ::fchmod(fd.get(), mode) != 0 ? errno : 0;
     if (!err) err = writeAll(fd.get(), data);
     if (!err && fsync(fd.get()) != 0) err = errno;
     if (!err && ::rename(tmp.c_str(), real.c_str()) != 0) err = errno;
@@ -208,8 +246,29 @@ Error replaceThroughTemporaryName(const std::string &path, const std::string &re
     fd.reset();
     if (err) return pathError("write", path, err);
     syncDir(dir);
-    removeStaleTemporaries(real);
+    removeTemporariesLocked(dirFd.value.get(), real);
     return {};
+}
+
+// The temporary file's data linked in under the fixed temporary name and renamed over real;
+// false when linking is not possible here (no /proc, say) and the named way must do.
+Result<bool> linkInto(int fd, const std::string &path, const std::string &real) {
+    // linkat cannot replace a file, so the data goes in under the fixed temporary name and is
+    // renamed over the target from there, under the directory's lock.
+    Result<UniqueFd> dirFd = lockDir(dirName(real), path);
+    if (dirFd.err) return fail(dirFd.err);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string tmp = temporaryName(real);
+    ::unlink(tmp.c_str()); // left by an interrupted save
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) != 0) return {false, {}};
+    if (::rename(tmp.c_str(), real.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return fail(pathError("write", path, err));
+    }
+    syncDir(dirName(real));
+    removeTemporariesLocked(dirFd.value.get(), real);
+    return {true, {}};
 }
 
 } // namespace
@@ -222,7 +281,9 @@ Error writeFileViaTemporaryName(const std::string &path, std::string_view data, 
     if (path.empty()) return pathError("open", path, ENOENT);
     Result<std::string> target = resolveLinks(path);
     if (target.err) return target.err;
-    return replaceThroughTemporaryName(path, target.value, data, mode);
+    bool exists = false;
+    if (Error e = checkTarget(path, target.value, mode, exists)) return e;
+    return replaceThroughTemporaryName(path, target.value, data, mode, exists);
 }
 
 Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mode) {
@@ -230,61 +291,36 @@ Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mod
     Result<std::string> target = resolveLinks(path);
     if (target.err) return target.err;
     const std::string &real = target.value;
-    const std::string dir = dirName(real);
+    bool exists = false;
+    if (Error e = checkTarget(path, real, mode, exists)) return e;
 
     // An anonymous file has no name to leave behind when the save is interrupted.
-    UniqueFd fd(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    UniqueFd fd(::open(dirName(real).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!fd) {
         const int e = errno;
         if (e == EOPNOTSUPP || e == EISDIR || e == EINVAL)
-            return replaceThroughTemporaryName(path, real, data, mode);
+            return replaceThroughTemporaryName(path, real, data, mode, exists);
         return pathError("open", path, e);
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
-    int err = writeAll(fd.get(), data);
+    // The file replaced keeps its permissions exactly, whatever the umask says.
+    int err = exists && ::fchmod(fd.get(), mode) != 0 ? errno : 0;
+    if (!err) err = writeAll(fd.get(), data);
     if (!err && fsync(fd.get()) != 0) err = errno;
     if (err) return pathError("write", path, err);
-
-    // linkat cannot replace a file, so the data is linked in under the fixed temporary name
-    // and renamed over the target from there.
-    const std::string tmp = temporaryName(real);
-    bool linked = false;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-            if (errno == EEXIST) {
-                ::unlink(tmp.c_str()); // left by an interrupted save
-                continue;
-            }
-            break; // no /proc, or no linking here: the named way below
-        }
-        linked = true;
-        if (::rename(tmp.c_str(), real.c_str()) == 0) break;
-        err = errno;
-        linked = false;
-        if (err == ENOENT) continue; // a save at the same moment took the name
-        ::unlink(tmp.c_str());
-        return pathError("write", path, err);
-    }
+    Result<bool> linked = linkInto(fd.get(), path, real);
+    if (linked.err) return linked.err;
     fd.reset();
-    if (!linked) return replaceThroughTemporaryName(path, real, data, mode);
-    syncDir(dir);
-    removeStaleTemporaries(real);
+    if (!linked.value) return replaceThroughTemporaryName(path, real, data, mode, exists);
     return {};
 }
 
 void removeStaleTemporaries(const std::string &path) {
-    // Earlier versions named their temporary files ".<name>.tmp" followed by a random number.
-    const std::string prefix = "." + baseName(path) + ".tmp";
-    DIR *d = ::opendir(dirName(path).c_str());
-    if (!d) return;
-    while (struct dirent *ent = ::readdir(d)) {
-        std::string_view name = ent->d_name;
-        if (name.size() <= prefix.size() || !name.starts_with(prefix)) continue;
-        std::string_view rest = name.substr(prefix.size());
-        if (rest.find_first_not_of("0123456789") != std::string_view::npos) continue;
-        ::unlinkat(dirfd(d), ent->d_name, 0);
-    }
-    ::closedir(d);
+    Result<std::string> target = resolveLinks(path);
+    if (target.err) return;
+    UniqueFd dirFd(::open(dirName(target.value).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A save under way holds the lock and cleans up after itself.
+    if (!dirFd || ::flock(dirFd.get(), LOCK_EX | LOCK_NB) != 0) return;
+    removeTemporariesLocked(dirFd.get(), target.value);
 }
 
 Result<std::string> keepAside(const std::string &path, std::string_view tag) {
@@ -336,8 +372,9 @@ Error makeDirs(const std::string &path, mode_t mode) {
 }
 
 Result<std::string> makeTempDir(std::string_view prefix) {
-    const char *env = std::getenv("TMPDIR");
-    std::string base = env && *env ? env : "/tmp";
+    // A relative $TMPDIR would put it wherever the caller happens to be.
+    const char *env = absoluteEnv("TMPDIR");
+    std::string base = env ? env : "/tmp";
     std::string templ = joinPath(base, std::string(prefix) + "XXXXXX");
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');

@@ -34,7 +34,8 @@ bool fileMissing(const std::string &path);
 
 // A file of the user's that may not exist yet (favourites, settings): no path or no file reads
 // as T's default; a file that exists but cannot be read is an error, and one that reads is
-// handed to decode, a function of std::string_view returning Result<T>.
+// handed to decode, a function of std::string_view returning Result<T>; its error is told as
+// "PATH: " and decode's text.
 template <class T, class Decode>
 Result<T> readOptionalFile(const std::string &path, size_t limit, Decode decode) {
     if (path.empty()) return {};
@@ -43,16 +44,23 @@ Result<T> readOptionalFile(const std::string &path, size_t limit, Decode decode)
         if (fileMissing(path)) return {};
         return fail(std::move(file.err));
     }
-    return decode(std::string_view(file.value));
+    Result<T> decoded = decode(std::string_view(file.value));
+    if (decoded.err) {
+        std::string text = path + ": " + decoded.err.text();
+        decoded.err = Error::wrap(std::move(text), std::move(decoded.err));
+    }
+    return decoded;
 }
 
 // Replaces the contents of path with data so that a reader (or a crash) sees either the old
 // file or the new one, never a part of it: the bytes go to an anonymous temporary file in the
 // target's directory (O_TMPFILE), are flushed to disk, linked in under the file's fixed
-// temporary name and renamed over the target. A crash leaves at most that one name, which
-// the next save replaces; temporaries of earlier saves are removed. A new file gets mode
-// (before the umask). When path is a symbolic link the file it leads to is replaced and the
-// link stays.
+// temporary name and renamed over the target, under a lock of the directory. A crash leaves at
+// most that one name, which the next save, or removeStaleTemporaries at start, removes. A file
+// replaced keeps its permissions; a new one gets mode (before the umask). Only a regular file
+// is replaced: a FIFO, a device or a socket at path is left as it is and refused (kind
+// kNotRegularFile), a directory too. When path is a symbolic link the file it leads to is
+// replaced and the link stays.
 Error writeFileAtomic(const std::string &path, std::string_view data, mode_t mode = 0644);
 // The same through the fixed temporary name alone, as on a file system without O_TMPFILE;
 // writeFileAtomic falls back to it there.
@@ -65,7 +73,9 @@ std::string temporaryName(const std::string &path);
 // replacing anything already there. Returns the new path, or "" when there was no file.
 Result<std::string> keepAside(const std::string &path, std::string_view tag);
 
-// Removes the temporary files that interrupted saves of path left beside it.
+// Removes the temporary files that interrupted saves of path left beside it (the fixed name
+// and the numbered ones of earlier versions), unless a save of that directory is under way.
+// Run at start, so that a kill during a save leaves nothing for long.
 void removeStaleTemporaries(const std::string &path);
 
 // Creates path and every missing parent with mode (before the umask). An existing directory

@@ -5,7 +5,40 @@
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
+Error jsonDepthError(std::string_view bytes, int limit) {
+    int depth = 0, line = 1;
+    size_t lineStart = 0;
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return Error(std::to_string(line) + ":" + std::to_string(i - lineStart + 1) +
+                             ": nested deeper than " + std::to_string(limit) + " levels");
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return {};
+}
+
 Error JsonDoc::parse(std::string_view bytes) {
+    if (Error deep = jsonDepthError(bytes)) return Error("json: " + deep.text());
     // The bytes are copied into the parser's padded buffer, so any view will do.
     auto res = parser_.parse(bytes.data(), bytes.size(), true);
     if (res.error()) {

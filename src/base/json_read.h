@@ -13,10 +13,21 @@
 #include <string_view>
 #include <vector>
 
+// How deep arrays and objects may nest in any file this program reads: the deepest it writes
+// is three, and json-glib (which words the catalogue's syntax errors) recurses once per level,
+// so a file of a hundred thousand brackets would end the process on its stack.
+inline constexpr int kJsonMaxDepth = 64;
+
+// "L:C: nested deeper than 64 levels" at the first bracket beyond limit (counted outside
+// strings, lines and columns from 1, columns in bytes), or no error. A loop over the bytes, cheap
+// beside any parse, so that it can go before every parser that recurses.
+Error jsonDepthError(std::string_view bytes, int limit = kJsonMaxDepth);
+
 // One parsed JSON text. The elements handed out live as long as this object and must not
 // outlive it; the whole text is checked before any element is seen.
 class JsonDoc {
   public:
+    // Refuses nesting beyond kJsonMaxDepth before simdjson sees the text.
     Error parse(std::string_view bytes);
     simdjson::dom::element root() const { return root_; }
 

@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "base/text.h"
+#include "base/utf8.h"
 
 #include <cctype>
 #include <climits>
@@ -13,6 +14,7 @@ struct OptionDef {
     bool Options::*flag;        // set for a boolean option
     std::string Options::*text; // set for a string option
     bool Options::*given = nullptr; // set too when the option is there, whatever its value
+    bool words = false;              // its value is text to show or search, never a path: valid UTF-8
 };
 
 const OptionDef kOptions[] = {
@@ -25,15 +27,15 @@ const OptionDef kOptions[] = {
     {"diag", "print display capabilities (visual, layer-shell) and exit", &Options::diag, nullptr},
     {"render", "paint the picker at 1100x700 into this PNG and exit (no display needed)", nullptr,
      &Options::render},
-    {"render-query", "search text for --render", nullptr, &Options::render_query},
+    {"render-query", "search text for --render", nullptr, &Options::render_query, nullptr, true},
     {"render-settings", "paint the settings pane at 1100x700 into this PNG and exit (no display needed)",
      nullptr, &Options::render_settings},
     {"render-settings-hex", "accent field text for --render-settings (default: the saved accent)", nullptr,
-     &Options::render_settings_hex},
+     &Options::render_settings_hex, nullptr, true},
     {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
      nullptr, &Options::render_screen},
     {"search", "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
-     nullptr, &Options::search, &Options::searching},
+     nullptr, &Options::search, &Options::searching, true},
     {"limit", "with --search: print at most this many faces", nullptr, &Options::limit},
 };
 
@@ -51,6 +53,15 @@ bool parseBool(std::string_view v, bool &out) {
     for (const char *s : no)
         if (v == s) return out = false, true;
     return false;
+}
+
+bool validUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const utf8::Decoded d = utf8::decode(text.data() + i, text.size() - i);
+        if (d.rune == utf8::kInvalid) return false;
+        i += d.len;
+    }
+    return true;
 }
 
 ParsedArgs reject(ParsedArgs out, const std::string &complaint) {
@@ -98,12 +109,16 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
     size_t i = 0;
     while (i < args.size()) {
         const std::string &arg = args[i];
-        if (arg.size() < 2 || arg[0] != '-') break; // the first non-option ends the options
-        size_t dashes = 1;
-        if (arg[1] == '-') {
-            dashes = 2;
-            if (arg.size() == 2) break; // "--" ends them too
+        // No option takes arguments of its own beyond its value, so anything else is a mistake
+        // ("zelvorn-picker toggle" for --toggle) that would otherwise start the instance
+        // without a word. "--" ends the options and may end the command line.
+        if (arg == "--" && i + 1 == args.size()) break;
+        if (arg.size() < 2 || arg[0] != '-' || arg == "--") {
+            const std::string &stray = arg == "--" ? args[i + 1] : arg;
+            return reject(std::move(out), "unexpected argument " + quoteGo(stray) +
+                                              ": every argument is an option or an option's value");
         }
+        const size_t dashes = arg[1] == '-' ? 2 : 1;
         std::string_view name = std::string_view(arg).substr(dashes);
         if (name.empty() || name[0] == '-' || name[0] == '=')
             return reject(std::move(out), "bad flag syntax: " + arg);
@@ -137,6 +152,9 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
                 return reject(std::move(out), "flag needs an argument: -" + std::string(name));
             value = args[i++];
         }
+        if (def->words && !validUtf8(value))
+            return reject(std::move(out),
+                          "invalid UTF-8 in the value of -" + std::string(name) + ": " + quoteGo(value));
         out.opts.*(def->text) = std::string(value);
         if (def->given) out.opts.*(def->given) = true;
     }

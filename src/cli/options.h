@@ -1,4 +1,5 @@
-// The command line: thirteen options, one or two dashes, =value or the next argument.
+// The command line: thirteen options, one or two dashes, =value or the next argument. Every
+// argument is an option or an option's value; anything else is refused (status 2).
 #pragma once
 
 #include <string>

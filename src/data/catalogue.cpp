@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/json_read.h"
+#include "base/runtime_dir.h"
 #include "base/text.h"
 #include "data/index_form.h"
 
@@ -13,9 +14,9 @@
 Result<std::string> configDir() {
     Result<std::string> r;
     std::string base;
-    const char *xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg) {
-        if (xdg[0] != '/') return fail(Error("path in $XDG_CONFIG_HOME is relative"));
+    // A relative value is ignored as if unset (the XDG rule); the start says so
+    // (ignoredEnvironment), since the user's settings are then not the ones read.
+    if (const char *xdg = absoluteEnv("XDG_CONFIG_HOME")) {
         base = xdg;
     } else {
         const char *home = std::getenv("HOME");
@@ -117,8 +118,24 @@ Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry) {
     return r;
 }
 
+Result<IndexPtr> loadIndexFile(const std::string &path, std::string_view bytes) {
+    int entry = -1;
+    Result<IndexPtr> r = loadIndex(bytes, &entry);
+    if (!r.err) return r;
+    std::string where;
+    if (entry >= 0)
+        where = path + ": entry " + std::to_string(entry + 1) + ": " + r.err.text();
+    else if (std::string syntax = jsonSyntaxError(bytes); !syntax.empty())
+        where = path + (syntax[0] >= '0' && syntax[0] <= '9' ? ":" : ": ") + syntax;
+    else
+        where = path + ": " + r.err.text();
+    return fail(Error::wrap(std::move(where), r.err));
+}
+
 std::string jsonSyntaxError(std::string_view bytes) {
-    // simdjson says what is wrong but not where; json-glib's parser counts lines and columns.
+    // simdjson says what is wrong but not where; json-glib's parser counts lines and columns,
+    // but recurses once per level of nesting, so a text nested too deep never reaches it.
+    if (Error deep = jsonDepthError(bytes)) return deep.text();
     JsonParser *parser = json_parser_new();
     GError *error = nullptr;
     std::string where;

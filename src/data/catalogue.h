@@ -133,12 +133,16 @@ Result<std::string> configDir();
 // failedEntry, when given, receives the position (from 0) of the entry that could not be
 // decoded, or -1 when the error is not about one entry.
 Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry = nullptr);
-// The user's zelvorn.json when it can be read, else the built-in catalogue. A file that reads
-// but does not load is an error that names the file and where in it the fault is.
+// The user's zelvorn.json when there is one, else the built-in catalogue. A file that is there
+// but cannot be read, and one that reads but does not load, is an error that names the file
+// (and where in it the fault is).
 Result<IndexPtr> readData();
 // readData with the configuration directory (or why there is none) already found: reads no
 // environment, so it may run beside a thread that changes it.
 Result<IndexPtr> readDataIn(const Result<std::string> &dir);
+// loadIndex on the bytes of the file at path, its error naming the file and the place: the
+// entry (counted from 1) that does not decode, else the line and column of a syntax error.
+Result<IndexPtr> loadIndexFile(const std::string &path, std::string_view bytes);
 // Where a text that is not JSON goes wrong, as "LINE:COLUMN: what was expected"; "" when it
 // parses after all.
 std::string jsonSyntaxError(std::string_view bytes);

@@ -9,6 +9,10 @@
 
 // The largest favourites file read.
 inline constexpr size_t kFavoritesLimit = size_t{16} << 20;
+// The most favourites the picker keeps: twice the faces of the built-in catalogue, far beyond
+// anyone's pins. Every key press ranks the favourites and every pin saves them all, so a list of
+// 800,000 (a 16 MiB file) made each key take 17 ms and each pin hold the panel for 1.2 s.
+inline constexpr size_t kFavoritesCap = 20000;
 
 std::string favoritesPath(); // "" when there is no config directory
 // The list in the text of a favourites file: no empty texts, no text twice. Decoding

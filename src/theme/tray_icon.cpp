@@ -66,7 +66,11 @@ Result<std::string> writeTrayIcon(Colour accent) {
     if (tinted.err) return fail(tinted.err);
     const Image &img = tinted.value;
 
-    const std::string dir = runtimeDir() + "/zelvorn-picker";
+    // Inside the user's own runtime directory: a fixed name in a shared /tmp would be whoever
+    // made it first's, and deny every other user the tinted icon.
+    RuntimeDir runtime = findRuntimeDir();
+    if (runtime.err) return fail(runtime.err);
+    const std::string dir = runtime.path + "/zelvorn-picker";
     if (Error e = makeDirs(dir, 0700)) return fail(e);
 
     // The runtime directory may be a shared /tmp. Refuse a directory that someone else

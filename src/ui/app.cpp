@@ -1,9 +1,11 @@
 #include "ui/app.h"
 
+#include "base/runtime_dir.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
 #include "settings/settings.h"
 #include "theme/tray_icon.h"
+#include "ui/log.h"
 #include "ui/notice.h"
 #include "ui/results.h"
 #include "ui/state.h"
@@ -16,6 +18,7 @@
 #include <future>
 #include <iostream>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <system_error>
 #include <thread>
 
@@ -117,15 +120,47 @@ StartData loadDataAtStart(const Result<std::string> &dir) {
     return {builtin, std::string(kDataNotice) + data.err.text() + "; showing the built-in faces"};
 }
 
+namespace {
+
+// The limits a long-running instance must not trip over: every connection of a flood takes a
+// descriptor (the soft limit is often 1,024 of a hard 500,000), and a save beyond RLIMIT_FSIZE
+// would end the instance by SIGXFSZ without a word instead of failing as a write that is told.
+void raiseLimits() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// What the user should know from the start, though nothing failed outright: variables ignored
+// and runtime directories stepped around. Told in the log (through standard error) and the footer.
+std::vector<std::string> startNotes() {
+    std::vector<std::string> notes = ignoredEnvironment();
+    RuntimeDir runtime = findRuntimeDir();
+    for (const std::string &skipped : runtime.skipped)
+        notes.push_back("runtime directory " + skipped + "; using " +
+                        (runtime.path.empty() ? std::string("none") : runtime.path) + " instead");
+    return notes;
+}
+
+} // namespace
+
 int runApp() {
-    // First of all: a signal that comes while the instance starts is kept for the main loop,
+    // Before any thread (GLib's signal watch starts one) can read the environment it changes.
+    instance::adoptStartLock(); // held until the socket listens
+    // Then: a signal that comes while the instance starts is kept for the main loop,
     // which then ends at once, through the same way out as the tray's Exit.
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         g_unix_signal_add(sig, onTerminate, nullptr);
+    raiseLimits();
+    capLogInSession();
     if (Error err = instance::checkBindable()) {
         std::cerr << "zelvorn-picker: socket: " << err.text() << '\n';
         return 1;
     }
+    const std::vector<std::string> notes = startNotes();
     // The catalogue loads on a thread of its own while the toolkit starts: the two are the
     // longest parts of a start and need nothing of each other.
     std::future<StartData> loading;
@@ -140,7 +175,8 @@ int runApp() {
     }
     Result<instance::Listener> listening = instance::listen();
     if (listening.err) {
-        if (listening.err.is(instance::kAlreadyRunning)) return 0; // it was told to show itself
+        // Another start won the race: whatever started this one talks to it.
+        if (listening.err.is(instance::kAlreadyRunning)) return 0;
         std::cerr << "zelvorn-picker: socket: " << listening.err.text() << '\n';
         return 1;
     }
@@ -148,6 +184,8 @@ int runApp() {
     ClosesListener closes{listener};
     StartData start = loading.get();
     if (!start.notice.empty()) showNotice(start.notice);
+    for (const std::string &note : notes)
+        addNotice(note);
     Result<IndexPtr> &data = start.data;
     if (data.err) {
         std::cerr << "zelvorn-picker: could not load data: " << data.err.text() << '\n';

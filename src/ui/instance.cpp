@@ -43,6 +43,9 @@ constexpr auto kStartWait = std::chrono::seconds(5);
 constexpr auto kStartPause = std::chrono::milliseconds(10);
 constexpr auto kBusyPause = std::chrono::milliseconds(100);
 constexpr auto kLockWait = std::chrono::seconds(3);
+// How long a --toggle waits for another process that is becoming the instance; longer than
+// kStartWait, since that start may have begun well before.
+constexpr auto kStarterWait = std::chrono::seconds(10);
 constexpr int kAcceptsPerRound = 256;
 constexpr auto kLockPause = std::chrono::milliseconds(10);
 
@@ -71,26 +74,30 @@ bool waitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-// Holds the lock file exclusively while it lives. Only a lock file of the user's own is
-// waited on, and never for longer than kLockWait: anyone else's file, or a lock held that
-// long, would otherwise keep every start waiting for ever.
+// The lock file opened when it is a regular file of this user's own; anyone else's file would
+// otherwise let them keep every start waiting.
+UniqueFd openLockFile(const std::string &path) {
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    struct stat st {};
+    if (fd && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) fd.reset();
+    return fd;
+}
+
+// Holds the lock file exclusively while it lives, waiting for it no longer than wait: a lock
+// held that long would otherwise keep every start waiting for ever.
 class LockFile {
   public:
-    explicit LockFile(const std::string &path) {
-        fd_.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    LockFile(const std::string &path, Clock::duration wait) {
+        fd_ = openLockFile(path);
         if (!fd_) return;
-        struct stat st {};
-        if (::fstat(fd_.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-            fd_.reset();
-            return;
-        }
-        const auto deadline = Clock::now() + kLockWait;
+        const auto deadline = Clock::now() + wait;
         for (;;) {
             if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) return;
             if (errno != EWOULDBLOCK && errno != EINTR) break;
             if (Clock::now() >= deadline) {
                 err_ = Error("lock " + path + ": still held by another start after " +
-                             std::to_string(kLockWait.count()) + " s");
+                             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count()) +
+                             " s");
                 break;
             }
             std::this_thread::sleep_for(kLockPause);
@@ -100,6 +107,8 @@ class LockFile {
 
     // Set when the lock was held by another process for the whole wait.
     const Error &err() const { return err_; }
+    // The descriptor that holds the lock; empty when it is not held.
+    UniqueFd take() { return std::move(fd_); }
 
   private:
     UniqueFd fd_; // closing it drops the lock
@@ -149,32 +158,19 @@ bool samePeerUser(int fd) {
 }
 
 bool privateSocketDir() {
-    const char *xdg = std::getenv("XDG_RUNTIME_DIR");
-    return !(xdg && *xdg);
+    return !absoluteEnv("XDG_RUNTIME_DIR");
 }
 
-// The private directory's problem, or none. A missing directory is fine for a client (no
-// instance runs) and is created by listen.
-Error checkSocketDir(const std::string &dir, bool create) {
-    if (create && ::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return sysError("mkdir " + dir, errno);
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0) {
-        if (errno == ENOENT && !create) return {};
-        return sysError("stat " + dir, errno);
-    }
-    auto problem = [&](const std::string &what) {
-        return Error(dir + ": " + what, ErrorKind::unusableSocketDir);
-    };
-    if (S_ISLNK(st.st_mode)) return problem("is a symbolic link, not a directory of this user's own");
-    if (!S_ISDIR(st.st_mode)) return problem("is not a directory");
-    if (st.st_uid != ::geteuid())
-        return problem("belongs to another user (uid " + std::to_string(st.st_uid) + ")");
-    if (st.st_mode & 077) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        return problem(std::string("is open to other users (mode ") + mode + ")");
-    }
-    return {};
+// The private directory, or why there is none; made where missing (by clients too, so that
+// every start and client agree on the candidate a squatter made them step around).
+Error checkSocketDir() {
+    return privateSocketDir() ? findRuntimeDir().err : Error();
+}
+
+// The start lock this process holds while it becomes the instance; listen lets it go.
+UniqueFd &heldStartLock() {
+    static UniqueFd fd;
+    return fd;
 }
 
 } // namespace
@@ -184,9 +180,7 @@ Error errAlreadyRunning() {
 }
 
 std::string socketDir() {
-    if (!privateSocketDir()) return runtimeDir();
-    const char *tmp = std::getenv("TMPDIR");
-    return std::string(tmp && *tmp ? tmp : "/tmp") + "/zelvorn-picker-" + std::to_string(::getuid());
+    return runtimeDir();
 }
 std::string socketPath() {
     return socketDir() + "/zelvorn-picker.sock";
@@ -203,6 +197,12 @@ void Listener::close() {
 }
 
 namespace {
+
+// err, marked as finding no instance when errno e says nothing listens there.
+Error nobodyOr(Error err, int e) {
+    if (e != ENOENT && e != ECONNREFUSED) return err;
+    return Error::wrap(err.text(), Error(err.text(), ErrorKind::noInstance));
+}
 
 // Connects the non-blocking socket fd to addr (at path, for the messages) by the deadline.
 Error connectBy(int fd, const sockaddr_un &addr, const std::string &path, Clock::time_point deadline) {
@@ -221,36 +221,51 @@ Error connectBy(int fd, const sockaddr_un &addr, const std::string &path, Clock:
             int soerr = 0;
             socklen_t len = sizeof soerr;
             ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soerr, &len);
-            return soerr != 0 ? sysError("connect " + path, soerr) : Error();
+            return soerr != 0 ? nobodyOr(sysError("connect " + path, soerr), soerr) : Error();
         }
-        return sysError("connect " + path, e);
+        return nobodyOr(sysError("connect " + path, e), e);
     }
+}
+
+// A connection to the instance of this user's own, or why there is none.
+Result<UniqueFd> connectInstance(Clock::time_point deadline) {
+    const std::string path = socketPath();
+    if (Error e = checkSocketDir()) return fail(e);
+    auto addr = unixAddress(path);
+    if (addr.err) return fail(addr.err);
+    UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!sock) return fail(sysError("socket", errno));
+    Error err = connectBy(sock.get(), addr.value, path, deadline);
+    // Only an instance of this user's own is told anything; another user's listener at the
+    // path is no instance of ours.
+    uid_t peer = 0;
+    if (!err && !peerUser(sock.get(), peer)) err = sysError("connect " + path, errno);
+    if (!err && peer != ::getuid())
+        err = Error("connect " + path + ": the listener belongs to another user (uid " +
+                        std::to_string(peer) + ")",
+                    ErrorKind::foreignListener);
+    if (err) return fail(err);
+    return {std::move(sock), {}};
+}
+
+// Connects and closes without a word: a look that changes nothing in the instance found.
+Error probe() {
+    return connectInstance(Clock::now() + kConnectTimeout).err;
+}
+
+// Whether a start may go ahead: nothing listens, or only another user's listener does.
+bool nobodyServes(const Error &err) {
+    return err.is(ErrorKind::noInstance) || err.is(ErrorKind::foreignListener);
 }
 
 } // namespace
 
 Error sendCmd(std::string_view word) {
-    const std::string path = socketPath();
-    if (privateSocketDir())
-        if (Error e = checkSocketDir(socketDir(), false)) return e;
-    auto addr = unixAddress(path);
-    if (addr.err) return addr.err;
-    UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (!sock) return sysError("socket", errno);
-    const int fd = sock.get();
-
     const auto deadline = Clock::now() + kConnectTimeout;
-    Error err = connectBy(fd, addr.value, path, deadline);
-    // Only an instance of this user's own is told anything; another user's listener at the
-    // path is no instance of ours.
-    uid_t peer = 0;
-    if (!err && !peerUser(fd, peer)) err = sysError("connect " + path, errno);
-    if (!err && peer != ::getuid())
-        err = Error("connect " + path + ": the listener belongs to another user (uid " +
-                        std::to_string(peer) + ")",
-                    ErrorKind::foreignListener);
-    if (err) return err;
-
+    Result<UniqueFd> sock = connectInstance(deadline);
+    if (sock.err) return sock.err;
+    const int fd = sock.value.get();
+    const std::string path = socketPath();
     std::string line(word);
     line += '\n';
     // One write; MSG_NOSIGNAL because a peer that went away must not end this process.
@@ -258,31 +273,38 @@ Error sendCmd(std::string_view word) {
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLOUT, deadline))
         n = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
     const int e = errno;
-    sock.reset();
+    sock.value.reset();
     if (n < 0) return sysError("write " + path, e);
     if (static_cast<size_t>(n) != line.size()) return Error("write " + path + ": short write");
     return {};
 }
 
 Error checkBindable() {
-    if (privateSocketDir()) return checkSocketDir(socketDir(), true);
+    if (privateSocketDir()) return checkSocketDir();
     if (::access(socketDir().c_str(), W_OK | X_OK) != 0) return sysError("bind " + socketPath(), errno);
     return {};
 }
 
 Result<Listener> listen() {
     const std::string path = socketPath();
-    if (privateSocketDir())
-        if (Error e = checkSocketDir(socketDir(), true)) return fail(e);
-    // Without a lock file the bind below still reports why the directory is unusable, so a
-    // lock that cannot be opened is not an error of its own.
-    LockFile lock(lockPath());
-    if (lock.err()) return fail(lock.err());
+    if (Error e = checkSocketDir()) return fail(e);
+    // A start that holds the lock already (taken by the launcher, or handed over by the
+    // --toggle that started it) keeps it until the socket listens. Without a lock file the bind
+    // below still reports why the directory is unusable, so a lock that cannot be opened is
+    // not an error of its own.
+    UniqueFd held = std::move(heldStartLock());
+    std::optional<LockFile> lock;
+    if (!held) lock.emplace(lockPath(), kLockWait);
+    if (lock && lock->err()) return fail(lock->err());
 
-    Error probe = sendCmd("show");
-    if (!probe) return fail(errAlreadyRunning());
-    if (probe.is(ErrorKind::foreignListener))
-        std::cerr << "zelvorn-picker: ignoring " << probe.text() << '\n';
+    // A look only: whatever started this instance tells the running one what it wants itself.
+    Error found = probe();
+    if (!found) return fail(errAlreadyRunning());
+    if (found.is(ErrorKind::foreignListener))
+        std::cerr << "zelvorn-picker: ignoring " << found.text() << '\n';
+    // A listener too busy to answer is still an instance: its socket is not stale.
+    else if (!found.is(ErrorKind::noInstance))
+        return fail(found);
     ::unlink(path.c_str()); // a socket left by an instance that did not close it
 
     auto addr = unixAddress(path);
@@ -486,12 +508,57 @@ std::optional<Error> StartedInstance::ended() const {
     return Error(std::move(text));
 }
 
+namespace {
+
+enum class LockTry { taken, busy, none };
+
+// Takes the start lock for this process without waiting: busy while another process is
+// becoming the instance, none when there is no lock file to be had.
+LockTry tryStartLock() {
+    if (checkSocketDir()) return LockTry::none;
+    UniqueFd fd = openLockFile(lockPath());
+    if (!fd) return LockTry::none;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? LockTry::busy : LockTry::none;
+    heldStartLock() = std::move(fd);
+    return LockTry::taken;
+}
+
+// Toggles the running instance; while another process is becoming the instance, waits for its
+// socket instead of starting a second one. nullopt: nobody serves and this process holds the
+// start lock (or there is none to hold), so it is this caller's to start one.
+std::optional<Error> toggleOrClaim() {
+    const auto deadline = Clock::now() + kStarterWait;
+    for (;;) {
+        Error sent = sendCmd("toggle");
+        if (!sent) return Error();
+        // An unusable directory, or a listener too busy to answer: a new instance would not help.
+        if (!nobodyServes(sent)) return sent;
+        const LockTry got = tryStartLock();
+        if (got == LockTry::none) return std::nullopt;
+        if (got == LockTry::taken) {
+            // An instance may have finished its start between the toggle and the lock.
+            if (!sendCmd("toggle")) {
+                heldStartLock().reset();
+                return Error();
+            }
+            return std::nullopt;
+        }
+        if (Clock::now() >= deadline)
+            return Error::wrap("another start did not answer within " +
+                                   std::to_string(std::chrono::seconds(kStarterWait).count()) +
+                                   " s: " + sent.text(),
+                               sent);
+        std::this_thread::sleep_for(kStartPause);
+    }
+}
+
+} // namespace
+
 Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
-    Error first = sendCmd("toggle");
-    if (!first) return {};
-    // A new instance could not bind there either: say why now rather than after the wait.
-    if (first.is(ErrorKind::unusableSocketDir)) return first;
+    if (std::optional<Error> done = toggleOrClaim()) return *done;
     Result<StartedInstance> started = start();
+    heldStartLock().reset(); // the started instance holds it now, until it listens
     if (started.err) return started.err;
     const auto deadline = Clock::now() + kStartWait;
     Error last;
@@ -504,6 +571,47 @@ Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
         std::this_thread::sleep_for(kStartPause);
     }
     return Error::wrap("started, but the socket never answered: " + last.text(), last);
+}
+
+Error takeStartLock() {
+    if (Error e = checkSocketDir()) return e;
+    // As long as a --toggle waits: the start under way may be a slow one.
+    LockFile lock(lockPath(), kStarterWait);
+    if (lock.err()) return lock.err();
+    Error found = probe();
+    if (!found) return errAlreadyRunning();
+    if (!nobodyServes(found)) return found;
+    heldStartLock() = lock.take();
+    return {};
+}
+
+bool startedByToggle() {
+    return std::getenv(kStartLockVariable) != nullptr;
+}
+
+void handOverStartLock() {
+    UniqueFd &held = heldStartLock();
+    if (!held) return;
+    ::setenv(kStartLockVariable, std::to_string(held.get()).c_str(), 1);
+    held.release(); // the engine's own copy of this code takes it over
+}
+
+void adoptStartLock() {
+    const char *v = std::getenv(kStartLockVariable);
+    if (!v) return;
+    const std::string value = v;
+    ::unsetenv(kStartLockVariable);
+    char *end = nullptr;
+    const long fd = std::strtol(value.c_str(), &end, 10);
+    struct stat held {
+    }, file{};
+    // Only the lock file itself is taken over: the number came through the environment.
+    if (end != value.c_str() && *end == '\0' && fd > 2 && fd < INT_MAX &&
+        ::fstat(static_cast<int>(fd), &held) == 0 && ::stat(lockPath().c_str(), &file) == 0 &&
+        held.st_dev == file.st_dev && held.st_ino == file.st_ino) {
+        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+        heldStartLock().reset(static_cast<int>(fd));
+    }
 }
 
 Error quitInstance() {
@@ -539,7 +647,15 @@ Result<StartedInstance> startDetached() {
         started.logStart = log.value.start;
     }
 
-    Result<pid_t> child = spawnQuiet({program}, {log.err ? -1 : log.value.fd.get(), true});
+    // The start lock goes with the child, which holds it until its socket listens; "none" still
+    // tells it that a --toggle started it.
+    const UniqueFd &lock = heldStartLock();
+    QuietChild how;
+    how.stderrFd = log.err ? -1 : log.value.fd.get();
+    how.newSession = true;
+    how.passFd = lock ? lock.get() : -1;
+    how.env = {std::string(kStartLockVariable) + "=" + (lock ? std::to_string(lock.get()) : "none")};
+    Result<pid_t> child = spawnQuiet({program}, how);
     if (child.err) return fail(child.err);
     // Watched only while the caller waits for it to answer; once the caller exits, init reaps it.
     started.pid = child.value;

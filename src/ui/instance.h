@@ -22,12 +22,10 @@ Error errAlreadyRunning();
 // The kinds of sendCmd's and listen's refusals that callers tell apart (err.is(...)).
 inline constexpr ErrorKind kUnusableSocketDir = ErrorKind::unusableSocketDir;
 inline constexpr ErrorKind kForeignListener = ErrorKind::foreignListener;
+inline constexpr ErrorKind kNoInstance = ErrorKind::noInstance;
 
-// Where the socket and its lock live: $XDG_RUNTIME_DIR when it is set, else a directory of
-// the user's own, "zelvorn-picker-UID" in $TMPDIR or /tmp. A shared temporary directory
-// would let any local user take the fixed names first; the private one is made 0700 by
-// listen and checked by every start and client (a real directory, the user's, closed to
-// others), an unusable one being an error that names it and what is wrong.
+// Where the socket and its lock live: runtimeDir() (base/runtime_dir.h), $XDG_RUNTIME_DIR or
+// a private directory of the user's own that another user cannot have made first.
 std::string socketDir();
 // socketDir() + "/zelvorn-picker.sock", plain concatenation.
 std::string socketPath();
@@ -60,9 +58,11 @@ class Listener {
 // carried out.
 Error sendCmd(std::string_view word);
 
-// Probes with "show"; when nobody answers, replaces whatever file is at the socket path and
-// binds it. The probe and the bind run under the lock, so of two simultaneous starts exactly
-// one binds and the other finds it running.
+// Looks for a running instance (connecting without a word, so that the look changes nothing
+// there); when nothing listens, replaces whatever file is at the socket path and binds it. The
+// look and the bind run under the start lock (this process's own when it holds it, else taken
+// here), so of two simultaneous starts exactly one binds and the other finds it running. A
+// listener that does not answer within the time-out is an error: its socket is not stale.
 Result<Listener> listen();
 // Why listen could not bind in the socket's directory (it is missing, not writable, or the
 // private one is unusable), found without binding: a start says so before its slower work.
@@ -89,9 +89,31 @@ struct StartedInstance {
     std::optional<Error> ended() const;
 };
 
-// Toggles the running instance, or calls start and retries for up to 5 s; stops early with the
-// started instance's failure when it ends before it answers.
+// Toggles the running instance. When none runs, and no other process is becoming it (the start
+// lock is free), takes the start lock, calls start (startDetached hands the lock to the new
+// instance) and retries for up to 5 s; stops early with the started instance's failure when it
+// ends before it answers. While another process holds the start lock, retries the socket
+// (up to 10 s) instead of starting a second instance. A listener that does not answer in time
+// is an error, not a reason to start another.
 Error toggleOrStart(const std::function<Result<StartedInstance>()> &start);
+
+// The start lock: held by the process that is becoming the instance from before it looks for
+// one until its socket listens (listen lets it go), so that racing starts and toggles find
+// either that process still starting (and wait) or its socket (and talk to it), never room
+// for a second instance. Takes it for this process, waiting up to 10 s for a start under way;
+// errAlreadyRunning when an instance answers once it is had (nothing is sent to it).
+Error takeStartLock();
+// The variable through which the start lock's descriptor goes from the launcher to the engine
+// (each has its own copy of this code), and from a --toggle to the instance it starts ("none"
+// when it had no lock to hand).
+inline constexpr const char *kStartLockVariable = "ZELVORN_PICKER_START_LOCK";
+// True when a --toggle started this process (the variable is set). Launcher side.
+bool startedByToggle();
+// Puts the start lock this launcher holds into the variable, for the engine to adopt.
+void handOverStartLock();
+// Takes over the start lock named by the variable (only when it is the lock file), and removes
+// the variable, so that no child of the instance sees it. Engine side, first thing of a start.
+void adoptStartLock();
 
 // Asks the running instance to exit and waits up to 5 s until its socket stops answering.
 Error quitInstance();

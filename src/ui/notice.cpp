@@ -17,6 +17,14 @@ void showNotice(std::string_view text) {
     zv_set_notice(shown.c_str());
 }
 
+void addNotice(std::string_view text) {
+    if (shown.empty()) return showNotice(text);
+    std::cerr << "zelvorn-picker: " << text << std::endl;
+    shown += "; ";
+    shown += text;
+    zv_set_notice(shown.c_str());
+}
+
 void clearNotice() {
     if (shown.empty()) return;
     shown.clear();

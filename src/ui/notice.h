@@ -10,6 +10,9 @@
 // until clearNotice or another notice replaces it, and writes "zelvorn-picker: " + text as one
 // line to standard error.
 void showNotice(std::string_view text);
+// Adds text to what the footer shows (after "; "), for what a start has to tell: each part is
+// one line on standard error as showNotice writes it.
+void addNotice(std::string_view text);
 // Empties the footer; the panel gives the grid its room back.
 void clearNotice();
 // What the footer shows now, "" when nothing.

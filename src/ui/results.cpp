@@ -3,13 +3,13 @@
 #include "base/text.h"
 #include "data/favorites.h"
 #include "ui/empty.h"
+#include "ui/notice.h"
 #include "ui/state.h"
 #include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 
 namespace {
 
@@ -124,9 +124,14 @@ void goMore() {
 void goFav(int index) {
     if (index < 0 || index >= ctl.shown) return;
     const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
+    std::vector<std::string> saved = ctl.favs;
     setFavs(toggleFav(ctl.favs, face));
-    if (Error err = saveFavs())
-        std::cerr << "zelvorn-picker: could not save favorites: " << err.text() << '\n';
+    if (Error err = saveFavs()) {
+        // The star and the count say what the file holds: a pin shown but not saved is gone
+        // after the next start.
+        setFavs(std::move(saved));
+        showNotice("could not save favorites, the change is not kept: " + err.text());
+    }
     chipStates();
     const double offset = zv_get_scroll();
     refilter(ctl.shown, offset);

@@ -6,26 +6,34 @@
 #include "ui/notice.h"
 #include "ui/state.h"
 
-#include <iostream>
 #include <sys/stat.h>
 
 namespace {
 
-// Moves the unreadable file at path aside before it is first written, and tells the user
-// where it went. An error means the file is still there and must not be written.
-Error keepUnreadable(bool &unreadable, const std::string &path, const char *what) {
-    if (!unreadable || path.empty()) return {};
-    Result<std::string> aside = keepAside(path, kUnreadableTag);
-    if (aside.err)
-        return Error::wrap("could not keep the unreadable file aside: " + aside.err.text(), aside.err);
-    unreadable = false;
-    if (!aside.value.empty())
-        showNotice(std::string(what) + " could not be read; the old file is kept as " + aside.value);
+// Moves the file at path aside before it is first written (when pending), and tells the user
+// where it went: what is said of a file that could not be read, or of one the picker kept only
+// a part of. An error means the file is still there and must not be written.
+Error keepAsideOnce(bool &pending, const std::string &path, std::string_view tag, const std::string &why) {
+    if (!pending || path.empty()) return {};
+    Result<std::string> aside = keepAside(path, tag);
+    if (aside.err) return Error::wrap("could not keep the old file aside: " + aside.err.text(), aside.err);
+    pending = false;
+    if (!aside.value.empty()) showNotice(why + "; the old file is kept as " + aside.value);
     return {};
 }
 
-// Only a regular file holds anything of the user's to keep. A directory in its place stays
-// where it is (and makes the save fail, as it should); a FIFO or a device is simply replaced.
+// A list longer than the cap is used in part; the whole list is kept aside at the first save.
+bool capFavorites(std::vector<std::string> &favs, const std::string &path) {
+    if (favs.size() <= kFavoritesCap) return false;
+    addNotice(path + " lists " + std::to_string(favs.size()) + " favorites; the first " +
+              std::to_string(kFavoritesCap) +
+              " are used, and the whole list is kept aside at the first change");
+    favs.resize(kFavoritesCap);
+    return true;
+}
+
+// Only a regular file holds anything of the user's to keep. Anything else in its place stays
+// where it is, and the save refuses it.
 bool keepWhenSaving(const Error &err, const std::string &path) {
     struct stat st {};
     return err && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -35,27 +43,35 @@ bool keepWhenSaving(const Error &err, const std::string &path) {
 
 void installFromFiles(IndexPtr idx) {
     const std::string settingsFile = settingsPath(), favoritesFile = favoritesPath();
+    // What a save killed half-way left: the list it held is the one the file has, or older.
+    for (const std::string &path : {settingsFile, favoritesFile})
+        if (!path.empty()) removeStaleTemporaries(path);
     Result<Settings> settings = readSettings(settingsFile);
-    if (settings.err)
-        std::cerr << "zelvorn-picker: could not read settings, using the defaults: " << settings.err.text()
-                  << '\n';
     Result<std::vector<std::string>> favs = readFavorites(favoritesFile);
-    if (favs.err)
-        std::cerr << "zelvorn-picker: could not read favorites, starting without them: " << favs.err.text()
-                  << '\n';
+    const bool overCap = capFavorites(favs.value, favoritesFile);
     installState(std::move(idx), std::move(settings.value), std::move(favs.value));
+    ctl.favsOverCap = overCap;
+    // Told in the footer as well as the log: without a word, the defaults in place of the
+    // user's settings look like settings lost.
+    if (settings.err) addNotice("could not read settings, using the defaults: " + settings.err.text());
+    if (favs.err) addNotice("could not read favorites, starting without them: " + favs.err.text());
     ctl.settingsUnreadable = keepWhenSaving(settings.err, settingsFile);
     ctl.favsUnreadable = keepWhenSaving(favs.err, favoritesFile);
 }
 
 Error saveFavs() {
     const std::string path = favoritesPath();
-    if (Error e = keepUnreadable(ctl.favsUnreadable, path, "favorites")) return e;
+    if (Error e = keepAsideOnce(ctl.favsUnreadable, path, kUnreadableTag, "favorites could not be read"))
+        return e;
+    if (Error e = keepAsideOnce(ctl.favsOverCap, path, kOverCapTag,
+                                "favorites listed more than " + std::to_string(kFavoritesCap) + " faces"))
+        return e;
     return saveFavorites(path, ctl.favs);
 }
 
 Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags) {
     const std::string path = settingsPath();
-    if (Error e = keepUnreadable(ctl.settingsUnreadable, path, "settings")) return e;
+    if (Error e = keepAsideOnce(ctl.settingsUnreadable, path, kUnreadableTag, "settings could not be read"))
+        return e;
     return saveSettings(path, accent, pasteAfterPick, alwaysOnTop, showTags);
 }

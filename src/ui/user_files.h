@@ -8,8 +8,9 @@
 
 #include <string>
 
-// installState with the settings and favourites read from their files; a file that could
-// not be read is reported on standard error and remembered for the first save.
+// installState with the settings and favourites read from their files, after removing what
+// interrupted saves left beside them; a file that could not be read is told in the footer and
+// on standard error, and remembered for the first save.
 void installFromFiles(IndexPtr idx);
 
 // Saves ctl.favs to favorites.json.
@@ -19,3 +20,6 @@ Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwa
 
 // The name that an unreadable file is kept aside under: "<file>.unreadable-YYYYMMDD-HHMMSS".
 inline constexpr std::string_view kUnreadableTag = "unreadable";
+// The name a favourites list longer than kFavoritesCap is kept aside under at the first save:
+// "favorites.json.all-YYYYMMDD-HHMMSS".
+inline constexpr std::string_view kOverCapTag = "all";

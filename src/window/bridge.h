@@ -68,6 +68,9 @@ void zv_copy_primary(const char *text);
 const char *zv_target_class();
 void zv_settings(const char *accent, int paste, int on_top, int show_tags);
 int zv_render(const char *path, const char *query, int settings, int layer, int width, int height);
+// What a failed zv_render's status means, in words ("invalid value (typically too large) for
+// the size of the input (surface, pattern, etc.)").
+const char *zv_render_failure(int status);
 const char *zv_diag();
 const char *zv_diag_window();
 int zv_layer_compiled();

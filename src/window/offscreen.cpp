@@ -28,6 +28,10 @@ int zv_render(const char *path, const char *query, int settings, int layer, int 
     return status;
 }
 
+const char *zv_render_failure(int status) {
+    return cairo_status_to_string(static_cast<cairo_status_t>(status));
+}
+
 const char *zv_diag() {
     static char buf[1024];
     GdkDisplay *display = gdk_display_get_default();

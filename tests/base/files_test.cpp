@@ -1,3 +1,4 @@
+#include "base/fd.h"
 #include "base/files.h"
 #include "support/fixtures.h"
 
@@ -5,8 +6,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -184,6 +188,83 @@ TEST(WriteFileAtomic, KilledSavesLeaveOldOrNewAndTheNextSaveCleansUp) {
         ASSERT_FALSE(w.write(path, "[]", 0644));
         EXPECT_EQ(listDir(tmp.path()), std::vector<std::string>{"favorites.json"}) << w.name;
     }
+}
+
+// A kill between the link and the rename leaves the fixed name with the new list beside the
+// old; the start removes it (and never the name of a save under way).
+TEST(RemoveStaleTemporaries, RemovesWhatInterruptedSavesLeftUnlessASaveIsUnderWay) {
+    TempDir tmp;
+    const std::string path = tmp.file("favorites.json");
+    putFile(path, "[]");
+    const std::vector<std::string> stale = {".favorites.json.tmp", ".favorites.json.tmp123"};
+    const std::vector<std::string> others = {".favorites.json.tmpx", ".settings.json.tmp",
+                                             "favorites.json.tmp1"};
+    auto plant = [&] {
+        for (const std::vector<std::string> *names : {&stale, &others})
+            for (const std::string &name : *names)
+                putFile(tmp.file(name), "[\"half\"]");
+    };
+    plant();
+    {
+        UniqueFd dir(::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_EQ(::flock(dir.get(), LOCK_EX), 0); // a save under way
+        removeStaleTemporaries(path);
+        EXPECT_EQ(listDir(tmp.path()).size(), 6u);
+    }
+    removeStaleTemporaries(path);
+    std::vector<std::string> want = others;
+    want.push_back("favorites.json");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(listDir(tmp.path()), want);
+    EXPECT_EQ(slurp(path), "[]");
+}
+
+TEST(WriteFileAtomic, RefusesWhatIsNotARegularFileAndLeavesIt) {
+    for (const NamedWriter &w : kWriters) {
+        TempDir tmp;
+        const std::string fifo = tmp.file("fifo.json"), viaLink = tmp.file("link.json"), sock = tmp.file("s");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        UniqueFd bound(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", sock.c_str());
+        ASSERT_EQ(::bind(bound.get(), reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+        ASSERT_EQ(::symlink(sock.c_str(), viaLink.c_str()), 0);
+        const std::pair<std::string, std::string> cases[] = {
+            {fifo, "write " + fifo + ": is a FIFO, not a regular file; left as it is"},
+            {viaLink, "write " + viaLink + ": is a socket, not a regular file; left as it is"},
+        };
+        for (const auto &[path, want] : cases) {
+            Error err = w.write(path, "[]", 0644);
+            EXPECT_EQ(err.text(), want) << w.name;
+            EXPECT_TRUE(err.is(kNotRegularFile)) << w.name;
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << w.name;
+        ASSERT_EQ(::lstat(sock.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISSOCK(st.st_mode)) << w.name;
+        EXPECT_EQ(listDir(tmp.path()), (std::vector<std::string>{"fifo.json", "link.json", "s"})) << w.name;
+    }
+}
+
+TEST(WriteFileAtomic, AFileReplacedKeepsItsMode) {
+    for (const NamedWriter &w : kWriters)
+        for (mode_t mask : {mode_t{022}, mode_t{077}})
+            for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0604}, mode_t{0664}, mode_t{0755}}) {
+                TempDir tmp;
+                UmaskGuard guard(mask);
+                const std::string path = tmp.file("settings.json");
+                putFile(path, "{}");
+                ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+                // A temporary of an earlier save with a wider mode gives it no say either.
+                putFile(tmp.file(".settings.json.tmp"), "{");
+                ::chmod(tmp.file(".settings.json.tmp").c_str(), 0666);
+                ASSERT_FALSE(w.write(path, "{\"accent\":\"#3fa9f5\"}", 0644)) << w.name;
+                struct stat st {};
+                ASSERT_EQ(::stat(path.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, mode) << w.name << " mask " << mask;
+            }
 }
 
 TEST(WriteFileAtomic, SimultaneousSavesThroughTheNamedFileNeverMix) {

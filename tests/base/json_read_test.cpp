@@ -26,6 +26,34 @@ TEST(JsonFoldEqual, FoldsCaseLikeTheClassicDecoder) {
         EXPECT_EQ(jsonFoldEqual(c.name, c.key), c.want) << c.name << " vs " << c.key;
 }
 
+// Brackets are counted outside strings only, and the place is the first bracket too many.
+TEST(JsonDepthError, RefusesOnlyNestingBeyondTheLimit) {
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    struct Case {
+        std::string text, want;
+    };
+    const Case cases[] = {
+        {deepest, ""},
+        {"[" + deepest + "]", "1:65: nested deeper than 64 levels"},
+        {std::string(100000, '[') + std::string(100000, ']'), "1:65: nested deeper than 64 levels"},
+        {"[\"" + std::string(100, '[') + "\"]", ""},
+        {"[\"\\\"" + std::string(100, '{') + "\"]", ""}, // an escaped quote does not end the string
+        {"{\"a\":\n  " + std::string(64, '{') + "}", "2:66: nested deeper than 64 levels"},
+        {std::string(64, '[') + std::string(64, ']') + std::string(64, '['), ""}, // depth, not count
+        {std::string(70, ']') + std::string(64, '['), ""}, // closers first go below zero
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(jsonDepthError(c.text).text(), c.want) << c.text.substr(0, 80);
+    EXPECT_EQ(jsonDepthError("[[[", 2).text(), "1:3: nested deeper than 2 levels");
+}
+
+TEST(JsonDoc, RefusesDeepNestingBeforeParsing) {
+    JsonDoc doc;
+    Error err = doc.parse(std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_EQ(err.text(), "json: 1:65: nested deeper than 64 levels");
+    EXPECT_FALSE(doc.parse("[[[\"[[[[\"]]]"));
+}
+
 TEST(JsonMemberKey, PrefersAnExactMatch) {
     // "a" and "A" are both keys: each name goes to its own, another spelling to the first fold.
     EXPECT_EQ(jsonMemberKey("A", {"a", "A"}), 1);

@@ -174,6 +174,16 @@ TEST_F(Dispatch, RejectedCommandLineListsTheOptions) {
     Outcome missing = run({"--render"}); // a string option without its value
     EXPECT_EQ(missing.status, 2);
 
+    // A stray word once started the instance without a word; nothing starts now.
+    for (std::vector<std::string> stray :
+         {std::vector<std::string>{"foo"}, {"toggle"}, {"--toggle", "now"}}) {
+        Outcome r = run(stray);
+        EXPECT_EQ(r.status, 2) << stray[0];
+        EXPECT_EQ(r.err.rfind("unexpected argument \"" + stray.back() + "\"", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("Usage of zelvorn-picker:"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "run" / "zelvorn-picker.sock"));
+    }
+
     for (const char *help : {"-h", "--help"}) {
         Outcome r = run({help});
         EXPECT_EQ(r.status, 0) << help;
@@ -210,7 +220,14 @@ TEST_F(Dispatch, RenderScreenPaintsTheWholeScreen) {
 TEST_F(Dispatch, RenderFailuresEndWithStatusOne) {
     Outcome r = run({"--render", "missing/dir/a.png"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("zelvorn-picker: render missing/dir/a.png: cairo status ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, "zelvorn-picker: cannot write missing/dir/a.png: no such file or directory\n");
+    Outcome big = run({"--render", "a.png", "--render-screen", "100000x700"});
+    EXPECT_EQ(big.status, 1);
+    EXPECT_EQ(big.err.rfind("zelvorn-picker: cannot render a.png: invalid value (typically too big) for the "
+                            "size of the input",
+                            0),
+              0u)
+        << big.err;
 
     const std::string catalogue = writeCatalogueFile((dir_ / "config").string(), "[]");
     Outcome empty = run({"--render", "a.png"});

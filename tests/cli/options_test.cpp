@@ -33,12 +33,10 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         {{"--out", "a", "--out", "b"}, with([](Options &o) { o.out = "b"; })},
         {{"--toggle", "--diag"}, with([](Options &o) { o.toggle = o.diag = true; })},
         {{"-quit"}, with([](Options &o) { o.quit = true; })},
-        // Parsing stops at the first non-option, at "--", and at a lone "-".
-        {{"--diag", "extra", "--version"}, with([](Options &o) { o.diag = true; })},
-        {{"--diag", "--", "--version"}, with([](Options &o) { o.diag = true; })},
-        {{"--diag", "-", "--version"}, with([](Options &o) { o.diag = true; })},
-        {{"--toggle", "false"},
-         with([](Options &o) { o.toggle = true; })}, // a bare boolean takes no argument
+        {{"--diag", "--"}, with([](Options &o) { o.diag = true; })}, // "--" may end the line
+        {{"--render-query", "toggle", "--render", "-"},
+         with([](Options &o) { o.render_query = "toggle", o.render = "-"; })}, // values, not strays
+        {{"--render", "\xff.png"}, with([](Options &o) { o.render = "\xff.png"; })},
     };
     for (const Case &c : cases) {
         ParsedArgs p = parseOptions(c.args);
@@ -90,6 +88,23 @@ TEST(ParseOptions, RejectsWithOneComplaintAndTheList) {
         {{"--version="}, R"(invalid boolean value "" for -version)"},
         {{"---version"}, "bad flag syntax: ---version"},
         {{"-=x"}, "bad flag syntax: -=x"},
+        // Stray arguments: each would otherwise have started the instance without a word.
+        {{"foo"}, R"(unexpected argument "foo": every argument is an option or an option's value)"},
+        {{"toggle"}, R"(unexpected argument "toggle": every argument is an option or an option's value)"},
+        {{"--diag", "extra", "--version"},
+         R"(unexpected argument "extra": every argument is an option or an option's value)"},
+        {{"--diag", "--", "--version"},
+         R"(unexpected argument "--version": every argument is an option or an option's value)"},
+        // A bare boolean takes no argument: "false" here would have been ignored, the toggle done.
+        {{"--toggle", "false"},
+         R"(unexpected argument "false": every argument is an option or an option's value)"},
+        {{"--diag", "-"}, R"(unexpected argument "-": every argument is an option or an option's value)"},
+        // Text for Pango must be UTF-8; a path need not be.
+        {{"--render-query", "a\xff"
+                            "b"},
+         R"(invalid UTF-8 in the value of -render-query: "a\xffb")"},
+        {{"--render-settings-hex=#\xc0\xa0"},
+         R"(invalid UTF-8 in the value of -render-settings-hex: "#\xc0\xa0")"},
     };
     for (const Case &c : cases) {
         ParsedArgs p = parseOptions(c.args);
@@ -105,8 +120,8 @@ TEST(ParseOptions, HelpListsTheOptionsWithStatusZero) {
         EXPECT_EQ(p.status, 0) << args[0];
         EXPECT_EQ(p.message, optionList()) << args[0];
     }
-    // Help after the options end is just an argument.
-    EXPECT_EQ(parseOptions({"--", "-h"}).status, -1);
+    // Help after the options end is a stray argument.
+    EXPECT_EQ(parseOptions({"--", "-h"}).status, 2);
 }
 
 TEST(OptionList, NamesEveryOptionWithItsHelpInOrder) {

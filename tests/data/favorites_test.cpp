@@ -17,7 +17,10 @@ TEST(FavoritesPath, LivesInTheConfigDirectory) {
         EnvGuard x("XDG_CONFIG_HOME", "/c//");
         EXPECT_EQ(favoritesPath(), "/c/zelvorn-picker/favorites.json");
     }
-    EnvGuard x("XDG_CONFIG_HOME", "relative");
+    EnvGuard x("XDG_CONFIG_HOME", "relative"); // ignored: the files are where the user keeps them
+    EnvGuard h("HOME", "/home/u");
+    EXPECT_EQ(favoritesPath(), "/home/u/.config/zelvorn-picker/favorites.json");
+    EnvGuard noHome("HOME", nullptr);
     EXPECT_EQ(favoritesPath(), "");
 }
 
@@ -70,6 +73,8 @@ TEST(ReadFavorites, AFileThatIsThereButUnreadableIsAnError) {
         EXPECT_TRUE(r.err) << c.label;
         EXPECT_EQ(r.value, List{}) << c.label;
     }
+    putFile(path, std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_EQ(readFavorites(path).err.text(), path + ": json: 1:65: nested deeper than 64 levels");
     putFile(path, std::string(kFavoritesLimit + 1, ' '));
     EXPECT_EQ(readFavorites(path).err.text(), "read " + path + ": larger than the limit of 16 MiB");
     unlink(path.c_str());

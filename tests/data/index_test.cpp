@@ -22,8 +22,10 @@ TEST(ConfigDir, FollowsTheEnvironment) {
         {"/x/conf", "/home/u", "/x/conf/zelvorn-picker"},
         {"/x//conf/./", "/home/u", "/x/conf/zelvorn-picker"},
         {"/x/a/../conf", std::nullopt, "/x/conf/zelvorn-picker"},
-        {"conf", "/home/u", ""}, // a relative base is refused
-        {"./conf", "/home/u", ""},
+        // A relative base is ignored as if unset (the start says so).
+        {"conf", "/home/u", "/home/u/.config/zelvorn-picker"},
+        {"./conf", "/home/u", "/home/u/.config/zelvorn-picker"},
+        {"conf", std::nullopt, ""},
         {"", "/home/u", "/home/u/.config/zelvorn-picker"},
         {std::nullopt, "/home/u/", "/home/u/.config/zelvorn-picker"},
         {std::nullopt, "/", "/.config/zelvorn-picker"},
@@ -251,10 +253,16 @@ TEST_F(ReadData, UsesTheUsersFile) {
     EXPECT_EQ(r.value->Entries[0].T, "mine");
 }
 
-TEST_F(ReadData, FallsBackOnlyWhenTheFileCannotBeRead) {
+TEST_F(ReadData, FallsBackOnlyWhenThereIsNoFile) {
     expectBuiltin(readData()); // missing
+    ASSERT_EQ(symlink("nowhere", file.c_str()), 0);
+    expectBuiltin(readData()); // a dangling link is nothing either
+    unlink(file.c_str());
+    // A file that is there but cannot be read is told, not hidden behind the built-in faces.
     ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
-    expectBuiltin(readData()); // a directory
+    Result<IndexPtr> r = readData();
+    EXPECT_EQ(r.err.text(), "read " + file + ": is a directory");
+    EXPECT_FALSE(r.value);
 }
 
 TEST_F(ReadData, AFileRefusedForItsKindOrSizeIsAnError) {
@@ -273,7 +281,16 @@ TEST_F(ReadData, AFileRefusedForItsKindOrSizeIsAnError) {
 TEST_F(ReadData, FallsBackWithoutAConfigDirectory) {
     putFile(file, "[]");
     {
+        // A relative value is ignored as if unset: ~/.config, where the user's files are.
         EnvGuard rel("XDG_CONFIG_HOME", "relative/dir");
+        EnvGuard home("HOME", tmp.path());
+        const std::string mine =
+            writeCatalogueFile(tmp.file(".config"), catalogueJson({{"mine", "c", {}, {}}}));
+        EXPECT_EQ(configDir().value, tmp.file(".config/zelvorn-picker"));
+        Result<IndexPtr> r = readData();
+        ASSERT_FALSE(r.err) << r.err.text();
+        EXPECT_EQ(r.value->Entries[0].T, "mine");
+        std::filesystem::remove(mine);
         expectBuiltin(readData());
     }
     EnvGuard noXdg("XDG_CONFIG_HOME", std::nullopt);
@@ -294,6 +311,8 @@ TEST_F(ReadData, ABrokenFileIsAnErrorNamingTheFileAndThePlace) {
         {"[{\"t\":\"a\"},\n {\"t\":5}]",
          ": entry 2: json: cannot unmarshal number into Entry.t of type string"},
         {"[\"\xff\"]", ": JSON data must be UTF-8 encoded"},
+        // json-glib would recurse once per bracket to place this fault, and overflow its stack
+        {std::string(100000, '[') + std::string(100000, ']'), ":1:65: nested deeper than 64 levels"},
     };
     for (const auto &[content, want] : cases) {
         putFile(file, content);

@@ -4,6 +4,7 @@ belong, an unreadable favourites list, temporary files of interrupted saves, and
 local user who plants things in a shared temporary directory when there is no
 XDG_RUNTIME_DIR."""
 
+import json
 import os
 import subprocess
 import sys
@@ -60,6 +61,73 @@ class HostileFilesTest(DesktopTest):
         status, err = self.render()
         self.assertEqual(status, 1)
         self.assertEqual(err, f"zelvorn-picker: read {path}: is a FIFO, not a regular file\n")
+
+    def test_unreadable_files_are_told_at_start_not_hidden(self):
+        # A catalogue that is a directory once gave the built-in faces without a word, and
+        # unreadable favourites or settings were told only at the first save.
+        d = self.d
+        os.makedirs(os.path.join(d.config, "zelvorn.json"))
+        os.makedirs(os.path.join(d.config, "settings.json"))
+        with open(os.path.join(d.config, "favorites.json"), "w") as f:
+            f.write("[" * 100000 + "]" * 100000)
+        path = os.path.join(d.config, "zelvorn.json")
+        wants = [f"zelvorn-picker: could not load data: read {path}: is a directory; showing the built-in faces",
+                 "zelvorn-picker: could not read settings, using the defaults: read "
+                 f"{d.config}/settings.json: is a directory",
+                 "zelvorn-picker: could not read favorites, starting without them: "
+                 f"{d.config}/favorites.json: json: 1:65: nested deeper than 64 levels"]
+        proc = d.start_instance()
+        for want in wants:
+            wait_for(lambda: want in proc.stderr(), 10, want)
+        d.send("toggle\n")
+        d.wait_visible()
+        status, err = self.render()
+        self.assertEqual(status, 1)
+        self.assertEqual(err, f"zelvorn-picker: read {path}: is a directory\n")
+
+    def test_a_catalogue_nested_100000_deep_is_refused_not_a_crash(self):
+        # json-glib placed the syntax error by recursing once per bracket: SIGSEGV at every start.
+        d = self.d
+        os.makedirs(d.config, exist_ok=True)
+        path = os.path.join(d.config, "zelvorn.json")
+        with open(path, "w") as f:
+            f.write("[" * 100000 + "]" * 100000)
+        want = f"zelvorn-picker: could not load data: {path}:1:65: nested deeper than 64 levels; " \
+               "showing the built-in faces"
+        toggle = d.start_picker("--toggle", name="picker-toggle")
+        self.assertEqual(toggle.wait(20), 0, toggle.stderr())
+        d.wait_visible()
+        log = os.path.join(d.home, ".local", "state", "zelvorn-picker", "zelvorn-picker.log")
+        wait_for(lambda: want in open(log).read(), 10, "the message in the log")
+        status, err = self.render()
+        self.assertEqual(status, 1)
+        self.assertEqual(err, f"zelvorn-picker: {path}:1:65: nested deeper than 64 levels\n")
+
+    def test_limits_are_raised_and_a_save_past_the_file_size_limit_is_told(self):
+        # Started with 1,024 descriptors, a flood of connections kept toggles waiting; a save past
+        # RLIMIT_FSIZE ended the instance by SIGXFSZ without a word.
+        d = self.d
+        faces = [f"fav-face-{k:06d}" for k in range(8000)]  # about 130 KB, past the 64 KiB below
+        d.write_catalogue(ENTRIES)
+        d.write_config("settings.json", QUIET)
+        d.write_config("favorites.json", json.dumps(faces))
+        favorites = os.path.join(d.config, "favorites.json")
+        before = open(favorites).read()
+        d.pointer(1900, 10)
+        proc = d.spawn("picker", ["prlimit", "--nofile=512:8192", "--fsize=65536", d.program], limit=120)
+        wait_for(lambda: d.socket_answers() or not proc.running(), 20, "the instance socket")
+        [pid] = d.picker_pids()
+        with open(f"/proc/{pid}/limits") as f:
+            files = [line.split() for line in f if line.startswith("Max open files")][0]
+        self.assertEqual(files[3:5], ["8192", "8192"])
+        wid, x, y, w, h = d.show()
+        cx, cy = tile_centre(PW, PH, 10)
+        d.click(x + cx, y + cy, button=3)
+        want = f"zelvorn-picker: could not save favorites, the change is not kept: write {favorites}: file too large"
+        wait_for(lambda: want in proc.stderr(), 10, "the failed save told")
+        self.assertTrue(proc.running(), proc.stderr())
+        self.assertEqual(open(favorites).read(), before)
+        self.assertEqual(sorted(n for n in os.listdir(d.config) if n.startswith(".")), [])
 
     def test_files_over_their_limit_are_refused_with_the_limit(self):
         d = self.d
@@ -132,6 +200,9 @@ class SharedTemporaryDirectoryTest(DesktopTest):
         self.env = dict(d.env)
         del self.env["XDG_RUNTIME_DIR"]
         self.env["TMPDIR"] = self.tmp
+        # A state directory too deep for a socket address: the names in the shared temporary
+        # directory are the picker's candidates, as they are for a user with such a home.
+        self.env["XDG_STATE_HOME"] = os.path.join(d.dir, "s" * 100)
         self.private = os.path.join(self.tmp, f"zelvorn-picker-{os.getuid()}")
         self.heard = os.path.join(self.tmp, "heard")
 
@@ -183,7 +254,8 @@ while True:
         self.assertFalse(os.path.exists(self.heard), "the neighbour heard a word")
         self.assertEqual(len(d.picker_pids()), 1)
 
-    def test_a_planted_private_name_is_named_at_once(self):
+    def test_a_planted_private_name_is_named_and_stepped_around(self):
+        # It once stopped the picker for good ("belongs to another user") until root removed it.
         theirs = os.path.join(self.tmp, "theirs")
         cases = [
             (f"os.mkdir({self.private!r}); os.chmod({self.private!r}, 0o777)",
@@ -191,20 +263,47 @@ while True:
             (f"os.mkdir({theirs!r}); os.chmod({theirs!r}, 0o777); os.symlink({theirs!r}, {self.private!r})",
              "is a symbolic link, not a directory of this user's own"),
         ]
+        stepped = self.private + "-2"
         for plant, problem in cases:
             with self.subTest(problem=problem):
+                d = self.d
                 neighbour = self.neighbour(f"import os, time\n{plant}\nprint('ready', flush=True)\ntime.sleep(100)")
-                start = self.picker()
-                self.assertEqual(start.wait(20), 1)
-                self.assertEqual(start.stderr(), f"zelvorn-picker: socket: {self.private}: {problem}\n")
-                # The toggle says the same without starting anything and waiting for it.
                 toggle = self.picker("--toggle", name="picker-toggle")
-                self.assertEqual(toggle.wait(20), 1)
-                self.assertEqual(toggle.stderr(), f"zelvorn-picker --toggle: {self.private}: {problem}\n")
-                self.assertEqual(self.d.picker_pids(), [])
+                self.assertEqual(toggle.wait(20), 0, toggle.stderr())
+                d.wait_visible()
+                self.assertTrue(os.path.exists(os.path.join(stepped, "zelvorn-picker.sock")))
+                st = os.lstat(stepped)
+                self.assertEqual((st.st_uid, st.st_mode & 0o7777), (os.getuid(), 0o700))
+                # Told in the log, the way a detached instance tells anything.
+                log = os.path.join(self.env["XDG_STATE_HOME"], "zelvorn-picker", "zelvorn-picker.log")
+                want = f"zelvorn-picker: runtime directory {self.private}: {problem}; using {stepped} instead"
+                wait_for(lambda: want in open(log).read(), 10, "the message in the log")
+                # A plain start and a second toggle find the same instance.
+                start = self.picker()
+                self.assertEqual(start.wait(20), 0, start.stderr())
+                toggle = self.picker("--toggle", name="picker-toggle")
+                self.assertEqual(toggle.wait(20), 0, toggle.stderr())
+                d.wait_hidden()
+                self.assertEqual(len(d.picker_pids()), 1)
+                self.assertEqual(os.listdir(theirs) if os.path.isdir(theirs) else [], [])
+                quit_ = self.picker("--quit", name="picker-quit")
+                self.assertEqual(quit_.wait(20), 0, quit_.stderr())
+                wait_for(lambda: not d.picker_pids(), 10, "the instance to end")
                 neighbour.popen.terminate()
                 neighbour.wait(10)
-                subprocess.run(["rm", "-rf", self.private, theirs], check=True)
+                subprocess.run(["rm", "-rf", self.private, theirs, stepped], check=True)
+
+    def test_the_tray_icon_directory_is_each_users_own(self):
+        # A shared "zelvorn-picker" directory in /tmp once denied every other user the tinted icon.
+        d = self.d
+        shared = os.path.join(self.tmp, "zelvorn-picker")
+        self.neighbour(f"import os, time\nos.mkdir({shared!r}, 0o755)\nprint('ready', flush=True)\ntime.sleep(100)")
+        inst = self.picker()
+        icon = os.path.join(self.private, "zelvorn-picker", "heart-ff6fae.png")
+        wait_for(lambda: os.path.exists(icon) or not inst.running(), 20, "the tinted icon")
+        self.assertTrue(inst.running(), inst.stderr())
+        self.assertNotIn("tray icon", inst.stderr())
+        self.assertEqual(os.listdir(shared), [])
 
 
 if __name__ == "__main__":

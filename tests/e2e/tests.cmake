@@ -7,7 +7,7 @@ if(NOT ZV_PYTHON3)
   find_program(ZV_PYTHON3 python3 REQUIRED)
 endif()
 
-set(ZV_E2E_TESTS instance toggle picking paste window tray hostile failures without_tray keyboard a11y
+set(ZV_E2E_TESTS instance toggle race picking paste window tray hostile failures without_tray keyboard a11y
   desktop_prefs launcher nothing_found)
 # Tests that wait for parts of the program still being written.
 set(ZV_E2E_PENDING)
@@ -18,6 +18,10 @@ foreach(name ${ZV_E2E_TESTS})
     LABELS e2e
     TIMEOUT 300
     ENVIRONMENT "ZV_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZV_BINARY=$<TARGET_FILE:zelvorn-picker>")
+  # Fifty rounds of racing starts, each a start of the toolkit and an exit.
+  if(name STREQUAL "race")
+    set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 900)
+  endif()
   if(name IN_LIST ZV_E2E_PENDING)
     set_tests_properties(e2e.${name} PROPERTIES DISABLED TRUE)
   endif()

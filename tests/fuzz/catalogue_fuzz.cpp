@@ -25,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         query = bytes.substr(nul + 1);
         bytes = bytes.substr(0, nul);
     }
-    Result<IndexPtr> r = loadIndex(bytes);
+    // The reader's own way, the error placed by line and column included.
+    Result<IndexPtr> r = loadIndexFile("zelvorn.json", bytes);
     if (r.err) {
         require(!r.value, "an error came with an index");
-        require(!r.err.text().empty(), "an error without a text");
+        require(r.err.text().starts_with("zelvorn.json:"), "an error that does not name the file");
         return 0;
     }
     const Index &idx = *r.value;

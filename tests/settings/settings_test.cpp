@@ -79,6 +79,11 @@ TEST(ReadSettings, AFileThatIsThereButUnreadableIsAnError) {
         EXPECT_TRUE(r.err) << content;
         expectSettings(r.value, {"#ff6fae", true, true, true}, content);
     }
+    // Nesting beyond any settings file's is refused before parsing, naming the file and the place.
+    putFile(path, "{\"accent\":\n" + std::string(30000, '[') + std::string(30000, ']') + "}");
+    EXPECT_EQ(readSettings(path).err.text(), path + ": json: 2:64: nested deeper than 64 levels");
+    putFile(path, std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_EQ(readSettings(path).err.text(), "read " + path + ": larger than the limit of 64 KiB");
     putFile(path, std::string(kSettingsLimit + 1, ' '));
     EXPECT_EQ(readSettings(path).err.text(), "read " + path + ": larger than the limit of 64 KiB");
     unlink(path.c_str());

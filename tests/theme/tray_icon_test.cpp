@@ -123,22 +123,39 @@ TEST(TintHeart, EveryPixelTakesTheAccentAndKeepsItsAlpha) {
     EXPECT_EQ(img.rgba[3], 0);
 }
 
-TEST(RuntimeDir, EnvironmentFallbacks) {
+TEST(RuntimeDir, TheSessionsElseOneOfTheUsersOwn) {
+    TempDir tmp;
+    const std::string uid = std::to_string(::getuid());
     struct Case {
-        std::optional<std::string> xdg, tmpdir;
+        std::optional<std::string> xdg, state, tmpdir;
         std::string want;
     } cases[] = {
-        {"/run/user/1000", "/var/tmp", "/run/user/1000"},
-        {"", "/var/tmp", "/var/tmp"},
-        {std::nullopt, "/var/tmp", "/var/tmp"},
-        {std::nullopt, std::nullopt, "/tmp"},
-        {"", "", "/tmp"},
-        {"/run/user/1000", std::nullopt, "/run/user/1000"},
+        {"/run/user/1000", tmp.file("s"), "/var/tmp", "/run/user/1000"},
+        {"/run/user/1000", std::nullopt, std::nullopt, "/run/user/1000"},
+        {"", tmp.file("s"), "/var/tmp", tmp.file("s") + "/zelvorn-picker/run"},
+        {"relative", tmp.file("s"), "/var/tmp", tmp.file("s") + "/zelvorn-picker/run"},
+        {std::nullopt, std::nullopt, tmp.path(), tmp.file("zelvorn-picker-" + uid)},
     };
     for (const auto &c : cases) {
-        EnvGuard x("XDG_RUNTIME_DIR", c.xdg), t("TMPDIR", c.tmpdir);
+        EnvGuard x("XDG_RUNTIME_DIR", c.xdg), st("XDG_STATE_HOME", c.state), h("HOME", nullptr),
+            t("TMPDIR", c.tmpdir);
         EXPECT_EQ(runtimeDir(), c.want) << c.xdg.value_or("(unset)") << " " << c.tmpdir.value_or("(unset)");
     }
+}
+
+// A neighbour's directory at the shared name denies nobody the tinted icon: it goes to a
+// directory of this user's own.
+TEST(RuntimeDir, TrayIconsOfEachUserInTheirOwnDirectory) {
+    TempDir tmp;
+    EnvGuard x("XDG_RUNTIME_DIR", nullptr), st("XDG_STATE_HOME", nullptr), h("HOME", nullptr),
+        t("TMPDIR", tmp.path());
+    const std::string squatted = tmp.file("zelvorn-picker-" + std::to_string(::getuid()));
+    ASSERT_EQ(::mkdir(squatted.c_str(), 0777), 0);
+    ::chmod(squatted.c_str(), 0777);
+    Result<std::string> icon = writeTrayIcon(0xff6fae);
+    ASSERT_FALSE(icon.err) << icon.err.text();
+    EXPECT_EQ(icon.value, squatted + "-2/zelvorn-picker/heart-ff6fae.png");
+    EXPECT_TRUE(listDir(squatted).empty());
 }
 
 class WriteTrayIcon : public ::testing::Test {
@@ -187,10 +204,10 @@ TEST_F(WriteTrayIcon, RewritesTheSameAccentAndAddsNewOnes) {
 
 TEST_F(WriteTrayIcon, CreatesMissingParentsOwnerOnly) {
     EnvGuard x("XDG_RUNTIME_DIR", "");
-    EnvGuard t("TMPDIR", tmp.path() + "/a/b");
+    EnvGuard s("XDG_STATE_HOME", tmp.path() + "/a/b");
     Result<std::string> r = writeTrayIcon(0x3fa9f5);
     ASSERT_FALSE(r.err) << r.err.text();
-    EXPECT_EQ(r.value, tmp.path() + "/a/b/zelvorn-picker/heart-3fa9f5.png");
+    EXPECT_EQ(r.value, tmp.path() + "/a/b/zelvorn-picker/run/zelvorn-picker/heart-3fa9f5.png");
     EXPECT_EQ(modeOf(tmp.path() + "/a"), 0700u);
     EXPECT_EQ(modeOf(tmp.path() + "/a/b"), 0700u);
     EXPECT_TRUE(decodeFile(r.value));

@@ -1,4 +1,5 @@
 // The instance socket over real Unix sockets in a private runtime directory.
+#include "base/runtime_dir.h"
 #include "support/fixtures.h"
 #include "support/proc_status.h"
 #include "support/raw_client.h"
@@ -143,25 +144,39 @@ class InstanceSocket : public ::testing::Test {
 } // namespace
 
 TEST(InstancePath, FollowsTheRuntimeDirectoryElseAPrivateOne) {
+    TempDir tmp;
     const std::string uid = std::to_string(::getuid());
+    const std::string state = tmp.file("state"), home = tmp.file("home"), t = tmp.file("t");
+    const std::string deep = tmp.file(std::string(90, 'd')); // no room for a socket below it
+    std::filesystem::create_directories(t);
     struct Case {
-        const char *xdg, *tmpdir;
+        const char *xdg, *stateHome, *home, *tmpdir;
         std::string want;
     } cases[] = {
-        {"/run/user/7", "/var/tmp", "/run/user/7/zelvorn-picker.sock"},
-        {"/run/user/7/", nullptr, "/run/user/7//zelvorn-picker.sock"}, // plain concatenation
-        {"", "/var/tmp", "/var/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
-        {nullptr, "/var/tmp", "/var/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
-        {"", "", "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
-        {nullptr, nullptr, "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {"/run/user/7", state.c_str(), nullptr, "/var/tmp", "/run/user/7/zelvorn-picker.sock"},
+        {"/run/user/7/", nullptr, nullptr, nullptr,
+         "/run/user/7//zelvorn-picker.sock"}, // plain concatenation
+        // Without it: the user's own state directory, which no other user can write in.
+        {"", state.c_str(), home.c_str(), t.c_str(), state + "/zelvorn-picker/run/zelvorn-picker.sock"},
+        {nullptr, nullptr, home.c_str(), t.c_str(),
+         home + "/.local/state/zelvorn-picker/run/zelvorn-picker.sock"},
+        {"run", "state", home.c_str(), t.c_str(),
+         home + "/.local/state/zelvorn-picker/run/zelvorn-picker.sock"},
+        // A state directory too deep for a socket address, or none: a directory of the user's own
+        // in $TMPDIR or /tmp.
+        {nullptr, deep.c_str(), nullptr, t.c_str(), t + "/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {nullptr, nullptr, nullptr, t.c_str(), t + "/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
+        {nullptr, nullptr, nullptr, "tmp", "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
     };
     for (const Case &c : cases) {
-        EnvGuard xdg("XDG_RUNTIME_DIR", c.xdg);
-        EnvGuard tmp("TMPDIR", c.tmpdir);
+        EnvGuard xdg("XDG_RUNTIME_DIR", c.xdg), st("XDG_STATE_HOME", c.stateHome), h("HOME", c.home),
+            tmpdir("TMPDIR", c.tmpdir);
         EXPECT_EQ(instance::socketPath(), c.want)
-            << (c.xdg ? c.xdg : "(unset)") << " " << (c.tmpdir ? c.tmpdir : "(unset)");
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.stateHome ? c.stateHome : "(unset)") << " "
+            << (c.tmpdir ? c.tmpdir : "(unset)");
         EXPECT_EQ(instance::lockPath(), c.want.substr(0, c.want.size() - 4) + "lock");
     }
+    EXPECT_FALSE(std::filesystem::exists(deep)) << "nothing is made where it is not used";
 }
 
 TEST(InstanceCommand, TrimsAndComparesExactly) {
@@ -287,12 +302,15 @@ TEST_F(InstanceSocket, CloseRemovesTheSocketFileAndEndsServe) {
     EXPECT_TRUE(instance::sendCmd("show"));
 }
 
-TEST_F(InstanceSocket, SecondListenFindsTheRunningInstanceAndShowsIt) {
+// The look changes nothing there: a "show" here was undone by the "toggle" of the --toggle
+// that started the racing instance, leaving the panel closed.
+TEST_F(InstanceSocket, SecondListenFindsTheRunningInstanceAndLeavesItAlone) {
     startServing();
     auto second = instance::listen();
     EXPECT_TRUE(second.err);
     EXPECT_EQ(second.err.text(), "already running");
-    EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
+    ASSERT_FALSE(instance::sendCmd("toggle")); // a marker: everything before it was served
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
     EXPECT_TRUE(fs::exists(sock()));
 }
 
@@ -533,15 +551,20 @@ class PrivateSocketDir : public InstanceSocket {
         ::chmod(dir_.c_str(), 01777);
         noRuntime_ = std::make_unique<EnvGuard>("XDG_RUNTIME_DIR", nullptr);
         tmpdir_ = std::make_unique<EnvGuard>("TMPDIR", dir_.c_str());
+        // No state directory: the candidates in the shared temporary directory are the ones here.
+        noState_ = std::make_unique<EnvGuard>("XDG_STATE_HOME", nullptr);
+        noHome_ = std::make_unique<EnvGuard>("HOME", nullptr);
         priv_ = dir_ / ("zelvorn-picker-" + std::to_string(::getuid()));
     }
     void TearDown() override {
         stopServing();
         tmpdir_.reset();
+        noState_.reset();
+        noHome_.reset();
         noRuntime_.reset();
         InstanceSocket::TearDown();
     }
-    std::unique_ptr<EnvGuard> noRuntime_, tmpdir_;
+    std::unique_ptr<EnvGuard> noRuntime_, tmpdir_, noState_, noHome_;
     fs::path priv_;
 };
 
@@ -564,7 +587,7 @@ TEST_F(PrivateSocketDir, ListenMakesADirectoryClosedToOthers) {
     EXPECT_FALSE(fs::exists(dir_ / "zelvorn-picker.lock"));
 }
 
-TEST_F(PrivateSocketDir, AnUnusableDirectoryIsNamedAtOnce) {
+TEST_F(PrivateSocketDir, ASquattedDirectoryIsNamedAndSteppedAround) {
     const bool root = ::getuid() == 0;
     fs::create_directories(dir_ / "elsewhere");
     ::chmod((dir_ / "elsewhere").c_str(), 0700);
@@ -593,25 +616,29 @@ TEST_F(PrivateSocketDir, AnUnusableDirectoryIsNamedAtOnce) {
          },
          "belongs to another user (uid 4243)", true},
     };
+    const fs::path next = dir_ / ("zelvorn-picker-" + std::to_string(::getuid()) + "-2");
     for (const Case &c : cases) {
         if (c.needsRoot && !root) continue;
         c.plant();
-        const std::string want = priv_.string() + ": " + c.problem;
-        auto l = instance::listen();
-        EXPECT_EQ(l.err.text(), want);
-        Error sent = instance::sendCmd("show");
-        EXPECT_EQ(sent.text(), want);
-        EXPECT_TRUE(sent.is(instance::kUnusableSocketDir));
+        const RuntimeDir found = findRuntimeDir();
+        EXPECT_EQ(found.path, next.string()) << c.problem;
+        EXPECT_EQ(found.skipped, std::vector<std::string>{priv_.string() + ": " + c.problem});
         bool started = false;
         Error toggled = instance::toggleOrStart([&] {
             started = true;
+            startServing();
             return Result<instance::StartedInstance>{};
         });
-        EXPECT_EQ(toggled.text(), want);
-        EXPECT_FALSE(started) << "no instance could bind there: nothing is started";
+        EXPECT_FALSE(toggled) << toggled.text();
+        EXPECT_TRUE(started);
+        EXPECT_EQ(listener_.path(), (next / "zelvorn-picker.sock").string());
+        EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+        ASSERT_FALSE(instance::sendCmd("show"));
+        EXPECT_EQ(posted.waitFor(2), (std::vector<int>{1, 2}));
+        stopServing();
+        posted.clear();
         fs::remove(priv_);
     }
-    EXPECT_TRUE(posted.now().empty());
 }
 
 TEST_F(InstanceSocket, ALockHeldTooLongIsAnErrorNotAHang) {
@@ -729,6 +756,39 @@ TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
         EXPECT_EQ(err.text(), c.want) << c.body;
         EXPECT_EQ(bool(err), !c.want.empty()) << c.body;
     }
+}
+
+// A failed pin writes a line each time; an instance that runs for weeks kept growing its log
+// until the next start.
+TEST(InstanceLog, CappedWithinASessionToo) {
+    TempDir tmp;
+    EnvGuard state("XDG_STATE_HOME", tmp.path());
+    Result<OpenLog> log = openLog();
+    ASSERT_FALSE(log.err) << log.err.text();
+    const std::string path = log.value.path;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // As a detached instance runs: standard error is the log.
+        ::dup2(log.value.fd.get(), 2);
+        if (!capLogInSession()) ::_exit(3);
+        const std::string line(119, 'x');
+        for (int i = 0; i < 5000; ++i) // about 2.3 times the cap
+            std::cerr << "zelvorn-picker: " << line << '\n';
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    struct stat now {
+    }, old{};
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    ASSERT_EQ(::stat((path + ".old").c_str(), &old), 0);
+    EXPECT_LE(now.st_size, kLogCap + 200);
+    EXPECT_LE(old.st_size, kLogCap + 200);
+    EXPECT_GT(now.st_size + old.st_size, kLogCap); // moved aside, not dropped
+    // Standard error somewhere else (a terminal, a pipe) is left alone.
+    EXPECT_FALSE(capLogInSession());
 }
 
 TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {

@@ -174,7 +174,8 @@ TEST_F(Results, MarkingAFavouriteKeepsThePageAndTheScrollAndPinsIt) {
     EXPECT_EQ(loadFavorites(favoritesPath()), std::vector<std::string>{});
 }
 
-TEST_F(Results, FavouriteThatCannotBeSavedStaysInMemory) {
+// Shown pinned, it was gone after the next start: the star and the count say what the file holds.
+TEST_F(Results, FavouriteThatCannotBeSavedIsToldAndNotShown) {
     start();
     // A file where the configuration directory should be makes the write fail.
     EnvGuard blocked("XDG_CONFIG_HOME", (dir_ / "blocked").string());
@@ -185,11 +186,13 @@ TEST_F(Results, FavouriteThatCannotBeSavedStaysInMemory) {
     testing::internal::CaptureStderr();
     goFav(5);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("zelvorn-picker: could not save favorites, the change is not kept: ", 0), 0u) << err;
     EXPECT_EQ(err.back(), '\n');
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
-    EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-5"});
-    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-5"));
+    EXPECT_EQ(ctl.favs, std::vector<std::string>{});
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-0"));
+    EXPECT_EQ(zv_tile_shown(5).fav, 0);
+    EXPECT_EQ(chipViews()[0].label, "★ favorites  0");
 }
 
 TEST_F(Results, OutOfRangeFavouriteChangesNothing) {

@@ -67,7 +67,8 @@ TEST_F(UserFiles, UnreadableFavouritesAreKeptAsideAndThePinSaved) {
     const std::string broken = "[\"face-1\",\"face-2\xff\"]";
     write("favorites.json", broken, 0600);
     const std::string said = start();
-    EXPECT_NE(said.find("zelvorn-picker: could not read favorites, starting without them: json: "),
+    EXPECT_NE(said.find("zelvorn-picker: could not read favorites, starting without them: " +
+                        (conf / "favorites.json").string() + ": json: "),
               std::string::npos)
         << said;
     EXPECT_TRUE(ctl.favs.empty());
@@ -99,7 +100,8 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
     const std::string broken = "{\"accent\":\"#3fa9f5\",";
     write("settings.json", broken, 0644);
     const std::string said = start();
-    EXPECT_NE(said.find("zelvorn-picker: could not read settings, using the defaults: json: "),
+    EXPECT_NE(said.find("zelvorn-picker: could not read settings, using the defaults: " +
+                        (conf / "settings.json").string() + ": json: "),
               std::string::npos)
         << said;
     EXPECT_EQ(ctl.settings.Accent, "#ff6fae");
@@ -136,21 +138,89 @@ TEST_F(UserFiles, ReadableOrMissingFilesAreSimplyRewritten) {
     EXPECT_EQ(loadFavorites(favoritesPath()).size(), 1u);
 }
 
-TEST_F(UserFiles, OnlyARegularFileIsKeptAside) {
-    // A directory stays and the save fails; a FIFO is no file of the user's and is replaced.
+// Anything but a regular file stays where it is: a directory, a FIFO (replacing it, or a link
+// to a device, once turned /dev/zero into a regular file). The save fails and says so.
+TEST_F(UserFiles, OnlyARegularFileIsKeptAsideAndNothingElseReplaced) {
     fs::create_directory(conf / "favorites.json");
     ASSERT_EQ(::mkfifo((conf / "settings.json").c_str(), 0644), 0);
     start();
     testing::internal::CaptureStderr();
     goFav(2);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said.rfind("zelvorn-picker: could not save favorites: ", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("zelvorn-picker: could not save favorites, the change is not kept: ", 0), 0u)
+        << said;
     EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
     EnvGuard runtime("XDG_RUNTIME_DIR", (dir_ / "run").string());
     char *msg = goSaveSettings("#3fa9f5", 0, 1, 1);
-    EXPECT_EQ(msg, nullptr) << msg;
-    EXPECT_TRUE(fs::is_regular_file(conf / "settings.json"));
+    ASSERT_NE(msg, nullptr);
+    EXPECT_EQ(std::string(msg), "could not save: write " + (conf / "settings.json").string() +
+                                    ": is a FIFO, not a regular file; left as it is");
+    std::free(msg);
+    EXPECT_TRUE(fs::is_fifo(conf / "settings.json"));
     EXPECT_TRUE(keptAside(conf, "favorites.json").empty());
     EXPECT_TRUE(keptAside(conf, "settings.json").empty());
-    EXPECT_EQ(currentNotice(), "");
+}
+
+// A pin that could not be saved is not shown as one: the star and the count say what the file
+// holds, and the footer says why.
+TEST_F(UserFiles, AFailedPinIsToldAndNotShown) {
+    write("favorites.json", R"(["face-7"])", 0644);
+    start();
+    ASSERT_EQ(ctl.favs, std::vector<std::string>{"face-7"});
+    const std::string label = chipLabel(0);
+    // The file turned into a directory meanwhile: the save fails, as on a full disk.
+    fs::remove(conf / "favorites.json");
+    fs::create_directory(conf / "favorites.json");
+    const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[3])].T);
+    testing::internal::CaptureStderr();
+    goFav(3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ctl.favs, std::vector<std::string>{"face-7"});
+    EXPECT_FALSE(ctl.favSet.contains(face));
+    EXPECT_EQ(chipLabel(0), label);
+    EXPECT_EQ(currentNotice().rfind("could not save favorites, the change is not kept: ", 0), 0u)
+        << currentNotice();
+    EXPECT_EQ(said, "zelvorn-picker: " + currentNotice() + "\n");
+}
+
+// Told at start, in the footer as well as the log, not first at the next save.
+TEST_F(UserFiles, UnreadableFilesAreToldAtStartInTheFooter) {
+    write("favorites.json", "[\"a\"", 0644);
+    fs::create_directory(conf / "settings.json");
+    putFile((conf / ".favorites.json.tmp").string(), "[\"newer\"]"); // left by a killed save
+    const std::string said = start();
+    const std::string notice = currentNotice();
+    EXPECT_NE(notice.find("could not read settings, using the defaults: read " +
+                          (conf / "settings.json").string() + ": is a directory"),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("; could not read favorites, starting without them: " +
+                          (conf / "favorites.json").string() + ": json: "),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(said.find("zelvorn-picker: could not read settings"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(conf / ".favorites.json.tmp"));
+}
+
+// A list far beyond anyone's is used in part, and kept whole beside the new one at the first
+// change: saving only the part would lose the rest without a word.
+TEST_F(UserFiles, AListBeyondTheCapIsUsedInPartAndKeptWhole) {
+    std::vector<std::string> all;
+    for (size_t k = 0; k < kFavoritesCap + 5; ++k)
+        all.push_back("face-" + std::to_string(k + 1));
+    const std::string path = (conf / "favorites.json").string();
+    saveFavorites(path, all);
+    start();
+    EXPECT_EQ(ctl.favs.size(), kFavoritesCap);
+    EXPECT_EQ(ctl.favs.front(), "face-1");
+    EXPECT_NE(currentNotice().find(path + " lists 20005 favorites; the first 20000 are used"),
+              std::string::npos)
+        << currentNotice();
+    goFav(0);
+    std::vector<fs::path> aside;
+    for (const auto &e : fs::directory_iterator(conf))
+        if (e.path().filename().string().rfind("favorites.json.all-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(loadFavorites(aside[0].string()), all);
+    EXPECT_EQ(loadFavorites(path).size(), kFavoritesCap - 1); // face-1 unpinned
 }
