@@ -15,6 +15,9 @@ enum class ErrorKind {
     unusableSocketDir, // the instance socket's private directory is not the user's own
     foreignListener,   // the instance socket is served by another user
     alreadyRunning,    // listen found an instance that answered
+    pasteDeclined,     // the user declined the desktop's request to send keys
+    pasteNoRoute,      // the session offers no way to send the paste key
+    pasteToolMissing,  // the way it offers needs a program that is not installed
 };
 
 class Error {

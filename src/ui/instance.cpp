@@ -4,6 +4,7 @@
 #include "base/runtime_dir.h"
 #include "base/spawn.h"
 #include "base/text.h"
+#include "ui/activation.h"
 #include "ui/log.h"
 
 #include <algorithm>
@@ -301,6 +302,9 @@ Result<Listener> listen() {
 
 int commandCode(std::string_view line) {
     std::string_view word = trimSpace(line);
+    // "show" and "toggle" may carry the asking client's activation token after a blank.
+    if (const size_t blank = word.find(' '); blank != std::string_view::npos && !tokenOfLine(word).empty())
+        word = word.substr(0, blank);
     if (word == "show") return zv_command_show;
     if (word == "toggle") return zv_command_toggle;
     if (word == "quit") return zv_command_quit;
@@ -417,6 +421,7 @@ class Server {
         if (c.done) {
             const int code = commandCode(c.line);
             c.fd.reset();
+            if (code != zv_command_none) keepActivationToken(tokenOfLine(c.line));
             if (code != zv_command_none) post_(code);
             return;
         }
@@ -436,6 +441,7 @@ class Server {
         auto it = clients_.find(fd);
         if (it == clients_.end()) return;
         const int code = commandCode(it->second.line);
+        if (code != zv_command_none) keepActivationToken(tokenOfLine(it->second.line));
         clients_.erase(it); // closing the descriptor also leaves the epoll set
         if (code != zv_command_none) post_(code);
     }
@@ -487,7 +493,8 @@ std::optional<Error> StartedInstance::ended() const {
 }
 
 Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
-    Error first = sendCmd("toggle");
+    const std::string word = wordWithToken("toggle", ownActivationToken());
+    Error first = sendCmd(word);
     if (!first) return {};
     // A new instance could not bind there either: say why now rather than after the wait.
     if (first.is(ErrorKind::unusableSocketDir)) return first;
@@ -496,7 +503,7 @@ Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
     const auto deadline = Clock::now() + kStartWait;
     Error last;
     while (Clock::now() < deadline) {
-        last = sendCmd("toggle");
+        last = sendCmd(word);
         if (!last) return {};
         // An instance that fails at start (no display, say) would otherwise keep the caller
         // waiting out the whole time-out and then blame the socket.

@@ -154,6 +154,12 @@ class ToolDir {
         display_{"DISPLAY", std::getenv("DISPLAY")};
 };
 
+// A pick's paste on a compositor that offers a virtual keyboard (the only case where wtype
+// may be run), with the X11 target as given.
+std::string pasteFor(const char *x11Target) {
+    return paste(PasteRequest{x11Target, false, true});
+}
+
 class FakeTools : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(tools_.ok()); }
@@ -180,7 +186,7 @@ TEST_F(FakeTools, PasteRunsTheChosenToolQuietly) {
         ::setenv("WAYLAND_DISPLAY", c.wayland, 1);
         ::setenv("DISPLAY", c.display, 1);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(paste(""), "");
+        EXPECT_EQ(pasteFor(""), "");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(logText(), c.want) << c.wayland << " / " << c.display;
     }
@@ -190,8 +196,8 @@ TEST_F(FakeTools, TheTargetSeenOnX11ChoosesTheChord) {
     tool("xdotool", 0);
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("DISPLAY", ":0", 1);
-    EXPECT_EQ(paste("st-256color st-256color"), "");
-    EXPECT_EQ(paste("gedit Gedit"), "");
+    EXPECT_EQ(pasteFor("st-256color st-256color"), "");
+    EXPECT_EQ(pasteFor("gedit Gedit"), "");
     EXPECT_EQ(logText(), "xdotool key --clearmodifiers ctrl+shift+v\nxdotool key --clearmodifiers ctrl+v\n");
 }
 
@@ -199,8 +205,8 @@ TEST_F(FakeTools, FailingToolIsReportedWithItsStatus) {
     tool("xdotool", 3);
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("DISPLAY", ":0", 1);
-    EXPECT_EQ(paste(""), "could not paste: xdotool: exit status 3. The face is on the clipboard: paste it "
-                         "yourself, or turn off paste after pick in Settings.");
+    EXPECT_EQ(pasteFor(""), "could not paste: xdotool: exit status 3. The face is on the clipboard: paste it "
+                            "yourself, or turn off paste after pick in Settings.");
 }
 
 TEST_F(FakeTools, ACompositorWithoutAVirtualKeyboardIsNamed) {
@@ -211,10 +217,27 @@ TEST_F(FakeTools, ACompositorWithoutAVirtualKeyboardIsNamed) {
     ::chmod(p.c_str(), 0755);
     ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
     ::unsetenv("DISPLAY");
-    EXPECT_EQ(paste(""),
-              "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on "
-              "Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste "
-              "after pick in Settings.");
+    EXPECT_EQ(pasteFor(""),
+              "could not paste: this desktop offers wtype no virtual keyboard. The face is on the "
+              "clipboard: paste it yourself, or turn off paste after pick in Settings.");
+}
+
+// GNOME and KDE on Wayland offer no virtual keyboard: neither tool may run there (xdotool would
+// "succeed" against Xwayland while nothing lands), and without a session bus to reach a portal
+// the footer says what to install.
+TEST_F(FakeTools, WithoutAVirtualKeyboardNoToolRuns) {
+    tool("wtype", 0);
+    tool("xdotool", 0);
+    EnvGuard bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zv-no-bus");
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
+    ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
+    ::setenv("DISPLAY", ":0", 1);
+    EXPECT_EQ(
+        paste(PasteRequest{"", false, false}),
+        "could not paste: this desktop offers no way to send the paste key; install xdg-desktop-portal "
+        "and xdg-desktop-portal-kde. The face is on the clipboard: paste it yourself, or turn off paste "
+        "after pick in Settings.");
+    EXPECT_EQ(logText(), "");
 }
 
 TEST(RunQuiet, ReportsWhatStopsTheCommand) {
@@ -258,7 +281,7 @@ TEST_F(Picking, PickBeyondTheShownTilesDoesNothing) {
     // thread would log a wtype call 250 ms later.
     for (int index : {7, 8, -1, 1000})
         goPick(index);
-    paste(""); // the same wait and tool, run here: proves the stand-in is reachable
+    pasteFor(""); // the same wait and tool, run here: proves the stand-in is reachable
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(tools.logText(), "wtype -M ctrl -k v -m ctrl -p VoidSymbol\n");
     EXPECT_EQ(zv_tile_count(), 7);

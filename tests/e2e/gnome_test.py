@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""GNOME without a screen: the real picker under headless mutter, typed into through mutter's
+remote-desktop interface. mutter offers no layer-shell, so the panel is an ordinary window:
+it must come up focused, centred on the monitor (not in the corner under the top bar), without
+a layer-shell warning in the log; typing searches, Enter picks, Escape and a second toggle hide.
+Paste goes through the RemoteDesktop portal, whose dialog the user may decline: then the face
+stays on the clipboard and the footer (and the log) says how to paste by hand."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from desktops import XK_Escape, XK_Return, Mutter, MutterKeys, elapsed_ms, report  # noqa: E402
+
+XK_space, XK_Tab = 0x20, 0xff09
+from common import holds_for  # noqa: E402
+from wayland_session import (CATALOGUE, Client, Picker, Session, bad_lines, clipboard,  # noqa: E402
+                             program_path, require_tools, wait_for)
+
+LAYER_WARNING = "does not support the Layer Shell protocol"
+CONSENT = "To paste for you, the picker asks the desktop once"
+DECLINED = ("paste declined: the face is on the clipboard; paste it with Ctrl+V (Ctrl+Shift+V in a terminal), "
+            "or turn off paste after pick in Settings.")
+
+
+class Gnome(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        require_tools("mutter", "wl-paste", "dbus-daemon")
+        cls.session = s = Session("gnome")
+        try:
+            cls.mutter = Mutter(s)
+            cls.client_run = s.mkdir("clients-run")
+            cls.env = cls.mutter.client_env(cls.client_run)
+            cls.keys = MutterKeys(cls.mutter.bus)
+        except BaseException:
+            s.dump()
+            s.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.stop_all()
+        bad = [line for p in cls.session.pickers for line in bad_lines(p.output())]
+        cls.session.close()
+        if bad:
+            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
+
+    def run(self, result=None):
+        before = len(result.failures) + len(result.errors) if result is not None else 0
+        out = super().run(result)
+        if result is not None and len(result.failures) + len(result.errors) > before:
+            self.session.dump()
+        return out
+
+    def picker(self, name, paste):
+        env = {"WAYLAND_DISPLAY": self.mutter.socket, "DBUS_SESSION_BUS_ADDRESS": self.mutter.bus,
+               "XDG_CURRENT_DESKTOP": "GNOME"}
+        return Picker(self.session, program_path(), env, settings={"paste_after_pick": paste}, name=name).start()
+
+    def target(self, title):
+        client = Client(self.session, "gtk3-entry", title, self.env)
+        client.wait_event(lambda e: e["event"] == "ready", 10, title + " focused")
+        return client
+
+    def toggle_to_focus(self, picker, target):
+        """Toggles the panel open; the milliseconds until the target lost the keyboard to it."""
+        target.drain()
+        start = time.monotonic()
+        picker.toggle()
+        target.wait_event(lambda e: e["event"] == "blur", 10, "the panel to take the keyboard")
+        return elapsed_ms(start)
+
+    def wait_dialog(self, target):
+        """Until the portal's dialog has taken the keyboard from the target, which had it back
+        once the panel hid."""
+        target.wait_event(lambda e: e["event"] == "focus", 10, "the keyboard back in the target")
+        target.wait_event(lambda e: e["event"] == "blur", 20, "the portal's dialog to take the keyboard")
+        time.sleep(0.5)  # its widgets take their focus after the window does
+
+    def test_panel_focused_centred_and_picks(self):
+        picker = self.picker("plain", paste=False)
+        target = self.target("gnome-target")
+        report("GNOME toggle to focused panel", self.toggle_to_focus(picker, target))
+        self.keys.type("zyxwhug")
+        self.keys.keysym(XK_Return)
+        wait_for(lambda: clipboard(self.session, self.env) == CATALOGUE[2]["t"], 10, "the typed query's face picked")
+        target.wait_event(lambda e: e["event"] == "focus", 10, "the keyboard back in the target")
+        self.assertNotIn(LAYER_WARNING, picker.output())
+
+        # Escape hides; a second toggle hides too.
+        self.toggle_to_focus(picker, target)
+        self.keys.keysym(XK_Escape)
+        target.wait_event(lambda e: e["event"] == "focus", 10, "Escape to give the keyboard back")
+        self.toggle_to_focus(picker, target)
+        target.drain()
+        picker.toggle()
+        target.wait_event(lambda e: e["event"] == "focus", 10, "a second toggle to give the keyboard back")
+
+    def test_panel_is_centred(self):
+        picker = self.picker("centred", paste=False)
+        target = self.target("gnome-centre-target")
+        self.toggle_to_focus(picker, target)
+        # Centred on the 1280x800 monitor, the 1100x700 panel spans (90, 50) to (1190, 750); in
+        # the corner under GNOME's top bar it would span (0, 32) to (1100, 732). A click at the
+        # right end of the centred panel's search field, and one in its bottom-left margin, both
+        # outside the corner's panel, land on the panel: the target never gets the keyboard back
+        # (a click beside the panel would give it back, and the panel would hide).
+        for x, y in ((1150, 108), (100, 742)):
+            target.drain()
+            self.keys.pointer_to(x, y, self.mutter.width, self.mutter.height)
+            self.keys.click()
+            self.assertTrue(holds_for(lambda: not any(e["event"] == "focus" for e in target.drain()), 0.7),
+                            "the click at %d,%d was beside the panel" % (x, y))
+        self.keys.type("zyxwflip")
+        self.keys.keysym(XK_Return)
+        wait_for(lambda: clipboard(self.session, self.env) == CATALOGUE[1]["t"], 10, "the face picked")
+
+    def test_declined_consent_keeps_the_face_and_says_so(self):
+        picker = self.picker("decline", paste=True)
+        target = self.target("gnome-decline-target")
+        self.toggle_to_focus(picker, target)
+        self.keys.type("zyxwflip")
+        self.keys.keysym(XK_Return)
+        # The footer says what the dialog is for before the desktop asks.
+        wait_for(lambda: CONSENT in picker.output(), 20, "the consent notice")
+        self.wait_dialog(target)
+        self.keys.keysym(XK_Escape)
+        wait_for(lambda: DECLINED in picker.output(), 20, "the declined notice")
+        self.assertEqual(clipboard(self.session, self.env), CATALOGUE[1]["t"])
+        self.assertFalse(any(e["event"] == "text" for e in target.drain()), "something was pasted after a refusal")
+        # Asked at most once: the next pick copies without a dialog and without a new notice.
+        self.toggle_to_focus(picker, target)
+        self.keys.type("zyxwhug")
+        self.keys.keysym(XK_Return)
+        wait_for(lambda: clipboard(self.session, self.env) == CATALOGUE[2]["t"], 10, "the second face copied")
+        time.sleep(1.0)
+        self.assertEqual(picker.output().count(CONSENT), 1)
+        self.assertEqual(picker.output().count(DECLINED), 1)
+
+    def test_allowed_once_then_pastes_without_asking(self):
+        picker = self.picker("allow", paste=True)
+        target = self.target("gnome-allow-target")
+        self.toggle_to_focus(picker, target)
+        self.keys.type("zyxwflip")
+        self.keys.keysym(XK_Return)
+        wait_for(lambda: CONSENT in picker.output(), 20, "the consent notice")
+        self.wait_dialog(target)
+        # The dialog of xdg-desktop-portal-gnome 43: the switch that allows remote interaction
+        # has the focus; three tabs on, the Share button.
+        self.keys.keysym(XK_space)
+        for _ in range(3):
+            self.keys.keysym(XK_Tab)
+        self.keys.keysym(XK_space)
+        face = CATALOGUE[1]["t"]
+        target.wait_event(lambda e: e["event"] == "text" and e["text"] == face, 20, "the face pasted")
+        # The session is kept: the next pick pastes with no dialog.
+        self.toggle_to_focus(picker, target)
+        self.keys.type("zyxwhug")
+        self.keys.keysym(XK_Return)
+        start = time.monotonic()
+        target.wait_event(lambda e: e["event"] == "text" and e["text"].endswith(CATALOGUE[2]["t"]), 20,
+                          "the second face pasted")
+        report("GNOME pick to pasted text (session kept)", elapsed_ms(start))
+        self.assertEqual(picker.output().count(CONSENT), 1)
+        self.assertNotIn("could not paste", picker.output())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""KDE Plasma without a screen: the real picker under headless kwin_wayland, typed into through
+KWin's fake-input protocol. KWin 5.27 speaks layer-shell version 3, which has no on-demand
+keyboard: the overlay must take the keyboard exclusively while shown (typed keys reach the
+search field, not the window beneath) and give it back when hidden (Escape, a pick, a second
+toggle). Paste goes through the RemoteDesktop portal (xdg-desktop-portal-kde), which starts a
+keyboard-only session without a dialog: Ctrl+V lands in a GTK 3 entry."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from desktops import KEY_ENTER, KEY_ESC, Kwin, KwinKeys, elapsed_ms, kwin_keys_tool, report  # noqa: E402
+from wayland_session import (CATALOGUE, Client, Picker, Session, bad_lines, clipboard,  # noqa: E402
+                             program_path, require_tools, wait_for)
+
+NO_ON_DEMAND = "does not support on-demand keyboard interactivity"
+
+
+class Kde(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        require_tools("kwin_wayland", "wl-paste", "dbus-daemon")
+        cls.session = s = Session("kde")
+        try:
+            cls.kwin = Kwin(s)
+            cls.client_run = s.mkdir("clients-run")
+            cls.env = cls.kwin.client_env(cls.client_run)
+            cls.keys = KwinKeys(s, kwin_keys_tool(), cls.env)
+        except BaseException:
+            s.dump()
+            s.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.stop_all()
+        bad = [line for p in cls.session.pickers for line in bad_lines(p.output())]
+        cls.session.close()
+        if bad:
+            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
+
+    def run(self, result=None):
+        before = len(result.failures) + len(result.errors) if result is not None else 0
+        out = super().run(result)
+        if result is not None and len(result.failures) + len(result.errors) > before:
+            self.session.dump()
+        return out
+
+    def picker(self, name, paste):
+        env = {"WAYLAND_DISPLAY": self.kwin.socket, "DBUS_SESSION_BUS_ADDRESS": self.kwin.bus,
+               "XDG_CURRENT_DESKTOP": "KDE"}
+        return Picker(self.session, program_path(), env, settings={"paste_after_pick": paste}, name=name).start()
+
+    def target(self, title):
+        client = Client(self.session, "gtk3-entry", title, self.env)
+        client.wait_event(lambda e: e["event"] == "ready", 10, title + " focused")
+        return client
+
+    def toggle_to_focus(self, picker, target):
+        target.drain()
+        start = time.monotonic()
+        picker.toggle()
+        target.wait_event(lambda e: e["event"] == "blur", 10, "the overlay to take the keyboard")
+        return elapsed_ms(start)
+
+    def test_overlay_takes_and_gives_back_the_keyboard(self):
+        picker = self.picker("focus", paste=False)
+        target = self.target("kde-target")
+        report("KDE toggle to focused overlay", self.toggle_to_focus(picker, target))
+        self.keys.type("zyxwhug")
+        self.keys.key(KEY_ENTER)
+        wait_for(lambda: clipboard(self.session, self.env) == CATALOGUE[2]["t"], 10, "the typed query's face picked")
+        target.wait_event(lambda e: e["event"] == "focus", 10, "the keyboard back in the target")
+        # Nothing typed for the panel reached the window beneath.
+        self.assertFalse([e for e in target.drain() if e["event"] == "text"])
+
+        self.toggle_to_focus(picker, target)
+        self.keys.key(KEY_ESC)
+        target.wait_event(lambda e: e["event"] == "focus", 10, "Escape to give the keyboard back")
+        self.toggle_to_focus(picker, target)
+        picker.toggle()
+        target.wait_event(lambda e: e["event"] == "focus", 10, "a second toggle to give the keyboard back")
+        self.assertNotIn(NO_ON_DEMAND, picker.output())
+
+    def test_paste_through_the_portal(self):
+        if not os.path.exists("/usr/share/dbus-1/services/org.freedesktop.impl.portal.desktop.kde.service"):
+            self.skipTest("xdg-desktop-portal-kde is not installed")
+        picker = self.picker("paste", paste=True)
+        target = self.target("kde-paste-target")
+        self.toggle_to_focus(picker, target)
+        self.keys.type("zyxwflip")
+        self.keys.key(KEY_ENTER)
+        start = time.monotonic()
+        face = CATALOGUE[1]["t"]
+        target.wait_event(lambda e: e["event"] == "text" and e["text"] == face, 20, "the face pasted")
+        report("KDE pick to pasted text (first, with the portal's session start)", elapsed_ms(start))
+        self.toggle_to_focus(picker, target)
+        self.keys.type("zyxwhug")
+        self.keys.key(KEY_ENTER)
+        start = time.monotonic()
+        target.wait_event(lambda e: e["event"] == "text" and e["text"].endswith(CATALOGUE[2]["t"]), 20,
+                          "the second face pasted")
+        report("KDE pick to pasted text (session kept)", elapsed_ms(start))
+        self.assertNotIn("could not paste", picker.output())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
