@@ -18,6 +18,7 @@ constexpr const char *kPath = "/org/freedesktop/portal/desktop";
 constexpr const char *kIface = "org.freedesktop.portal.RemoteDesktop";
 constexpr guint32 kKeyboard = 1;
 constexpr uint32_t kWakeKey = 0xffe2; // Shift_R
+constexpr gulong kAfterDialog = 250 * 1000; // µs, the pause that follows the panel's hiding too
 constexpr guint32 kPersistUntilRevoked = 2;
 constexpr gint64 kAnswerWait = 5 * G_TIME_SPAN_SECOND;
 // The user reads the dialog; a minute is long enough to decide and short enough for the
@@ -216,6 +217,9 @@ Error portalSendChord(PasteKey key, const std::string &stateDir, const std::func
             session.handle = started.value;
         // A new virtual keyboard's first key can be lost (seen with mutter): a lone Shift first.
         keys.insert(keys.begin(), {{kWakeKey, true}, {kWakeKey, false}});
+        // The desktop's dialog, if it asked, has just closed: the keyboard goes back to the
+        // window the paste is meant for in its own time, as after the panel hides.
+        if (!err) g_usleep(kAfterDialog);
     }
     for (auto [keysym, down] : keys) {
         if (err) break;

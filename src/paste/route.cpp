@@ -42,7 +42,7 @@ Result<PasteRoute> choosePasteRoute(const SessionOffers &o) {
         if (o.xdotool) return {PasteRoute::x11Tool, {}};
         return fail(Error("xdotool", ErrorKind::pasteToolMissing));
     }
-    return fail(Error("no display", ErrorKind::pasteNoRoute));
+    return {PasteRoute::none, {}}; // no display at all: nothing to paste into, nothing to tell
 }
 
 std::string pasteAdvice(const Error &err, const std::string &desktop) {

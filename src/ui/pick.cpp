@@ -82,6 +82,10 @@ std::vector<std::string> xdotoolPasteArgs(PasteKey key) {
 }
 
 PasteKey pasteKey(const PasteEnv &env) {
+    // A window the desktop does not name (GNOME and KDE on Wayland) may be a terminal or not:
+    // Shift+Insert pastes in both, the clipboard in toolkits' fields and the primary selection
+    // in terminals, once both hold the face.
+    if (env.target.empty()) return env.primaryHoldsFace ? PasteKey::shiftInsert : PasteKey::ctrlV;
     const PasteKey key = pasteKeyFor(env.target);
     // Shift+Insert pastes the primary selection: without the face there it would paste
     // whatever was selected last.
@@ -266,8 +270,9 @@ void goPick(int index) {
     if (!ctl.settings.PasteAfterPick) return;
     PasteRequest req;
     req.x11Target = zv_target_class();
-    // xterm pastes only the primary selection from the keyboard: it gets the face there too.
-    req.primaryHoldsFace = pasteKeyFor(req.x11Target) == PasteKey::shiftInsert;
+    // xterm pastes only the primary selection from the keyboard, and so do terminals given
+    // Shift+Insert where the focused window is unknown: the face goes there too.
+    req.primaryHoldsFace = req.x11Target.empty() || pasteKeyFor(req.x11Target) == PasteKey::shiftInsert;
     if (req.primaryHoldsFace) zv_copy_primary(face.c_str());
     req.virtualKeyboard = zv_wayland_offers("zwp_virtual_keyboard_manager_v1") != 0;
     try {

@@ -11,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from desktops import XK_Escape, XK_Return, Mutter, MutterKeys, elapsed_ms, report  # noqa: E402
+from desktops import XK_Escape, XK_Return, Mutter, MutterKeys, Terminal, elapsed_ms, report  # noqa: E402
 
 XK_space, XK_Tab = 0x20, 0xff09
 from common import holds_for  # noqa: E402
@@ -163,6 +163,17 @@ class Gnome(unittest.TestCase):
         target.wait_event(lambda e: e["event"] == "text" and e["text"].endswith(CATALOGUE[2]["t"]), 20,
                           "the second face pasted")
         report("GNOME pick to pasted text (session kept)", elapsed_ms(start))
+
+        # A terminal, which GNOME does not name to the picker: the chord must paste there too
+        # (Ctrl+V would reach its program as the byte 0x16).
+        term = Terminal(self.session, self.env, "gnome-term")
+        picker.toggle()
+        term.wait_blur()
+        self.keys.type("zyxwflip")
+        self.keys.keysym(XK_Return)
+        start = time.monotonic()
+        wait_for(lambda: term.received() == face.encode().hex(), 10, "the face's bytes in the terminal")
+        report("GNOME pick to pasted text in a terminal", elapsed_ms(start))
         self.assertEqual(picker.output().count(CONSENT), 1)
         self.assertNotIn("could not paste", picker.output())
 

@@ -4,7 +4,9 @@ KWin's fake-input protocol. KWin 5.27 speaks layer-shell version 3, which has no
 keyboard: the overlay must take the keyboard exclusively while shown (typed keys reach the
 search field, not the window beneath) and give it back when hidden (Escape, a pick, a second
 toggle). Paste goes through the RemoteDesktop portal (xdg-desktop-portal-kde), which starts a
-keyboard-only session without a dialog: Ctrl+V lands in a GTK 3 entry."""
+keyboard-only session without a dialog: the paste lands in a GTK 3 entry. (No terminal here:
+foot never starts its program under headless kwin_wayland 5.27; the terminal case runs under
+mutter.)"""
 import os
 import sys
 import time

@@ -73,7 +73,7 @@ TEST(PasteRoute, ChosenFromWhatTheSessionOffers) {
         {"WXKx", "missing"},     // sway without wtype: it is what to install
         {"WXwxPMD", "declined"}, // declined once: asked no more, mutter not tried behind the user's back
         {"WKwD", "wtype"},       // a virtual keyboard needs no consent
-        {"Xx", "x11"},           {"Xw", "missing"}, {"", "no route"},
+        {"Xx", "x11"},           {"Xw", "missing"}, {"", "none"},
     };
     for (const Case &c : cases)
         EXPECT_STREQ(name(choosePasteRoute(offers(c.offers))), c.want) << c.offers;

@@ -94,7 +94,11 @@ TEST(ActivationToken, TravelsFromToggleToTheInstance) {
         }));
     }
     waitSeen(1);
-    sendRaw((tmp.fsPath() / "zelvorn-picker.sock").string(), "toggle\n");
+    // An older client: the bare word, written by hand.
+    const int fd = connectRaw((tmp.fsPath() / "zelvorn-picker.sock").string());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::send(fd, "toggle\n", 7, MSG_NOSIGNAL), 7);
+    ::close(fd);
     std::vector<std::pair<int, std::string>> got = waitSeen(2);
     l.value.close();
     server.join();

@@ -170,3 +170,35 @@ def elapsed_ms(start):
 
 def report(what, ms):
     log("MEASURED %s: %.0f ms" % (what, ms))
+
+
+FOCUS_IN, FOCUS_OUT = "1b5b49", "1b5b4f"  # ESC [ I and ESC [ O, as the terminal reports focus
+
+
+class Terminal:
+    """foot as a paste target: its program records every byte it reads (wayland_client.py's
+    tty mode), and the terminal reports its focus changes in the same stream (DECSET 1004), so
+    a test can wait until another window has taken the keyboard."""
+
+    def __init__(self, session, env, title):
+        from wayland_session import CLIENT, PYTHON, read_words
+        self.read_words = read_words
+        self.record = session.path(title + ".bytes")
+        script = "printf '\\033[?1004h'; exec %s %s tty %s" % (PYTHON, CLIENT, self.record)
+        self.proc = session.spawn(title, ["foot", "--title=" + title, "sh", "-c", script], env, limit=300)
+        wait_for(lambda: "ready" in read_words(self.record), 15, "the terminal's program", interval=0.1)
+        wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the terminal focused")
+
+    def stream(self):
+        words = self.read_words(self.record)
+        return "".join(words[1:]) if words else ""
+
+    def received(self):
+        """What the program read, without the focus reports."""
+        return self.stream().replace(FOCUS_IN, "").replace(FOCUS_OUT, "")
+
+    def wait_blur(self):
+        wait_for(lambda: self.stream().endswith(FOCUS_OUT), 10, "another window to take the keyboard")
+
+    def wait_focus(self):
+        wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the keyboard back in the terminal")
