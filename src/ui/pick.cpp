@@ -262,12 +262,11 @@ void pasteSwitchedOff() {
     lastFailure.clear();
 }
 
-void goPick(int index) {
-    if (index < 0 || index >= ctl.shown) return;
-    const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
-    zv_copy(face.c_str());
-    zv_hide();
-    if (!ctl.settings.PasteAfterPick) return;
+namespace {
+
+// What the paste thread needs to know, asked while the panel is still shown: under Wayland
+// only a focused window may set a selection, so the face goes to the primary selection now.
+PasteRequest pasteRequest(const std::string &face) {
     PasteRequest req;
     req.x11Target = zv_target_class();
     // xterm pastes only the primary selection from the keyboard, and so do terminals given
@@ -275,6 +274,20 @@ void goPick(int index) {
     req.primaryHoldsFace = req.x11Target.empty() || pasteKeyFor(req.x11Target) == PasteKey::shiftInsert;
     if (req.primaryHoldsFace) zv_copy_primary(face.c_str());
     req.virtualKeyboard = zv_wayland_offers("zwp_virtual_keyboard_manager_v1") != 0;
+    return req;
+}
+
+} // namespace
+
+void goPick(int index) {
+    if (index < 0 || index >= ctl.shown) return;
+    const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
+    zv_copy(face.c_str());
+    const bool pasting = ctl.settings.PasteAfterPick;
+    PasteRequest req;
+    if (pasting) req = pasteRequest(face);
+    zv_hide();
+    if (!pasting) return;
     try {
         std::thread([req] {
             // runs on a paste thread; the outcome goes back to the main loop

@@ -77,7 +77,7 @@ class Gnome(unittest.TestCase):
         once the panel hid."""
         target.wait_event(lambda e: e["event"] == "focus", 10, "the keyboard back in the target")
         target.wait_event(lambda e: e["event"] == "blur", 20, "the portal's dialog to take the keyboard")
-        time.sleep(0.5)  # its widgets take their focus after the window does
+        time.sleep(1.5)  # its widgets take their focus after the window does
 
     def test_panel_focused_centred_and_picks(self):
         picker = self.picker("plain", paste=False)
@@ -149,10 +149,9 @@ class Gnome(unittest.TestCase):
         self.wait_dialog(target)
         # The dialog of xdg-desktop-portal-gnome 43: the switch that allows remote interaction
         # has the focus; three tabs on, the Share button.
-        self.keys.keysym(XK_space)
-        for _ in range(3):
-            self.keys.keysym(XK_Tab)
-        self.keys.keysym(XK_space)
+        for key in (XK_space, XK_Tab, XK_Tab, XK_Tab, XK_space):
+            self.keys.keysym(key)
+            time.sleep(0.3)  # GTK moves its focus between frames
         face = CATALOGUE[1]["t"]
         target.wait_event(lambda e: e["event"] == "text" and e["text"] == face, 20, "the face pasted")
         # The session is kept: the next pick pastes with no dialog.
@@ -173,6 +172,9 @@ class Gnome(unittest.TestCase):
         self.keys.keysym(XK_Return)
         start = time.monotonic()
         wait_for(lambda: term.received() == face.encode().hex(), 10, "the face's bytes in the terminal")
+        # Shift+Insert pastes the primary selection in a terminal: the pick put the face there.
+        rc, primary, _ = self.session.run(["wl-paste", "--primary", "--no-newline"], self.env, limit=5)
+        self.assertEqual(primary, face)
         report("GNOME pick to pasted text in a terminal", elapsed_ms(start))
         self.assertEqual(picker.output().count(CONSENT), 1)
         self.assertNotIn("could not paste", picker.output())

@@ -88,12 +88,16 @@ TEST(PasteCommand, XtermGetsShiftInsertOnlyWithTheFaceInThePrimarySelection) {
         bool wayland, primary;
         const std::vector<std::string> &want;
     } cases[] = {
-        {"xterm XTerm", false, true, xdoInsert}, {"uxterm UXTerm", false, true, xdoInsert},
-        {"XTerm", true, true, wtypeInsert},      {"xterm XTerm", false, false, xdo},
-        {"XTerm", true, false, wtype},           {"gedit Gedit", false, true, xdo},
+        {"xterm XTerm", false, true, xdoInsert},
+        {"uxterm UXTerm", false, true, xdoInsert},
+        {"XTerm", true, true, wtypeInsert},
+        {"xterm XTerm", false, false, xdo},
+        {"XTerm", true, false, wtype},
+        {"gedit Gedit", false, true, xdo},
         // A window nobody named may be a terminal: Shift+Insert pastes in both kinds, provided
         // the primary selection holds the face as well.
-        {"", true, true, wtypeInsert},           {"", false, true, xdoInsert},
+        {"", true, true, wtypeInsert},
+        {"", false, true, xdoInsert},
         {"", true, false, wtype},
     };
     for (const Case &c : cases) {
