@@ -14,7 +14,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 from desktops import XK_Escape, XK_Return, Mutter, MutterKeys, Terminal, elapsed_ms, report  # noqa: E402
 
 XK_space, XK_Tab = 0x20, 0xff09
-from common import holds_for  # noqa: E402
 from wayland_session import (CATALOGUE, Client, Picker, Session, bad_lines, clipboard,  # noqa: E402
                              program_path, require_tools, wait_for)
 
@@ -99,23 +98,20 @@ class Gnome(unittest.TestCase):
         target.wait_event(lambda e: e["event"] == "focus", 10, "a second toggle to give the keyboard back")
 
     def test_panel_is_centred(self):
+        # Alone on the screen, where mutter puts an ordinary window in the top-left corner of the
+        # work area (0,32 under GNOME's top bar). The grid's three tiles (153x107 pixels each)
+        # would span x 12..471, y 112..219 there; centred on the 1280x800 monitor the 1100x700
+        # panel spans (90, 50) to (1190, 750) and its tiles x 102..561, y 162..269: a click at
+        # (520, 240) picks the third face only when the panel is centred.
         picker = self.picker("centred", paste=False)
-        target = self.target("gnome-centre-target")
-        self.toggle_to_focus(picker, target)
-        # Centred on the 1280x800 monitor, the 1100x700 panel spans (90, 50) to (1190, 750); in
-        # the corner under GNOME's top bar it would span (0, 32) to (1100, 732). A click at the
-        # right end of the centred panel's search field, and one in its bottom-left margin, both
-        # outside the corner's panel, land on the panel: the target never gets the keyboard back
-        # (a click beside the panel would give it back, and the panel would hide).
-        for x, y in ((1150, 108), (100, 742)):
-            target.drain()
-            self.keys.pointer_to(x, y, self.mutter.width, self.mutter.height)
+        picker.toggle()
+        faces = [c["t"] for c in CATALOGUE]
+
+        def click_picks():
+            self.keys.pointer_to(520, 240, self.mutter.width, self.mutter.height)
             self.keys.click()
-            self.assertTrue(holds_for(lambda: not any(e["event"] == "focus" for e in target.drain()), 0.7),
-                            "the click at %d,%d was beside the panel" % (x, y))
-        self.keys.type("zyxwflip")
-        self.keys.keysym(XK_Return)
-        wait_for(lambda: clipboard(self.session, self.env) == CATALOGUE[1]["t"], 10, "the face picked")
+            return clipboard(self.session, self.env) in faces
+        wait_for(click_picks, 10, "a click on the centred panel's third tile to pick it", interval=0.3)
 
     def test_declined_consent_keeps_the_face_and_says_so(self):
         picker = self.picker("decline", paste=True)
