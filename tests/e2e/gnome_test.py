@@ -11,11 +11,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from desktops import XK_Escape, XK_Return, Mutter, MutterKeys, Terminal, elapsed_ms, report  # noqa: E402
+from desktops import (XK_Escape, XK_Return, DesktopCase, Mutter, MutterKeys, Terminal, elapsed_ms,  # noqa: E402
+                      report)
+from wayland_session import CATALOGUE, Client, clipboard, wait_for  # noqa: E402
 
 XK_space, XK_Tab = 0x20, 0xff09
-from wayland_session import (CATALOGUE, Client, Picker, Session, bad_lines, clipboard,  # noqa: E402
-                             program_path, require_tools, wait_for)
 
 LAYER_WARNING = "does not support the Layer Shell protocol"
 CONSENT = "To paste for you, the picker asks the desktop once"
@@ -23,53 +23,17 @@ DECLINED = ("paste declined: the face is on the clipboard; paste it with Ctrl+V 
             "or turn off paste after pick in Settings.")
 
 
-class Gnome(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        require_tools("mutter", "wl-paste", "dbus-daemon")
-        cls.session = s = Session("gnome")
-        try:
-            cls.mutter = Mutter(s)
-            cls.client_run = s.mkdir("clients-run")
-            cls.env = cls.mutter.client_env(cls.client_run)
-            cls.keys = MutterKeys(cls.mutter.bus)
-        except BaseException:
-            s.dump()
-            s.close()
-            raise
+class Gnome(DesktopCase):
+    tools = ("mutter",)
+    desktop_name = "GNOME"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.session.stop_all()
-        bad = [line for p in cls.session.pickers for line in bad_lines(p.output())]
-        cls.session.close()
-        if bad:
-            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
+    def start_desktop(cls, session):
+        return Mutter(session)
 
-    def run(self, result=None):
-        before = len(result.failures) + len(result.errors) if result is not None else 0
-        out = super().run(result)
-        if result is not None and len(result.failures) + len(result.errors) > before:
-            self.session.dump()
-        return out
-
-    def picker(self, name, paste):
-        env = {"WAYLAND_DISPLAY": self.mutter.socket, "DBUS_SESSION_BUS_ADDRESS": self.mutter.bus,
-               "XDG_CURRENT_DESKTOP": "GNOME"}
-        return Picker(self.session, program_path(), env, settings={"paste_after_pick": paste}, name=name).start()
-
-    def target(self, title):
-        client = Client(self.session, "gtk3-entry", title, self.env)
-        client.wait_event(lambda e: e["event"] == "ready", 10, title + " focused")
-        return client
-
-    def toggle_to_focus(self, picker, target):
-        """Toggles the panel open; the milliseconds until the target lost the keyboard to it."""
-        target.drain()
-        start = time.monotonic()
-        picker.toggle()
-        target.wait_event(lambda e: e["event"] == "blur", 10, "the panel to take the keyboard")
-        return elapsed_ms(start)
+    @classmethod
+    def make_keys(cls, session):
+        return MutterKeys(cls.desktop.bus)
 
     def wait_dialog(self, target):
         """Until the portal's dialog has taken the keyboard from the target, which had it back
@@ -108,7 +72,7 @@ class Gnome(unittest.TestCase):
         faces = [c["t"] for c in CATALOGUE]
 
         def click_picks():
-            self.keys.pointer_to(520, 240, self.mutter.width, self.mutter.height)
+            self.keys.pointer_to(520, 240, self.desktop.width, self.desktop.height)
             self.keys.click()
             return clipboard(self.session, self.env) in faces
         wait_for(click_picks, 10, "a click on the centred panel's third tile to pick it", interval=0.3)
@@ -158,6 +122,15 @@ class Gnome(unittest.TestCase):
         target.wait_event(lambda e: e["event"] == "text" and e["text"].endswith(CATALOGUE[2]["t"]), 20,
                           "the second face pasted")
         report("GNOME pick to pasted text (session kept)", elapsed_ms(start))
+
+        # A GTK 4 entry: Shift+Insert pastes the clipboard there too.
+        gtk4 = Client(self.session, "gtk4-entry", "gnome-gtk4-target", self.env)
+        gtk4.wait_event(lambda e: e["event"] == "ready", 10, "the GTK 4 target focused")
+        self.toggle_to_focus(picker, gtk4)
+        self.keys.type("zyxwhug")
+        self.keys.keysym(XK_Return)
+        gtk4.wait_event(lambda e: e["event"] == "text" and e["text"] == CATALOGUE[2]["t"], 20,
+                        "the face pasted into GTK 4")
 
         # A terminal, which GNOME does not name to the picker: the chord must paste there too
         # (Ctrl+V would reach its program as the byte 0x16).

@@ -13,59 +13,24 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from desktops import KEY_ENTER, KEY_ESC, Kwin, KwinKeys, elapsed_ms, kwin_keys_tool, report  # noqa: E402
-from wayland_session import (CATALOGUE, Client, Picker, Session, bad_lines, clipboard,  # noqa: E402
-                             program_path, require_tools, wait_for)
+from desktops import (KEY_ENTER, KEY_ESC, DesktopCase, Kwin, KwinKeys, elapsed_ms, kwin_keys_tool,  # noqa: E402
+                      report)
+from wayland_session import CATALOGUE, clipboard, wait_for  # noqa: E402
 
 NO_ON_DEMAND = "does not support on-demand keyboard interactivity"
 
 
-class Kde(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        require_tools("kwin_wayland", "wl-paste", "dbus-daemon")
-        cls.session = s = Session("kde")
-        try:
-            cls.kwin = Kwin(s)
-            cls.client_run = s.mkdir("clients-run")
-            cls.env = cls.kwin.client_env(cls.client_run)
-            cls.keys = KwinKeys(s, kwin_keys_tool(), cls.env)
-        except BaseException:
-            s.dump()
-            s.close()
-            raise
+class Kde(DesktopCase):
+    tools = ("kwin_wayland",)
+    desktop_name = "KDE"
 
     @classmethod
-    def tearDownClass(cls):
-        cls.session.stop_all()
-        bad = [line for p in cls.session.pickers for line in bad_lines(p.output())]
-        cls.session.close()
-        if bad:
-            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
+    def start_desktop(cls, session):
+        return Kwin(session)
 
-    def run(self, result=None):
-        before = len(result.failures) + len(result.errors) if result is not None else 0
-        out = super().run(result)
-        if result is not None and len(result.failures) + len(result.errors) > before:
-            self.session.dump()
-        return out
-
-    def picker(self, name, paste):
-        env = {"WAYLAND_DISPLAY": self.kwin.socket, "DBUS_SESSION_BUS_ADDRESS": self.kwin.bus,
-               "XDG_CURRENT_DESKTOP": "KDE"}
-        return Picker(self.session, program_path(), env, settings={"paste_after_pick": paste}, name=name).start()
-
-    def target(self, title):
-        client = Client(self.session, "gtk3-entry", title, self.env)
-        client.wait_event(lambda e: e["event"] == "ready", 10, title + " focused")
-        return client
-
-    def toggle_to_focus(self, picker, target):
-        target.drain()
-        start = time.monotonic()
-        picker.toggle()
-        target.wait_event(lambda e: e["event"] == "blur", 10, "the overlay to take the keyboard")
-        return elapsed_ms(start)
+    @classmethod
+    def make_keys(cls, session):
+        return KwinKeys(session, kwin_keys_tool(), cls.env)
 
     def test_overlay_takes_and_gives_back_the_keyboard(self):
         picker = self.picker("focus", paste=False)

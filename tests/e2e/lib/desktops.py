@@ -16,8 +16,10 @@ import os
 import shutil
 import subprocess
 import time
+import unittest
 
-from wayland_session import Failure, base_env, log, wait_for
+from wayland_session import (Client, Failure, Picker, Session, bad_lines, base_env, log, program_path,
+                             require_tools, wait_for)
 
 # Linux key codes (linux/input-event-codes.h) of what the tests type on KWin.
 _CODES = {c: n for c, n in zip("qwertyuiop", range(16, 26))}
@@ -202,3 +204,60 @@ class Terminal:
 
     def wait_focus(self):
         wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the keyboard back in the terminal")
+
+
+class DesktopCase(unittest.TestCase):
+    """Tests sharing one desktop for the class: `start_desktop(session)` returns the compositor
+    (Mutter or Kwin) and `make_keys(session)` the way to type into it; `desktop_name` is what
+    XDG_CURRENT_DESKTOP says. Logs are printed when a test fails, and no picker of the class
+    may have reported a fault."""
+
+    tools = ()
+    desktop_name = ""
+
+    @classmethod
+    def setUpClass(cls):
+        require_tools("wl-paste", "dbus-daemon", *cls.tools)
+        cls.session = s = Session(cls.__name__.lower())
+        try:
+            cls.desktop = cls.start_desktop(s)
+            cls.client_run = s.mkdir("clients-run")
+            cls.env = cls.desktop.client_env(cls.client_run)
+            cls.keys = cls.make_keys(s)
+        except BaseException:
+            s.dump()
+            s.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.stop_all()
+        bad = [line for p in cls.session.pickers for line in bad_lines(p.output())]
+        cls.session.close()
+        if bad:
+            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
+
+    def run(self, result=None):
+        before = len(result.failures) + len(result.errors) if result is not None else 0
+        out = super().run(result)
+        if result is not None and len(result.failures) + len(result.errors) > before:
+            self.session.dump()
+        return out
+
+    def picker(self, name, paste):
+        env = {"WAYLAND_DISPLAY": self.desktop.socket, "DBUS_SESSION_BUS_ADDRESS": self.desktop.bus,
+               "XDG_CURRENT_DESKTOP": self.desktop_name}
+        return Picker(self.session, program_path(), env, settings={"paste_after_pick": paste}, name=name).start()
+
+    def target(self, title):
+        client = Client(self.session, "gtk3-entry", title, self.env)
+        client.wait_event(lambda e: e["event"] == "ready", 10, title + " focused")
+        return client
+
+    def toggle_to_focus(self, picker, target):
+        """Toggles the panel open; the milliseconds until the target lost the keyboard to it."""
+        target.drain()
+        start = time.monotonic()
+        picker.toggle()
+        target.wait_event(lambda e: e["event"] == "blur", 10, "the panel to take the keyboard")
+        return elapsed_ms(start)

@@ -6,7 +6,7 @@ Each mode reports what it receives as one JSON object per line on standard outpu
 
   gtk3-entry / gtk4-entry  a window with one text entry: "ready" once it has keyboard
                            focus, "text" after every change, "key" for every key press;
-                           GTK 3 also "blur" and "focus" when it loses and regains it
+                           then "blur" and "focus" when it loses and regains it
   gtk3-clicks              a window that fills its tile: "click" with the position of every
                            button press that reaches it
   tty                      run inside a terminal: puts the terminal in raw mode and appends
@@ -92,6 +92,8 @@ def run_gtk4(title):
             announced.append(True)
             entry.grab_focus()
             emit(event="ready")
+        elif announced:
+            emit(event="focus" if w.is_active() else "blur")
     win.connect("notify::is-active", on_active)
     win.connect("close-request", lambda *_: loop.quit() or False)
     win.present()
