@@ -213,10 +213,13 @@ SessionOffers measureOffers(const PasteEnv &env, bool virtualKeyboard) {
 // runs on a paste thread
 std::string paste(const PasteRequest &req) {
     std::this_thread::sleep_for(kPasteDelay);
-    // Under sway the compositor says who has the focus, Wayland clients included; what the
+    // Under sway and Hyprland the compositor says who has the focus, Wayland clients included; what the
     // panel saw through Xwayland knows only X11 windows and may be stale.
     std::string target;
     if (!envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
+    if (target.empty() && !envText("HYPRLAND_INSTANCE_SIGNATURE").empty())
+        target = hyprlandFocusedApp(
+            hyprlandSocket(envText("XDG_RUNTIME_DIR"), envText("HYPRLAND_INSTANCE_SIGNATURE")));
     if (target.empty()) target = req.x11Target;
     PasteEnv env = currentPasteEnv(std::move(target));
     env.primaryHoldsFace = req.primaryHoldsFace;
