@@ -85,7 +85,8 @@ PasteKey pasteKey(const PasteEnv &env) {
     // A window the desktop does not name (GNOME and KDE on Wayland) may be a terminal or not:
     // Shift+Insert pastes in both, the clipboard in toolkits' fields and the primary selection
     // in terminals, once both hold the face.
-    if (env.target.empty()) return env.primaryHoldsFace ? PasteKey::shiftInsert : PasteKey::ctrlV;
+    if (env.target.empty() && !env.waylandDisplay.empty())
+        return env.primaryHoldsFace ? PasteKey::shiftInsert : PasteKey::ctrlV;
     const PasteKey key = pasteKeyFor(env.target);
     // Shift+Insert pastes the primary selection: without the face there it would paste
     // whatever was selected last.
@@ -267,14 +268,24 @@ void pasteSwitchedOff() {
 
 namespace {
 
+// Whether the Wayland compositor keeps a primary selection (zv_wayland_offers is 0 on X11).
+// Without the protocol (weston) GTK 3 would carry the primary selection on the clipboard's
+// device and take the clipboard back.
+bool waylandPrimaryOffered() {
+    return zv_wayland_offers("zwp_primary_selection_device_manager_v1") ||
+           zv_wayland_offers("gtk_primary_selection_device_manager");
+}
+
 // What the paste thread needs to know, asked while the panel is still shown: under Wayland
 // only a focused window may set a selection, so the face goes to the primary selection now.
 PasteRequest pasteRequest(const std::string &face) {
     PasteRequest req;
     req.x11Target = zv_target_class();
     // xterm pastes only the primary selection from the keyboard, and so do terminals given
-    // Shift+Insert where the focused window is unknown: the face goes there too.
-    req.primaryHoldsFace = req.x11Target.empty() || pasteKeyFor(req.x11Target) == PasteKey::shiftInsert;
+    // Shift+Insert where a Wayland desktop does not name the focused window: the face goes
+    // there too.
+    req.primaryHoldsFace = (req.x11Target.empty() && waylandPrimaryOffered()) ||
+                           pasteKeyFor(req.x11Target) == PasteKey::shiftInsert;
     if (req.primaryHoldsFace) zv_copy_primary(face.c_str());
     req.virtualKeyboard = zv_wayland_offers("zwp_virtual_keyboard_manager_v1") != 0;
     return req;

@@ -26,7 +26,7 @@ struct PasteEnv {
 std::vector<std::string> wtypePasteArgs(PasteKey key = PasteKey::ctrlV);
 std::vector<std::string> xdotoolPasteArgs(PasteKey key = PasteKey::ctrlV);
 // The key for env's target: Shift+Insert only while the primary selection holds the face, and
-// then also for a target nobody named.
+// then also for a Wayland window nobody named.
 PasteKey pasteKey(const PasteEnv &env);
 
 // The full command line (program first), or empty when neither tool applies.

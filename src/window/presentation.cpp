@@ -70,7 +70,9 @@ static void present_with_token(GtkWindow *win, GdkDisplay *display) {
         gdk_wayland_display_set_startup_notification_id(display, token);
     else if (token)
         gtk_window_set_startup_id(win, token);
-    gtk_window_present(win);
+    // An overlay that holds the keyboard has it as it maps; asking to be activated without a
+    // token only makes KWin log "Cannot grant a token".
+    if (token || !ws.layer_exclusive) gtk_window_present(win);
     g_free(token);
 }
 

@@ -18,6 +18,7 @@ from desktops import (KEY_ENTER, KEY_ESC, DesktopCase, Kwin, KwinKeys, elapsed_m
 from wayland_session import CATALOGUE, clipboard, wait_for  # noqa: E402
 
 NO_ON_DEMAND = "does not support on-demand keyboard interactivity"
+REFUSED = "Cannot grant a token"
 
 
 class Kde(DesktopCase):
@@ -35,6 +36,7 @@ class Kde(DesktopCase):
     def test_overlay_takes_and_gives_back_the_keyboard(self):
         picker = self.picker("focus", paste=False)
         target = self.target("kde-target")
+        refused = self.desktop.log_text().count(REFUSED)
         report("KDE toggle to focused overlay", self.toggle_to_focus(picker, target))
         self.keys.type("zyxwhug")
         self.keys.key(KEY_ENTER)
@@ -50,6 +52,8 @@ class Kde(DesktopCase):
         picker.toggle()
         target.wait_event(lambda e: e["event"] == "focus", 10, "a second toggle to give the keyboard back")
         self.assertNotIn(NO_ON_DEMAND, picker.output())
+        # The overlay asked KWin for no activation it could not have.
+        self.assertEqual(self.desktop.log_text().count(REFUSED), refused)
 
     def test_paste_through_the_portal(self):
         if not os.path.exists("/usr/share/dbus-1/services/org.freedesktop.impl.portal.desktop.kde.service"):

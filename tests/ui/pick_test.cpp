@@ -98,10 +98,10 @@ TEST(PasteCommand, XtermGetsShiftInsertOnlyWithTheFaceInThePrimarySelection) {
         {"xterm XTerm", false, false, xdo},
         {"XTerm", true, false, wtype},
         {"gedit Gedit", false, true, xdo},
-        // A window nobody named may be a terminal: Shift+Insert pastes in both kinds, provided
-        // the primary selection holds the face as well.
+        // A Wayland window nobody named may be a terminal: Shift+Insert pastes in both kinds,
+        // provided the primary selection holds the face as well. (X11 always names it.)
         {"", true, true, wtypeInsert},
-        {"", false, true, xdoInsert},
+        {"", false, true, xdo},
         {"", true, false, wtype},
     };
     for (const Case &c : cases) {
