@@ -17,7 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-noto-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdotool | wtype")
+# Each way of pasting needs its own: xdotool on X11, wtype where the compositor offers a virtual
+# keyboard (sway, Hyprland), the RemoteDesktop portal on GNOME and KDE Plasma under Wayland,
+# whose desktop-specific half the desktop itself installs (xdg-desktop-portal-kde starts only
+# with the Qt Wayland plugin). Either tool alone leaves the other desktops without paste.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdotool, wtype, xdg-desktop-portal")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-desktop-portal-gnome | xdg-desktop-portal-kde, qtwayland5")
 # CPack puts the summary first and indents the rest as Debian wants, an empty line making
 # a new paragraph.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Zelvorn Picker keeps thousands of text faces, such as a shrug or a flipped

@@ -16,6 +16,9 @@ enum class ErrorKind {
     foreignListener,   // the instance socket is served by another user
     alreadyRunning,    // listen found an instance that answered
     noInstance,        // nothing listens at the instance socket (no file, or connection refused)
+    pasteDeclined,     // the user declined the desktop's request to send keys
+    pasteNoRoute,      // the session offers no way to send the paste key
+    pasteToolMissing,  // the way it offers needs a program that is not installed
 };
 
 class Error {

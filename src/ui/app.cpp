@@ -5,6 +5,7 @@
 #include "data/favorites.h"
 #include "settings/settings.h"
 #include "theme/tray_icon.h"
+#include "ui/activation.h"
 #include "ui/log.h"
 #include "ui/notice.h"
 #include "ui/results.h"
@@ -72,6 +73,8 @@ void toggle() {
 }
 
 void goCommand(int code) {
+    // Taken whatever the word: a token left behind would be spent by a later, unrelated show.
+    zv_set_activation_token(takeActivationToken().c_str());
     switch (code) {
     case zv_command_toggle:
         toggle();

@@ -172,3 +172,49 @@ std::string swayFocusedApp(const std::string &swaysock) {
     }
     return app;
 }
+
+std::string hyprlandSocket(const std::string &runtimeDir, const std::string &signature) {
+    if (signature.empty() || signature.find('/') != std::string::npos) return "";
+    // Hyprland 0.40 moved its sockets from /tmp/hypr into the runtime directory.
+    for (const std::string &base :
+         {runtimeDir.empty() ? std::string() : runtimeDir + "/hypr", std::string("/tmp/hypr")}) {
+        if (base.empty()) continue;
+        const std::string path = base + "/" + signature + "/.socket.sock";
+        if (::access(path.c_str(), F_OK) == 0) return path;
+    }
+    return "";
+}
+
+std::string activeClassInJson(std::string_view json) {
+    JsonDoc doc;
+    if (doc.parse(json)) return "";
+    std::string_view cls;
+    if (doc.root()["class"].get(cls) != simdjson::SUCCESS) return "";
+    return std::string(cls);
+}
+
+// runs on a paste thread
+std::string hyprlandFocusedApp(const std::string &socketPath) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (socketPath.empty() || socketPath.size() >= sizeof addr.sun_path) return "";
+    std::memcpy(addr.sun_path, socketPath.data(), socketPath.size());
+    const UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!sock) return "";
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    // The request socket answers one command, "j/" asking for JSON, and closes.
+    constexpr std::string_view request = "j/activewindow";
+    if (::connect(sock.get(), reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 ||
+        ::send(sock.get(), request.data(), request.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(request.size()))
+        return "";
+    std::string reply;
+    char buf[4096];
+    while (reply.size() < (1u << 20) && waitReady(sock.get(), POLLIN, deadline)) {
+        const ssize_t got = ::recv(sock.get(), buf, sizeof buf, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) break;
+        reply.append(buf, static_cast<size_t>(got));
+    }
+    return activeClassInJson(reply);
+}

@@ -1,5 +1,5 @@
 // Which program has the keyboard focus, so that the paste chord can suit it: terminals take
-// Ctrl+Shift+V, everything else Ctrl+V.
+// Ctrl+Shift+V, everything else Ctrl+V. sway and Hyprland tell it over their sockets.
 #pragma once
 
 #include <string>
@@ -24,3 +24,13 @@ std::string swayFocusedApp(const std::string &swaysock);
 
 // The app id in a sway GET_TREE reply: of the focused node, its app_id, else its X11 class.
 std::string focusedAppInTree(std::string_view json);
+
+// Hyprland's request socket for the instance with that signature (HYPRLAND_INSTANCE_SIGNATURE):
+// in runtimeDir/hypr, else in /tmp/hypr (before Hyprland 0.40); "" when neither exists.
+std::string hyprlandSocket(const std::string &runtimeDir, const std::string &signature);
+// The focused window's class (its app id) as Hyprland reports it on that socket; "" when it
+// cannot be learned within a second.
+// runs on a paste thread
+std::string hyprlandFocusedApp(const std::string &socketPath);
+// The "class" of a Hyprland activewindow JSON reply; "" when there is none.
+std::string activeClassInJson(std::string_view json);

@@ -4,6 +4,7 @@
 #include "base/runtime_dir.h"
 #include "base/spawn.h"
 #include "base/text.h"
+#include "ui/activation.h"
 #include "ui/log.h"
 
 #include <algorithm>
@@ -323,6 +324,9 @@ Result<Listener> listen() {
 
 int commandCode(std::string_view line) {
     std::string_view word = trimSpace(line);
+    // "show" and "toggle" may carry the asking client's activation token after a blank.
+    if (const size_t blank = word.find(' '); blank != std::string_view::npos && !tokenOfLine(word).empty())
+        word = word.substr(0, blank);
     if (word == "show") return zv_command_show;
     if (word == "toggle") return zv_command_toggle;
     if (word == "quit") return zv_command_quit;
@@ -439,6 +443,7 @@ class Server {
         if (c.done) {
             const int code = commandCode(c.line);
             c.fd.reset();
+            if (code != zv_command_none) keepActivationToken(tokenOfLine(c.line));
             if (code != zv_command_none) post_(code);
             return;
         }
@@ -458,6 +463,7 @@ class Server {
         auto it = clients_.find(fd);
         if (it == clients_.end()) return;
         const int code = commandCode(it->second.line);
+        if (code != zv_command_none) keepActivationToken(tokenOfLine(it->second.line));
         clients_.erase(it); // closing the descriptor also leaves the epoll set
         if (code != zv_command_none) post_(code);
     }
@@ -527,10 +533,10 @@ LockTry tryStartLock() {
 // Toggles the running instance; while another process is becoming the instance, waits for its
 // socket instead of starting a second one. nullopt: nobody serves and this process holds the
 // start lock (or there is none to hold), so it is this caller's to start one.
-std::optional<Error> toggleOrClaim() {
+std::optional<Error> toggleOrClaim(const std::string &word) {
     const auto deadline = Clock::now() + kStarterWait;
     for (;;) {
-        Error sent = sendCmd("toggle");
+        Error sent = sendCmd(word);
         if (!sent) return Error();
         // An unusable directory, or a listener too busy to answer: a new instance would not help.
         if (!nobodyServes(sent)) return sent;
@@ -538,7 +544,7 @@ std::optional<Error> toggleOrClaim() {
         if (got == LockTry::none) return std::nullopt;
         if (got == LockTry::taken) {
             // An instance may have finished its start between the toggle and the lock.
-            if (!sendCmd("toggle")) {
+            if (!sendCmd(word)) {
                 heldStartLock().reset();
                 return Error();
             }
@@ -556,14 +562,15 @@ std::optional<Error> toggleOrClaim() {
 } // namespace
 
 Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
-    if (std::optional<Error> done = toggleOrClaim()) return *done;
+    const std::string word = wordWithToken("toggle", ownActivationToken());
+    if (std::optional<Error> done = toggleOrClaim(word)) return *done;
     Result<StartedInstance> started = start();
     heldStartLock().reset(); // the started instance holds it now, until it listens
     if (started.err) return started.err;
     const auto deadline = Clock::now() + kStartWait;
     Error last;
     while (Clock::now() < deadline) {
-        last = sendCmd("toggle");
+        last = sendCmd(word);
         if (!last) return {};
         // An instance that fails at start (no display, say) would otherwise keep the caller
         // waiting out the whole time-out and then blame the socket.

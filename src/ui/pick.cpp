@@ -3,6 +3,8 @@
 #include "base/fd.h"
 #include "base/main_loop.h"
 #include "base/spawn.h"
+#include "paste/remote.h"
+#include "paste/route.h"
 #include "ui/focused_window.h"
 #include "ui/notice.h"
 #include "ui/state.h"
@@ -10,6 +12,7 @@
 
 #include <glib.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -79,6 +82,11 @@ std::vector<std::string> xdotoolPasteArgs(PasteKey key) {
 }
 
 PasteKey pasteKey(const PasteEnv &env) {
+    // A window the desktop does not name (GNOME and KDE on Wayland) may be a terminal or not:
+    // Shift+Insert pastes in both, the clipboard in toolkits' fields and the primary selection
+    // in terminals, once both hold the face.
+    if (env.target.empty() && !env.waylandDisplay.empty())
+        return env.primaryHoldsFace ? PasteKey::shiftInsert : PasteKey::ctrlV;
     const PasteKey key = pasteKeyFor(env.target);
     // Shift+Insert pastes the primary selection: without the face there it would paste
     // whatever was selected last.
@@ -158,16 +166,20 @@ Error runQuiet(const std::vector<std::string> &argv) {
     return runTool(argv).err;
 }
 
+namespace {
+
+// Once declined, the portal is not asked again while this instance lives.
+std::atomic<bool> portalDeclined{false};
+
+std::string stateDir() {
+    const std::string state = envText("XDG_STATE_HOME");
+    const std::string base = !state.empty() && state[0] == '/' ? state : envText("HOME") + "/.local/state";
+    return base + "/zelvorn-picker";
+}
+
+// The tools' route: the command line, run and its failure worded.
 // runs on a paste thread
-std::string paste(const std::string &x11Target, bool primaryHoldsFace) {
-    std::this_thread::sleep_for(kPasteDelay);
-    // Under sway the compositor says who has the focus, Wayland clients included; what the
-    // panel saw through Xwayland knows only X11 windows and may be stale.
-    std::string target;
-    if (!envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
-    if (target.empty()) target = x11Target;
-    PasteEnv env = currentPasteEnv(std::move(target));
-    env.primaryHoldsFace = primaryHoldsFace;
+std::string pasteWithTool(const PasteEnv &env) {
     std::vector<std::string> cmd = pasteCommand(env);
     if (cmd.empty()) return pasteUnavailable(env);
     const ToolRun run = runTool(cmd);
@@ -175,10 +187,66 @@ std::string paste(const std::string &x11Target, bool primaryHoldsFace) {
     const std::string tool = cmd[0].substr(cmd[0].rfind('/') + 1);
     // wtype has no status of its own for a compositor without the protocol: only its words say so.
     if (run.complaint.find("virtual keyboard") != std::string::npos)
-        return "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on Wayland do "
-               "not)." +
-               std::string(kStillCopied);
+        return "could not paste: this desktop offers wtype no virtual keyboard." + std::string(kStillCopied);
     return "could not paste: " + tool + ": " + run.err.text() + "." + kStillCopied;
+}
+
+// What the session offers, measured now; virtualKeyboard was read on the main thread.
+// runs on a paste thread
+SessionOffers measureOffers(const PasteEnv &env, bool virtualKeyboard) {
+    SessionOffers o;
+    o.wayland = !env.waylandDisplay.empty();
+    o.x11 = !env.display.empty();
+    o.virtualKeyboard = virtualKeyboard;
+    o.wtype = !env.wtype.empty();
+    o.xdotool = !env.xdotool.empty();
+    o.declined = portalDeclined;
+    // The bus only where a key must go through it.
+    if (o.wayland && !(o.virtualKeyboard && o.wtype) && !o.declined) {
+        o.portal = portalOffered();
+        if (!o.portal) o.mutter = mutterOffered();
+    }
+    return o;
+}
+
+} // namespace
+
+// runs on a paste thread
+std::string paste(const PasteRequest &req) {
+    std::this_thread::sleep_for(kPasteDelay);
+    // Under sway and Hyprland the compositor says who has the focus, Wayland clients included; what the
+    // panel saw through Xwayland knows only X11 windows and may be stale.
+    std::string target;
+    if (!envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
+    if (target.empty() && !envText("HYPRLAND_INSTANCE_SIGNATURE").empty())
+        target = hyprlandFocusedApp(
+            hyprlandSocket(envText("XDG_RUNTIME_DIR"), envText("HYPRLAND_INSTANCE_SIGNATURE")));
+    if (target.empty()) target = req.x11Target;
+    PasteEnv env = currentPasteEnv(std::move(target));
+    env.primaryHoldsFace = req.primaryHoldsFace;
+    const std::string desktop = envText("XDG_CURRENT_DESKTOP");
+    Result<PasteRoute> route = choosePasteRoute(measureOffers(env, req.virtualKeyboard));
+    if (route.err) return pasteAdvice(route.err, desktop);
+    Error err;
+    switch (route.value) {
+    case PasteRoute::portal:
+        err = portalSendChord(pasteKey(env), stateDir(),
+                              [] { postToMainLoop([] { pasteOutcome(consentNotice()); }); });
+        if (err.is(ErrorKind::pasteDeclined)) portalDeclined = true;
+        break;
+    case PasteRoute::mutter:
+        err = mutterSendChord(pasteKey(env));
+        break;
+    case PasteRoute::wtype:
+        env.display.clear(); // never the X11 tool for a Wayland session
+        return pasteWithTool(env);
+    case PasteRoute::x11Tool:
+        env.waylandDisplay.clear();
+        return pasteWithTool(env);
+    case PasteRoute::none:
+        break;
+    }
+    return err ? pasteAdvice(err, desktop) : "";
 }
 
 void pasteOutcome(const std::string &message) {
@@ -198,20 +266,46 @@ void pasteSwitchedOff() {
     lastFailure.clear();
 }
 
+namespace {
+
+// Whether the Wayland compositor keeps a primary selection (zv_wayland_offers is 0 on X11).
+// Without the protocol (weston) GTK 3 would carry the primary selection on the clipboard's
+// device and take the clipboard back.
+bool waylandPrimaryOffered() {
+    return zv_wayland_offers("zwp_primary_selection_device_manager_v1") ||
+           zv_wayland_offers("gtk_primary_selection_device_manager");
+}
+
+// What the paste thread needs to know, asked while the panel is still shown: under Wayland
+// only a focused window may set a selection, so the face goes to the primary selection now.
+PasteRequest pasteRequest(const std::string &face) {
+    PasteRequest req;
+    req.x11Target = zv_target_class();
+    // xterm pastes only the primary selection from the keyboard, and so do terminals given
+    // Shift+Insert where a Wayland desktop does not name the focused window: the face goes
+    // there too.
+    req.primaryHoldsFace = (req.x11Target.empty() && waylandPrimaryOffered()) ||
+                           pasteKeyFor(req.x11Target) == PasteKey::shiftInsert;
+    if (req.primaryHoldsFace) zv_copy_primary(face.c_str());
+    req.virtualKeyboard = zv_wayland_offers("zwp_virtual_keyboard_manager_v1") != 0;
+    return req;
+}
+
+} // namespace
+
 void goPick(int index) {
     if (index < 0 || index >= ctl.shown) return;
     const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
     zv_copy(face.c_str());
+    const bool pasting = ctl.settings.PasteAfterPick;
+    PasteRequest req;
+    if (pasting) req = pasteRequest(face);
     zv_hide();
-    if (!ctl.settings.PasteAfterPick) return;
-    const std::string target = zv_target_class();
-    // xterm pastes only the primary selection from the keyboard: it gets the face there too.
-    const bool primary = pasteKeyFor(target) == PasteKey::shiftInsert;
-    if (primary) zv_copy_primary(face.c_str());
+    if (!pasting) return;
     try {
-        std::thread([target, primary] {
+        std::thread([req] {
             // runs on a paste thread; the outcome goes back to the main loop
-            postToMainLoop([message = paste(target, primary)] { pasteOutcome(message); });
+            postToMainLoop([message = paste(req)] { pasteOutcome(message); });
         }).detach();
     } catch (const std::system_error &e) {
         std::cerr << "zelvorn-picker: paste: " << e.what() << '\n';

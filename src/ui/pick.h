@@ -25,7 +25,8 @@ struct PasteEnv {
 // The tool's arguments that send the key, after the program name.
 std::vector<std::string> wtypePasteArgs(PasteKey key = PasteKey::ctrlV);
 std::vector<std::string> xdotoolPasteArgs(PasteKey key = PasteKey::ctrlV);
-// The key for env's target: Shift+Insert only while the primary selection holds the face.
+// The key for env's target: Shift+Insert only while the primary selection holds the face, and
+// then also for a Wayland window nobody named.
 PasteKey pasteKey(const PasteEnv &env);
 
 // The full command line (program first), or empty when neither tool applies.
@@ -40,12 +41,20 @@ PasteEnv currentPasteEnv(std::string target);
 // fails, ending with the last line the command wrote to its standard error, if any.
 Error runQuiet(const std::vector<std::string> &argv);
 
-// Waits 250 ms, then sends the paste chord with the tool that fits the display and the focused
-// window (x11Target: its WM_CLASS as the panel saw it on X11, "" elsewhere; primaryHoldsFace:
-// the pick put the face in the primary selection too). Returns "" when the paste was sent, else
-// the message for the user.
+// What a pick hands its paste thread: the focused window's WM_CLASS as the panel saw it on
+// X11 ("" elsewhere), whether the pick put the face in the primary selection too, and whether
+// the Wayland compositor offers a virtual keyboard (read on the main thread).
+struct PasteRequest {
+    std::string x11Target;
+    bool primaryHoldsFace = false;
+    bool virtualKeyboard = false;
+};
+
+// Waits 250 ms, then sends the paste chord that fits the focused window through the route
+// choosePasteRoute picks from what the session offers. Returns "" when the paste was sent,
+// else the message for the user.
 // runs on a paste thread
-std::string paste(const std::string &x11Target, bool primaryHoldsFace = false);
+std::string paste(const PasteRequest &req);
 
 // A paste's outcome on the main thread: a failure is shown in the footer and logged once,
 // and stays until a paste succeeds or paste after pick is switched off (pasteSwitchedOff).

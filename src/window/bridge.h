@@ -36,6 +36,9 @@ void zv_post(int code); // a ZvCommand; any thread
 // Runs fn once, when the main loop has nothing more urgent to do and a picker being shown
 // has painted its first frame (or a second has passed).
 void zv_when_settled(void (*fn)());
+// The activation token (xdg-activation or startup notification) the next zv_show presents
+// with; "" for none. Spent by that show.
+void zv_set_activation_token(const char *token);
 void zv_show(int keep_above);
 void zv_hide();
 int zv_visible();
@@ -74,6 +77,11 @@ const char *zv_render_failure(int status);
 const char *zv_diag();
 const char *zv_diag_window();
 int zv_layer_compiled();
+// 1 when the display is Wayland and its compositor offers the global interface (e.g.
+// "zwlr_layer_shell_v1"), read once from its registry; 0 otherwise.
+int zv_wayland_offers(const char *interface);
+// 1 when the panel can be a layer-shell overlay here.
+int zv_layer_offered();
 
 // What the window holds of what it was handed, read back in plain values, and two moves that
 // set a starting point (zv_select, zv_close_settings): the controller's tests check its

@@ -130,6 +130,10 @@ bool pointer_moved(double x, double y) {
 
 gboolean on_motion(GtkWidget *, GdkEventMotion *event, gpointer) {
     double x = event->x - ws.panel_x, y = event->y - ws.panel_y;
+    if (ws.layer_exclusive && (x < 0 || y < 0 || x >= ws.panel_w || y >= ws.panel_h)) {
+        zv_hide(); // beside an overlay that holds the keyboard: the user has moved on
+        return TRUE;
+    }
     if (ws.settings_open)
         settings_motion(x, y);
     else if (!pointer_seen(event->x, event->y))
@@ -157,6 +161,10 @@ gboolean on_button_press(GtkWidget *, GdkEventButton *event, gpointer) {
     // press before them already acted.
     if (event->type != GDK_BUTTON_PRESS) return FALSE;
     double x = event->x - ws.panel_x, y = event->y - ws.panel_y;
+    if (ws.layer_exclusive && (x < 0 || y < 0 || x >= ws.panel_w || y >= ws.panel_h)) {
+        zv_hide(); // beside an overlay that holds the keyboard: the user has moved on
+        return TRUE;
+    }
     if (ws.settings_open)
         settings_press(event->button, x, y);
     else

@@ -50,7 +50,7 @@ const char *zv_diag() {
                "display=%s type=%s\n"
                "visual_rgba=%s depth=%d alpha_capable=%d\n"
                "layer_shell_supported=%d layer_compiled=%d\n",
-               name, type, rgba ? "yes" : "no", depth, alpha_capable, gtk_layer_is_supported() ? 1 : 0,
+               name, type, rgba ? "yes" : "no", depth, alpha_capable, zv_layer_offered(),
                zv_layer_compiled());
     return buf;
 }

@@ -3,6 +3,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
@@ -54,6 +55,27 @@ const char *zv_target_class() {
     return ws.target_class ? ws.target_class : "";
 }
 
+void zv_set_activation_token(const char *token) {
+    g_free(ws.activation_token);
+    ws.activation_token = token && *token ? g_strdup(token) : nullptr;
+}
+
+// Brings the window up with the token of the --toggle that asked, where there is one: a
+// compositor that honours tokens then gives it the focus it would refuse a request of the
+// program's own (KWin logs "Cannot grant a token" for those).
+static void present_with_token(GtkWindow *win, GdkDisplay *display) {
+    char *token = ws.activation_token;
+    ws.activation_token = nullptr;
+    if (token && GDK_IS_WAYLAND_DISPLAY(display))
+        gdk_wayland_display_set_startup_notification_id(display, token);
+    else if (token)
+        gtk_window_set_startup_id(win, token);
+    // An overlay that holds the keyboard has it as it maps; asking to be activated without a
+    // token only makes KWin log "Cannot grant a token".
+    if (token || !ws.layer_exclusive) gtk_window_present(win);
+    g_free(token);
+}
+
 void zv_show(int keep_above) {
     GtkWindow *win = GTK_WINDOW(ws.picker_window);
     GdkDisplay *display = gtk_widget_get_display(ws.picker_window);
@@ -100,7 +122,7 @@ void zv_show(int keep_above) {
     if (!was_visible) ws.pointer_known = 0;
     rest_pointer();
     gtk_widget_show(ws.picker_window);
-    gtk_window_present(win);
+    present_with_token(win, display);
 
     // Typing replaces the last query (or accent) instead of appending to it. Selecting the text
     // would say so too, but a selection in an entry is offered as the primary selection, and a

@@ -38,6 +38,10 @@ struct WindowState {
     guint hide_timer = 0;
     guint trim_timer = 0; // hands back what a hiding freed
     int layer_mode = 0;
+    // Layer-shell before version 4 has no on-demand keyboard: the overlay takes the keyboard
+    // exclusively while it is shown, and a click beside the panel closes it.
+    int layer_exclusive = 0;
+    char *activation_token = nullptr; // zv_set_activation_token: spent by the next show
     int pointer_inside = 0;
     gint64 shown_at = 0;
     int was_focused = 0;

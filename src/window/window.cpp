@@ -3,6 +3,7 @@
 
 #include "base/panel_size.h"
 
+#include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
 
@@ -122,6 +123,12 @@ void zv_copy_primary(const char *text) {
 // Layer mode: the overlay covers the whole output; clicks beside the panel belong to the
 // windows beneath, so only the panel takes input.
 static void limit_input_to_panel(GdkWindow *w) {
+    if (ws.layer_exclusive) {
+        // The keyboard is held while the overlay is up; a click beside the panel must reach it
+        // to close it, or the user could not get the keys back with the pointer.
+        gdk_window_input_shape_combine_region(w, nullptr, 0, 0);
+        return;
+    }
     cairo_rectangle_int_t r{int(ws.panel_x), int(ws.panel_y), ws.panel_w, ws.panel_h};
     cairo_region_t *region = cairo_region_create_rectangle(&r);
     gdk_window_input_shape_combine_region(w, region, 0, 0);
@@ -175,7 +182,10 @@ static void make_layer_surface(GtkWindow *win) {
     gtk_layer_set_anchor(win, GTK_LAYER_SHELL_EDGE_BOTTOM, TRUE);
     // Neither reserve space nor be pushed aside by panels that do.
     gtk_layer_set_exclusive_zone(win, -1);
-    gtk_layer_set_keyboard_mode(win, GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND);
+    // Asked, not tried: the library only logs a warning when on-demand is missing.
+    ws.layer_exclusive = gtk_layer_get_protocol_version() < 4 ? 1 : 0;
+    gtk_layer_set_keyboard_mode(win, ws.layer_exclusive ? GTK_LAYER_SHELL_KEYBOARD_MODE_EXCLUSIVE
+                                                        : GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND);
     gtk_layer_set_namespace(win, "zelvorn-picker");
 }
 
@@ -206,9 +216,15 @@ static GtkWidget *new_picker_window() {
     }
     gtk_window_set_default_size(win, kPanelWidth, kPanelHeight);
 
-    if (gtk_layer_is_supported()) {
+    if (zv_layer_offered()) {
         ws.layer_mode = 1;
         make_layer_surface(win);
+    } else if (display && GDK_IS_WAYLAND_DISPLAY(display)) {
+        // Without layer-shell the compositor places the window. mutter puts an ordinary window
+        // in the top-left corner of the work area (0,32 under GNOME's top bar) but centres a
+        // modal one that has no parent on the monitor in use; the panel has no other window
+        // to block, so being modal costs nothing else.
+        gtk_window_set_modal(win, TRUE);
     }
 
     ws.rgba_visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window));

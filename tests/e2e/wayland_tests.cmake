@@ -52,3 +52,16 @@ foreach(i RANGE 0 ${zv_wl_last} 2)
     set_tests_properties(e2e.wayland_${name} PROPERTIES DISABLED TRUE)
   endif()
 endforeach()
+
+# GNOME and KDE Plasma without a screen: headless mutter and headless kwin_wayland, each on a
+# private session bus with its portal. KWin is typed into through its fake-input protocol.
+add_executable(zv_kwin_keys ${CMAKE_CURRENT_LIST_DIR}/lib/kwin_keys.c)
+target_link_libraries(zv_kwin_keys PRIVATE PkgConfig::ZV_WAYLAND_CLIENT)
+foreach(desktop gnome kde)
+  add_test(NAME e2e.wayland_${desktop} COMMAND ${ZV_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/${desktop}_test.py)
+  set_tests_properties(e2e.wayland_${desktop} PROPERTIES
+    LABELS "e2e;desktops"
+    TIMEOUT 150
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "ZV_BINARY=$<TARGET_FILE:zelvorn-picker>;ZV_KWIN_KEYS=$<TARGET_FILE:zv_kwin_keys>")
+endforeach()

@@ -2,9 +2,8 @@
 """Which paste tool the picker runs under headless sway, seen from outside: stand-ins on the
 PATH log every call and then run the real tool.
 
-- Under Wayland with wtype missing and DISPLAY naming Xwayland, xdotool is run on that display
-  and succeeds. (Whether its Ctrl+V pastes into an X11 client is not checked: Xwayland takes the
-  keymap of the seat's last keyboard, here wtype's few keys, which has no v.)
+- Under Wayland with wtype missing and DISPLAY naming Xwayland, xdotool is never run (it would
+  "succeed" while nothing reaches a Wayland window): the footer says to install wtype.
 - With neither WAYLAND_DISPLAY nor DISPLAY set (the toolkit still finds the compositor at its
   default socket name), a pick copies and nothing is run or printed.
 - With paste after pick off, a pick copies and no tool is run."""
@@ -40,22 +39,23 @@ class PasteToolChoice(WaylandCase):
         self.addCleanup(self.session.end, picker.proc)
         return picker, record
 
-    def test_xdotool_under_xwayland_when_wtype_is_missing(self):
+    def test_wtype_missing_under_wayland_is_named_and_xdotool_never_runs(self):
         if not self.xwayland:
             self.skipTest("Xwayland, xauth or xdotool is not installed")
-        x_env = base_env(DISPLAY=self.x_display, XAUTHORITY=self.sway.xauthority, GDK_BACKEND="x11")
-        self.start_target("gtk3-entry", "x11-target", x_env)
+        target = self.start_target("gtk3-entry", "xdo-target")
         picker, record = self.run_picker(
             "xwayland", {"WAYLAND_DISPLAY": self.sway.socket, "DISPLAY": self.x_display,
                          "XAUTHORITY": self.sway.xauthority},
             {"paste_after_pick": True}, ["xdotool"])
         face = CATALOGUE[1]["t"]
         pick_face(self.session, self.sway, picker, self.env, "zyxwflip", face)
-        wait_for(lambda: read_lines(record), 3, "a paste tool to run")
-        self.assertEqual(read_lines(record), ["xdotool key --clearmodifiers ctrl+v DISPLAY=%s WAYLAND_DISPLAY=%s"
-                                              % (self.x_display, self.sway.socket)])
-        time.sleep(0.5)  # a failing tool would be reported once it ends
-        self.assertEqual(own_messages(picker), [])
+        # xdotool "succeeds" against Xwayland while nothing reaches a Wayland window: under
+        # Wayland it is never the route; the footer names the tool this compositor can use.
+        said = ("zelvorn-picker: could not paste: wtype is not installed; install it (package wtype). The face "
+                "is on the clipboard: paste it yourself, or turn off paste after pick in Settings.")
+        wait_for(lambda: said in own_messages(picker), 5, "the missing wtype to be named")
+        self.assertEqual(read_lines(record), [], "xdotool ran under Wayland")
+        self.assertEqual([e for e in target.drain() if e["event"] == "key"], [])
         self.assertCleanOutput(picker)
 
     def test_nothing_runs_without_display_variables(self):

@@ -66,11 +66,11 @@ class WestonFallback(WaylandCase):
         type_keys(self.session, typing_env, "-k", "Return", "-p", "VoidSymbol")
         wait_for(lambda: clipboard(self.session, weston_env) == face, 5, "the face on weston's clipboard")
         wait_for(lambda: not weston.toplevels(TITLE), 5, "the picker to hide after the pick")
-        # wtype needs the virtual-keyboard protocol, which weston (like GNOME and KDE) does not
-        # offer: the user is told so, with what to do, in the log and the footer.
-        said = ("zelvorn-picker: could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE "
-                "on Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste after "
-                "pick in Settings.")
+        # weston offers no virtual keyboard for wtype (so wtype is not even tried) and this session
+        # no remote-desktop portal: the user is told so, with what to do, in the log and the footer.
+        said = ("zelvorn-picker: could not paste: this desktop offers no way to send the paste key; install "
+                "xdg-desktop-portal and the portal of your desktop. The face is on the clipboard: paste it "
+                "yourself, or turn off paste after pick in Settings.")
         wait_for(lambda: said in picker.output().splitlines(), 5, "the failed paste to be reported")
         self.assertEqual(clipboard(self.session, weston_env), face)
         self.assertCleanOutput(picker)

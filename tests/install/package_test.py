@@ -68,7 +68,10 @@ class Package(unittest.TestCase):
                        "libgtk-layer-shell0", "libayatana-appindicator3-1"):
             self.assertIn([single], deps, f["Depends"])
         self.assertTrue(any(g[0].startswith("libsimdjson") for g in deps), f["Depends"])
-        self.assertEqual(depends(f["Recommends"]), [["xdotool", "wtype"]])
+        # Each paste route's own, not one tool for all: apt would install only the first choice.
+        self.assertEqual(depends(f["Recommends"]), [["xdotool"], ["wtype"], ["xdg-desktop-portal"]])
+        self.assertEqual(depends(f["Suggests"]),
+                         [["xdg-desktop-portal-gnome", "xdg-desktop-portal-kde"], ["qtwayland5"]])
         self.assertEqual((f["Section"], f["Priority"]), ("utils", "optional"))
         self.assertIn("<", f["Maintainer"])
         self.assertGreater(len(f["Description"].splitlines()), 3, "a long description")

@@ -8,10 +8,14 @@
 #include "window/bridge.h"
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace zvtest;
 namespace fs = std::filesystem;
@@ -88,9 +92,17 @@ TEST(PasteCommand, XtermGetsShiftInsertOnlyWithTheFaceInThePrimarySelection) {
         bool wayland, primary;
         const std::vector<std::string> &want;
     } cases[] = {
-        {"xterm XTerm", false, true, xdoInsert}, {"uxterm UXTerm", false, true, xdoInsert},
-        {"XTerm", true, true, wtypeInsert},      {"xterm XTerm", false, false, xdo},
-        {"XTerm", true, false, wtype},           {"gedit Gedit", false, true, xdo},
+        {"xterm XTerm", false, true, xdoInsert},
+        {"uxterm UXTerm", false, true, xdoInsert},
+        {"XTerm", true, true, wtypeInsert},
+        {"xterm XTerm", false, false, xdo},
+        {"XTerm", true, false, wtype},
+        {"gedit Gedit", false, true, xdo},
+        // A Wayland window nobody named may be a terminal: Shift+Insert pastes in both kinds,
+        // provided the primary selection holds the face as well. (X11 always names it.)
+        {"", true, true, wtypeInsert},
+        {"", false, true, xdo},
+        {"", true, false, wtype},
     };
     for (const Case &c : cases) {
         PasteEnv env{c.wayland ? "wayland-1" : "", c.wayland ? "" : ":0", "/w", "/x", c.target, c.primary};
@@ -154,6 +166,12 @@ class ToolDir {
         display_{"DISPLAY", std::getenv("DISPLAY")};
 };
 
+// A pick's paste on a compositor that offers a virtual keyboard (the only case where wtype
+// may be run), with the X11 target as given.
+std::string pasteFor(const char *x11Target) {
+    return paste(PasteRequest{x11Target, false, true});
+}
+
 class FakeTools : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(tools_.ok()); }
@@ -180,7 +198,7 @@ TEST_F(FakeTools, PasteRunsTheChosenToolQuietly) {
         ::setenv("WAYLAND_DISPLAY", c.wayland, 1);
         ::setenv("DISPLAY", c.display, 1);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(paste(""), "");
+        EXPECT_EQ(pasteFor(""), "");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(logText(), c.want) << c.wayland << " / " << c.display;
     }
@@ -190,8 +208,8 @@ TEST_F(FakeTools, TheTargetSeenOnX11ChoosesTheChord) {
     tool("xdotool", 0);
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("DISPLAY", ":0", 1);
-    EXPECT_EQ(paste("st-256color st-256color"), "");
-    EXPECT_EQ(paste("gedit Gedit"), "");
+    EXPECT_EQ(pasteFor("st-256color st-256color"), "");
+    EXPECT_EQ(pasteFor("gedit Gedit"), "");
     EXPECT_EQ(logText(), "xdotool key --clearmodifiers ctrl+shift+v\nxdotool key --clearmodifiers ctrl+v\n");
 }
 
@@ -199,8 +217,8 @@ TEST_F(FakeTools, FailingToolIsReportedWithItsStatus) {
     tool("xdotool", 3);
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("DISPLAY", ":0", 1);
-    EXPECT_EQ(paste(""), "could not paste: xdotool: exit status 3. The face is on the clipboard: paste it "
-                         "yourself, or turn off paste after pick in Settings.");
+    EXPECT_EQ(pasteFor(""), "could not paste: xdotool: exit status 3. The face is on the clipboard: paste it "
+                            "yourself, or turn off paste after pick in Settings.");
 }
 
 TEST_F(FakeTools, ACompositorWithoutAVirtualKeyboardIsNamed) {
@@ -211,10 +229,27 @@ TEST_F(FakeTools, ACompositorWithoutAVirtualKeyboardIsNamed) {
     ::chmod(p.c_str(), 0755);
     ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
     ::unsetenv("DISPLAY");
-    EXPECT_EQ(paste(""),
-              "could not paste: this desktop offers wtype no virtual keyboard (GNOME and KDE on "
-              "Wayland do not). The face is on the clipboard: paste it yourself, or turn off paste "
-              "after pick in Settings.");
+    EXPECT_EQ(pasteFor(""),
+              "could not paste: this desktop offers wtype no virtual keyboard. The face is on the "
+              "clipboard: paste it yourself, or turn off paste after pick in Settings.");
+}
+
+// GNOME and KDE on Wayland offer no virtual keyboard: neither tool may run there (xdotool would
+// "succeed" against Xwayland while nothing lands), and without a session bus to reach a portal
+// the footer says what to install.
+TEST_F(FakeTools, WithoutAVirtualKeyboardNoToolRuns) {
+    tool("wtype", 0);
+    tool("xdotool", 0);
+    EnvGuard bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zv-no-bus");
+    EnvGuard desktop("XDG_CURRENT_DESKTOP", "KDE");
+    ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
+    ::setenv("DISPLAY", ":0", 1);
+    EXPECT_EQ(
+        paste(PasteRequest{"", false, false}),
+        "could not paste: this desktop offers no way to send the paste key; install xdg-desktop-portal "
+        "and xdg-desktop-portal-kde. The face is on the clipboard: paste it yourself, or turn off paste "
+        "after pick in Settings.");
+    EXPECT_EQ(logText(), "");
 }
 
 TEST(RunQuiet, ReportsWhatStopsTheCommand) {
@@ -258,7 +293,7 @@ TEST_F(Picking, PickBeyondTheShownTilesDoesNothing) {
     // thread would log a wtype call 250 ms later.
     for (int index : {7, 8, -1, 1000})
         goPick(index);
-    paste(""); // the same wait and tool, run here: proves the stand-in is reachable
+    pasteFor(""); // the same wait and tool, run here: proves the stand-in is reachable
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(tools.logText(), "wtype -M ctrl -k v -m ctrl -p VoidSymbol\n");
     EXPECT_EQ(zv_tile_count(), 7);
@@ -285,4 +320,52 @@ TEST_F(Picking, PasteFailureIsToldOnceAndClearedByASuccess) {
     pasteSwitchedOff();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::string(zv_notice_shown() ? zv_notice_shown() : ""), "could not load data: broken");
+}
+
+TEST(FocusedWindow, TheClassInAHyprlandReply) {
+    struct Case {
+        const char *json, *want;
+    } cases[] = {
+        {R"({"address":"0x1","class":"foot","title":"~"})", "foot"},
+        {R"({"class":"org.gnome.TextEditor","initialClass":"x"})", "org.gnome.TextEditor"},
+        {"{}", ""}, // no window has the focus
+        {R"({"class":7})", ""},
+        {"unknown request", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(activeClassInJson(c.json), c.want) << c.json;
+}
+
+// A stand-in for Hyprland's request socket: it reads one command and answers the focused
+// window as Hyprland does, then closes.
+TEST(FocusedWindow, HyprlandIsAskedOverItsSocket) {
+    TempDir tmp;
+    const fs::path dir = tmp.fsPath() / "hypr" / "sig_123";
+    fs::create_directories(dir);
+    const std::string path = (dir / ".socket.sock").string();
+    EXPECT_EQ(hyprlandSocket(tmp.fsPath().string(), "sig_123"), ""); // nothing listens yet
+    const int lfd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(lfd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(lfd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(lfd, 1), 0);
+    std::string asked;
+    std::thread server([&] {
+        const int fd = ::accept(lfd, nullptr, nullptr);
+        char buf[64];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n > 0) asked.assign(buf, static_cast<size_t>(n));
+        const std::string reply = R"({"address":"0x55","class":"kitty","title":"shell"})";
+        ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(fd);
+    });
+    EXPECT_EQ(hyprlandSocket(tmp.fsPath().string(), "sig_123"), path);
+    EXPECT_EQ(hyprlandSocket(tmp.fsPath().string(), "../sig_123"), "");
+    EXPECT_EQ(hyprlandFocusedApp(path), "kitty");
+    server.join();
+    ::close(lfd);
+    EXPECT_EQ(asked, "j/activewindow");
+    EXPECT_EQ(hyprlandFocusedApp(path + ".gone"), "");
 }

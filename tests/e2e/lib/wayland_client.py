@@ -5,7 +5,8 @@ Each mode reports what it receives as one JSON object per line on standard outpu
 (or, for the terminal mode, into a file), so a test can wait for exact events:
 
   gtk3-entry / gtk4-entry  a window with one text entry: "ready" once it has keyboard
-                           focus, "text" after every change, "key" for every key press
+                           focus, "text" after every change, "key" for every key press;
+                           then "blur" and "focus" when it loses and regains it
   gtk3-clicks              a window that fills its tile: "click" with the position of every
                            button press that reaches it
   tty                      run inside a terminal: puts the terminal in raw mode and appends
@@ -43,11 +44,16 @@ def run_gtk3(mode, title):
             return False
         win.connect("key-press-event", on_key)
 
+        ready = []
+
         def on_focus(_w, _ev):
             entry.grab_focus()
-            emit(event="ready")
+            emit(event="focus" if ready else "ready")
+            ready.append(True)
             return False
         win.connect("focus-in-event", on_focus)
+        # When another window (the picker) takes the keyboard, for timing it.
+        win.connect("focus-out-event", lambda *_: emit(event="blur") and False)
     else:
         area = Gtk.EventBox()
         area.add_events(Gdk.EventMask.BUTTON_PRESS_MASK)
@@ -86,6 +92,8 @@ def run_gtk4(title):
             announced.append(True)
             entry.grab_focus()
             emit(event="ready")
+        elif announced:
+            emit(event="focus" if w.is_active() else "blur")
     win.connect("notify::is-active", on_active)
     win.connect("close-request", lambda *_: loop.quit() or False)
     win.present()

@@ -1,0 +1,60 @@
+#include "ui/activation.h"
+
+#include "base/text.h"
+
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+constexpr size_t kMaxToken = 255;
+
+std::mutex keptMutex;
+std::string kept;
+
+} // namespace
+
+bool usableToken(std::string_view token) {
+    if (token.empty() || token.size() > kMaxToken) return false;
+    for (char c : token)
+        if (c <= ' ' || c > '~') return false;
+    return true;
+}
+
+std::string ownActivationToken() {
+    for (const char *name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const char *v = std::getenv(name);
+        if (v && usableToken(v)) return v;
+    }
+    return "";
+}
+
+std::string wordWithToken(std::string_view word, std::string_view token) {
+    std::string line(word);
+    if (usableToken(token)) {
+        line += ' ';
+        line += token;
+    }
+    return line;
+}
+
+std::string_view tokenOfLine(std::string_view line) {
+    line = trimSpace(line);
+    const size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return {};
+    const std::string_view token = trimSpace(line.substr(blank + 1));
+    return usableToken(token) ? token : std::string_view{};
+}
+
+// runs on the socket thread
+void keepActivationToken(std::string_view token) {
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    kept.assign(token);
+}
+
+std::string takeActivationToken() {
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    std::string token;
+    token.swap(kept);
+    return token;
+}
