@@ -1,5 +1,7 @@
 #include "base/runtime_dir.h"
 
+#include "base/files.h"
+
 #include <cstdlib>
 
 std::string runtimeDir() {
@@ -8,4 +10,17 @@ std::string runtimeDir() {
         if (v && *v) return v;
     }
     return "/tmp";
+}
+
+Result<std::string> stateDir() {
+    const char *state = std::getenv("XDG_STATE_HOME");
+    std::string base;
+    if (state && state[0] == '/') {
+        base = state;
+    } else {
+        const char *home = std::getenv("HOME");
+        if (!home || !*home) return fail(Error("neither $XDG_STATE_HOME nor $HOME are defined"));
+        base = std::string(home) + "/.local/state";
+    }
+    return {joinPath(base, "zelvorn-picker"), {}};
 }

@@ -31,6 +31,11 @@ const OptionDef kOptions[] = {
      &Options::render_settings_hex},
     {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
      nullptr, &Options::render_screen},
+    {"add", "add this face to my-faces.json, the words after it its tags (the first its category), and "
+            "reload the running instance",
+     nullptr, &Options::add},
+    {"export-catalogue", "write the faces in use into this file, as a catalogue (a start for zelvorn.json)",
+     nullptr, &Options::export_catalogue},
 };
 
 const OptionDef *findOption(std::string_view name) {
@@ -134,6 +139,12 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
             value = args[i++];
         }
         out.opts.*(def->text) = std::string(value);
+        if (def->text == &Options::add) {
+            // Everything after --add FACE is its tags, whatever it looks like.
+            out.opts.add_given = true;
+            out.opts.add_tags.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
     }
     return out;
 }

@@ -1,4 +1,4 @@
-// The command line: eleven options, one or two dashes, =value or the next argument.
+// The command line: thirteen options, one or two dashes, =value or the next argument.
 #pragma once
 
 #include <string>
@@ -17,6 +17,10 @@ struct Options {
     std::string render_settings;
     std::string render_settings_hex;
     std::string render_screen;
+    bool add_given = false;            // --add was given, also with an empty face (refused then)
+    std::string add;                   // the face of --add
+    std::vector<std::string> add_tags; // every argument after its face
+    std::string export_catalogue;
 };
 
 struct ParsedArgs {

@@ -77,7 +77,8 @@ Error decodeEntry(simdjson::dom::element v, Entry &e) {
     return {};
 }
 
-// The entries of a catalogue file; failedEntry as for loadIndex.
+} // namespace
+
 Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEntry) {
     if (failedEntry) *failedEntry = -1;
     Result<std::vector<Entry>> r;
@@ -99,8 +100,6 @@ Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEn
     }
     return r;
 }
-
-} // namespace
 
 Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry) {
     Result<IndexPtr> r;

@@ -1,11 +1,26 @@
 #include "base/files.h"
 #include "data/catalogue.h"
+#include "data/own_faces.h"
 
-Result<IndexPtr> readData() {
-    return readDataIn(configDir());
+Result<IndexPtr> readData(std::string *ownFacesError) {
+    return readDataIn(configDir(), ownFacesError);
 }
 
-Result<IndexPtr> readDataIn(const Result<std::string> &dir) {
+Error catalogueFileError(const std::string &path, std::string_view bytes, const Error &err, int failedEntry) {
+    std::string where;
+    if (failedEntry >= 0)
+        where = path + ": entry " + std::to_string(failedEntry + 1) + ": " + err.text();
+    else if (std::string syntax = jsonSyntaxError(bytes); !syntax.empty())
+        where = path + (syntax[0] >= '0' && syntax[0] <= '9' ? ":" : ": ") + syntax;
+    else
+        where = path + ": " + err.text();
+    return Error::wrap(std::move(where), err);
+}
+
+namespace {
+
+// The user's zelvorn.json, else the built-in catalogue.
+Result<IndexPtr> readBase(const Result<std::string> &dir) {
     if (!dir.err) {
         const std::string path = joinPath(dir.value, "zelvorn.json");
         Result<std::string> file = readFile(path, kCatalogueLimit);
@@ -17,15 +32,21 @@ Result<IndexPtr> readDataIn(const Result<std::string> &dir) {
             int entry = -1;
             Result<IndexPtr> r = loadIndex(file.value, &entry);
             if (!r.err) return r;
-            std::string where;
-            if (entry >= 0)
-                where = path + ": entry " + std::to_string(entry + 1) + ": " + r.err.text();
-            else if (std::string syntax = jsonSyntaxError(file.value); !syntax.empty())
-                where = path + (syntax[0] >= '0' && syntax[0] <= '9' ? ":" : ": ") + syntax;
-            else
-                where = path + ": " + r.err.text();
-            return fail(Error::wrap(std::move(where), r.err));
+            return fail(catalogueFileError(path, file.value, r.err, entry));
         }
     }
     return builtinIndex();
+}
+
+} // namespace
+
+Result<IndexPtr> readDataIn(const Result<std::string> &dir, std::string *ownFacesError) {
+    Result<IndexPtr> base = readBase(dir);
+    if (base.err || dir.err) return base;
+    Result<IndexPtr> merged = withOwnFaces(base.value, joinPath(dir.value, kOwnFacesFile));
+    if (merged.err) {
+        if (ownFacesError) *ownFacesError = merged.err.text();
+        return base;
+    }
+    return merged;
 }

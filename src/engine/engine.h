@@ -20,6 +20,10 @@ int zv_engine_render(const char *path, const char *query, int settings_pane, con
                      int width, int height);
 // What the display offers.
 int zv_engine_diag(void);
+// Appends face, with count tags, to my-faces.json (see data/own_faces.h).
+int zv_engine_add(const char *face, const char *const *tags, int count);
+// Writes the faces in use (my-faces.json's and the catalogue's) as a catalogue file at path.
+int zv_engine_export(const char *path);
 
 #ifdef __cplusplus
 }

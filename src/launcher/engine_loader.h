@@ -12,6 +12,8 @@ struct Engine {
     int (*render)(const char *path, const char *query, int settings_pane, const char *hex, int layer,
                   int width, int height) = nullptr;
     int (*diag)() = nullptr;
+    int (*add)(const char *face, const char *const *tags, int count) = nullptr;
+    int (*exportCatalogue)(const char *path) = nullptr;
 };
 
 // The engine's file: ZV_ENGINE_DIR (relative to the directory of the running program's real

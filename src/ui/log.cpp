@@ -1,6 +1,7 @@
 #include "ui/log.h"
 
 #include "base/files.h"
+#include "base/runtime_dir.h"
 #include "base/text.h"
 
 #include <cerrno>
@@ -11,16 +12,9 @@
 #include <unistd.h>
 
 Result<std::string> logPath() {
-    const char *state = std::getenv("XDG_STATE_HOME");
-    std::string base;
-    if (state && state[0] == '/') {
-        base = state;
-    } else {
-        const char *home = std::getenv("HOME");
-        if (!home || !*home) return fail(Error("neither $XDG_STATE_HOME nor $HOME are defined"));
-        base = std::string(home) + "/.local/state";
-    }
-    return {joinPath(joinPath(base, "zelvorn-picker"), "zelvorn-picker.log"), {}};
+    Result<std::string> dir = stateDir();
+    if (dir.err) return dir;
+    return {joinPath(dir.value, "zelvorn-picker.log"), {}};
 }
 
 Result<OpenLog> openLog() {

@@ -5,6 +5,8 @@
 #include "base/spawn.h"
 #include "ui/focused_window.h"
 #include "ui/notice.h"
+#include "ui/results.h"
+#include "ui/user_files.h"
 #include "ui/state.h"
 #include "window/bridge.h"
 
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/wait.h>
@@ -198,11 +201,28 @@ void pasteSwitchedOff() {
     lastFailure.clear();
 }
 
+void rememberPick(const std::string &face) {
+    if (!ctl.settings.RememberRecent) return;
+    ctl.recent = recordUse(std::move(ctl.recent), face, static_cast<int64_t>(std::time(nullptr)));
+    if (Error err = saveRecentFile())
+        std::cerr << "zelvorn-picker: could not save recent faces: " << err.text() << '\n';
+    // The panel is hidden: the next show finds the face in its place, the view as it was.
+    chipStates();
+    if (!zv_visible()) refilter(ctl.shown, zv_get_scroll());
+}
+
 void goPick(int index) {
     if (index < 0 || index >= ctl.shown) return;
     const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
     zv_copy(face.c_str());
     zv_hide();
+    startPaste(face);
+    // Remembered once the paste is under way: the file's write never stands between the pick and
+    // the paste.
+    postToMainLoop([face] { rememberPick(face); });
+}
+
+void startPaste(const std::string &face) {
     if (!ctl.settings.PasteAfterPick) return;
     const std::string target = zv_target_class();
     // xterm pastes only the primary selection from the keyboard: it gets the face there too.

@@ -50,4 +50,11 @@ std::string paste(const std::string &x11Target, bool primaryHoldsFace = false);
 // A paste's outcome on the main thread: a failure is shown in the footer and logged once,
 // and stays until a paste succeeds or paste after pick is switched off (pasteSwitchedOff).
 void pasteOutcome(const std::string &message);
+
+// Copies face to the primary selection where the target pastes from it, and starts the paste
+// thread; nothing when paste after pick is off.
+void startPaste(const std::string &face);
+// Adds face to the recent faces and saves them, unless remembering is off; when the panel is
+// hidden the list is rebuilt for its next show. Main thread, off the pick's path (see goPick).
+void rememberPick(const std::string &face);
 void pasteSwitchedOff();

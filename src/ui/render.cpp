@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "ui/app.h"
 #include "ui/menu.h"
+#include "ui/notice.h"
 #include "ui/results.h"
 #include "ui/state.h"
 #include "ui/user_files.h"
@@ -15,8 +16,10 @@
 
 Error runRender(const std::string &path, const std::string &query, bool settingsPane, const std::string &hex,
                 bool layer, int width, int height) {
-    Result<IndexPtr> data = readData();
+    std::string ownFaces;
+    Result<IndexPtr> data = readData(&ownFaces);
     if (data.err) return data.err;
+    if (!ownFaces.empty()) showNotice(std::string(kOwnFacesNotice) + ownFaces);
     installFromFiles(data.value);
     setPalette();
     rebuildChips();

@@ -2,12 +2,14 @@
 
 #include "base/text.h"
 #include "data/favorites.h"
+#include "data/order.h"
 #include "ui/state.h"
 #include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -17,27 +19,33 @@ int categoryCount() {
 }
 
 bool chipOn(int position) {
-    if (position == 0) return ctl.favOnly;
-    return ctl.activeCat == position - 1;
+    if (position == kFavouritesChip) return ctl.favOnly;
+    if (position == kRecentChip) return ctl.recentOnly;
+    return ctl.activeCat == position - kFirstCategoryChip;
+}
+
+int chipCount() {
+    return kFirstCategoryChip + categoryCount();
 }
 
 } // namespace
 
 std::string chipLabel(int position) {
-    if (position == 0) return "★ favorites  " + std::to_string(favCount(*ctl.idx, ctl.favs));
-    const Category &cat = ctl.idx->Cats[static_cast<size_t>(position - 1)];
+    if (position == kFavouritesChip) return "★ favorites  " + std::to_string(favCount(*ctl.idx, ctl.favs));
+    if (position == kRecentChip) return "recent  " + std::to_string(recentCount(*ctl.idx, ctl.recent));
+    const Category &cat = ctl.idx->Cats[static_cast<size_t>(position - kFirstCategoryChip)];
     return cat.Name + " " + std::to_string(cat.Count);
 }
 
 void rebuildChips() {
     zv_clear_chips();
-    for (int p = 0; p <= categoryCount(); ++p)
+    for (int p = 0; p < chipCount(); ++p)
         zv_add_chip(chipLabel(p).c_str(), p);
     chipStates();
 }
 
 void chipStates() {
-    for (int p = 0; p <= categoryCount(); ++p)
+    for (int p = 0; p < chipCount(); ++p)
         zv_chip_state(p, chipLabel(p).c_str(), chipOn(p) ? 1 : 0);
 }
 
@@ -53,7 +61,7 @@ std::string tagLine(const EntryRef &entry) {
 
 std::string footerText() {
     char buf[96];
-    const bool filtered = ctl.activeCat != -1 || ctl.favOnly || !trimSpace(ctl.query).empty();
+    const bool filtered = ctl.activeCat != -1 || ctl.favOnly || ctl.recentOnly || !trimSpace(ctl.query).empty();
     if (filtered)
         std::snprintf(buf, sizeof buf, "%d matches · showing %d", static_cast<int>(ctl.results.size()),
                       ctl.shown);
@@ -62,13 +70,26 @@ std::string footerText() {
     return buf;
 }
 
+ResultRequest resultRequest(std::string_view category) {
+    ResultRequest req;
+    req.query = ctl.query;
+    req.category = category;
+    req.onlyFavourites = ctl.favOnly;
+    req.onlyRecent = ctl.recentOnly;
+    req.favs = &ctl.favs;
+    req.recent = &ctl.recent;
+    req.recentRow = recentRowFor(zv_grid_cols());
+    req.now = static_cast<int64_t>(std::time(nullptr));
+    return req;
+}
+
 void refilter(int count, double scroll) {
     std::string_view category;
     if (ctl.activeCat < 0 || ctl.activeCat >= categoryCount())
         ctl.activeCat = -1;
     else
         category = ctl.idx->Cats[static_cast<size_t>(ctl.activeCat)].Name;
-    ctl.results = FilterFav(*ctl.idx, ctl.query, category, ctl.favs, ctl.favOnly);
+    ctl.results = orderResults(*ctl.idx, resultRequest(category));
     ctl.shown = 0;
     zv_reset_tiles();
     appendTiles(count);
@@ -95,12 +116,14 @@ void goSearch(const char *text) {
 
 void goChip(int index) {
     if (index < 0) return;
-    if (index == 0)
+    if (index == kFavouritesChip)
         ctl.favOnly = !ctl.favOnly;
-    else if (index == ctl.activeCat + 1)
+    else if (index == kRecentChip)
+        ctl.recentOnly = !ctl.recentOnly;
+    else if (index == ctl.activeCat + kFirstCategoryChip)
         ctl.activeCat = -1;
     else
-        ctl.activeCat = index - 1;
+        ctl.activeCat = index - kFirstCategoryChip;
     chipStates();
     refilter(kFirstPage, 0);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "data/order.h"
 
 #include <string>
 
@@ -13,11 +14,18 @@
 inline constexpr int kFirstPage = 600;
 inline constexpr int kNextPage = 400;
 
-// Chip 0 is the favourites chip; chip i is category i-1 of the catalogue.
+// The chip row: the favourites chip, the recent chip, then one chip per category of the
+// catalogue, in its order (chip kFirstCategoryChip + k is category k).
+inline constexpr int kFavouritesChip = 0;
+inline constexpr int kRecentChip = 1;
+inline constexpr int kFirstCategoryChip = 2;
 std::string chipLabel(int position);
 void rebuildChips();
 void chipStates();
 
+// What refilter asks orderResults for: the controller's query, chips and memory of faces, with
+// the recent row two rows of the grid long.
+ResultRequest resultRequest(std::string_view category);
 // Filters afresh, hands over the first count results and, when scroll > 0, restores that
 // vertical scroll offset.
 void refilter(int count, double scroll);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "data/recent.h"
 #include "settings/settings.h"
 
 #include <string>
@@ -14,13 +15,16 @@ struct ControllerState {
     Settings settings;                      // the settings in force
     std::vector<std::string> favs;          // favourites, newest first
     std::unordered_set<std::string> favSet; // the same texts as favs, for membership tests
+    RecentList recent;                      // recently used faces, newest first
     std::string query;                      // the search text as the window last reported it
     int activeCat = -1;                     // position in idx->Cats, -1 when no category is selected
     bool favOnly = false;                   // the favourites chip is on
+    bool recentOnly = false;                // the recent chip is on
     std::vector<int> results;               // entry positions, favourites pinned first
     int shown = 0;                          // leading members of results handed to the window
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
     bool settingsUnreadable = false;        // the same for settings.json
+    bool recentUnreadable = false;          // the same for recent.json
 };
 
 extern ControllerState ctl;

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "data/favorites.h"
+#include "data/recent.h"
 #include "settings/settings.h"
 #include "ui/notice.h"
 #include "ui/state.h"
@@ -43,9 +44,18 @@ void installFromFiles(IndexPtr idx) {
     if (favs.err)
         std::cerr << "zelvorn-picker: could not read favorites, starting without them: " << favs.err.text()
                   << '\n';
+    const bool remember = settings.value.RememberRecent;
     installState(std::move(idx), std::move(settings.value), std::move(favs.value));
     ctl.settingsUnreadable = keepWhenSaving(settings.err, settingsFile);
     ctl.favsUnreadable = keepWhenSaving(favs.err, favoritesFile);
+    if (!remember) return;
+    const std::string recentFile = recentPath();
+    Result<RecentList> recent = readRecent(recentFile);
+    if (recent.err)
+        std::cerr << "zelvorn-picker: could not read recent faces, starting without them: "
+                  << recent.err.text() << '\n';
+    ctl.recent = std::move(recent.value);
+    ctl.recentUnreadable = keepWhenSaving(recent.err, recentFile);
 }
 
 Error saveFavs() {
@@ -54,8 +64,21 @@ Error saveFavs() {
     return saveFavorites(path, ctl.favs);
 }
 
-Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags) {
+Error saveRecentFile() {
+    const std::string path = recentPath();
+    if (Error e = keepUnreadable(ctl.recentUnreadable, path, "recent faces")) return e;
+    return saveRecent(path, ctl.recent);
+}
+
+Error forgetRecent() {
+    ctl.recent.clear();
+    ctl.recentUnreadable = false;
+    return clearRecent(recentPath());
+}
+
+Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
+                       bool rememberRecent) {
     const std::string path = settingsPath();
     if (Error e = keepUnreadable(ctl.settingsUnreadable, path, "settings")) return e;
-    return saveSettings(path, accent, pasteAfterPick, alwaysOnTop, showTags);
+    return saveSettings(path, accent, pasteAfterPick, alwaysOnTop, showTags, rememberRecent);
 }

@@ -9,88 +9,28 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, main, settings_text, wait_for  # noqa: E402
+from a11y import READER, A11yDesktopTest, find, one  # noqa: E402
+from harness import catalogue_entries, main, settings_text, wait_for  # noqa: E402
 from layout import SWATCHES, grid_page, picker_layout  # noqa: E402
 from sni_watcher import Watcher  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-READER = os.path.join(HERE, "lib", "atspi_tree.py")
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 def entry(face, cat, tags):
     return {"t": face, "c": cat, "g": tags, "l": [cat.title()]}
 
 
-# Cats outnumber dogs, so "animal" is the second chip; every cat is found by "cat".
+# Cats outnumber dogs, so "animal" is the first category chip (after the favourites and the
+# recent chips); every cat is found by "cat".
 ENTRIES = ([entry(f"(cat){i}", "animal", ["cat", "meow"]) for i in range(1, 10)] +
            [entry(f"(dog){i}", "pet", ["dog"]) for i in range(1, 4)])
 
 
-def find(node, pred):
-    """Every node of the tree, depth first, for which pred holds."""
-    found = [node] if pred(node) else []
-    for child in node["children"]:
-        found += find(child, pred)
-    return found
-
-
-def one(node, role, name=None):
-    hits = find(node, lambda n: n["role"] == role and (name is None or n["name"] == name))
-    if len(hits) != 1:
-        raise AssertionError(f"expected one {role} {name!r}, found {len(hits)}")
-    return hits[0]
-
-
-class A11yTest(DesktopTest):
-    def setUp(self):
-        super().setUp()
-        d = self.d
-        # The toolkit bridges to AT-SPI only when these are unset.
-        d.env.pop("NO_AT_BRIDGE", None)
-        d.env.pop("GTK_A11Y", None)
-        d.spawn("at-spi-bus-launcher", [LAUNCHER, "--launch-immediately"], limit=600)
-
-        def bus_up():
-            r = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                                "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"], env=d.env,
-                               capture_output=True, text=True, timeout=5)
-            return r.returncode == 0 and "unix:" in r.stdout
-
-        wait_for(bus_up, 10, "the accessibility bus")
-
+class A11yTest(A11yDesktopTest):
     def open_panel(self, settings=settings_text(paste=False)):
         d = self.d
         d.pointer(1900, 10)
         d.start_instance(catalogue=ENTRIES, settings=settings)
         return d.show()[0]
-
-    def tree(self):
-        # A read that met a cell replaced under it is simply taken again.
-        for _ in range(5):
-            r = subprocess.run(["/usr/bin/python3", READER, "tree"], env=self.d.env, capture_output=True,
-                               text=True, timeout=30)
-            if r.returncode != 3:
-                break
-        self.assertEqual(r.returncode, 0, r.stderr)
-        return json.loads(r.stdout)
-
-    def wait_tree(self, check, what):
-        """Reads the tree until check(tree) returns a true value and returns that."""
-        def look():
-            t = self.tree()
-            try:
-                return check(t) if t else None
-            except AssertionError:  # a part not there yet: look again
-                return None
-
-        return wait_for(look, 10, what, interval=0.2)
-
-    def faces(self, t):
-        return one(t, "list", "Faces")["children"]
-
-    def chips(self, t):
-        return one(t, "list", "Categories")["children"]
 
     def test_roles_and_names_of_the_picker_view(self):
         self.open_panel()
@@ -99,8 +39,8 @@ class A11yTest(DesktopTest):
         self.assertIn("focused", field["states"])
         chips = self.chips(t)
         self.assertEqual([(c["role"], c["name"]) for c in chips],
-                         [("toggle button", "favorites 0"), ("toggle button", "animal 9"),
-                          ("toggle button", "pet 3")])
+                         [("toggle button", "favorites 0"), ("toggle button", "recent 0"),
+                          ("toggle button", "animal 9"), ("toggle button", "pet 3")])
         self.assertTrue(all("pressed" not in c["states"] for c in chips))
         faces = self.faces(t)
         self.assertEqual([f["name"] for f in faces], [e["t"] for e in ENTRIES])
@@ -167,12 +107,6 @@ class A11yTest(DesktopTest):
             self.assertIn(tile, numbers)
             self.assertLessEqual(len(numbers), 7 * cols)
 
-    def act(self, role, name):
-        r = subprocess.run(["/usr/bin/python3", READER, "act", role, name], env=self.d.env, capture_output=True,
-                           text=True, timeout=30)
-        self.assertEqual(r.returncode, 0, r.stderr)
-        return r.stdout.strip()
-
     def test_actions_of_a_screen_reader(self):
         self.open_panel()
         self.wait_tree(lambda t: self.faces(t), "the faces in the tree")
@@ -187,14 +121,14 @@ class A11yTest(DesktopTest):
     def test_space_presses_a_chip(self):
         d = self.d
         self.open_panel()
-        d.key("Tab", "Right", "space")
+        d.key("Tab", "Right", "Right", "space")
 
         def pressed(t):
             on = [c["name"] for c in self.chips(t) if "pressed" in c["states"]]
             return on == ["animal 9"] and t
 
         t = self.wait_tree(pressed, "the animal chip to be pressed")
-        chip = self.chips(t)[1]
+        chip = self.chips(t)[2]
         self.assertIn("checked", chip["states"])
         self.assertIn("focused", chip["states"])
         self.assertEqual([f["name"] for f in self.faces(t)], [f"(cat){i}" for i in range(1, 10)])
@@ -234,7 +168,7 @@ class A11yTest(DesktopTest):
         boxes = find(t, lambda n: n["role"] == "check box")
         self.assertEqual([(b["name"], "checked" in b["states"]) for b in boxes],
                          [("Paste after picking", False), ("Keep picker on top", True),
-                          ("Show tags under faces", True)])
+                          ("Show tags under faces", True), ("Remember recently used faces", True)])
         self.assertEqual([b["name"] for b in find(t, lambda n: n["role"] == "push button")], ["Cancel", "Save"])
         # The picker view's parts are gone while the pane shows.
         self.assertEqual(find(t, lambda n: n["name"] in ("Faces", "Categories")), [])
