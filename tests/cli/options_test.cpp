@@ -128,6 +128,10 @@ TEST(OptionList, NamesEveryOptionWithItsHelpInOrder) {
         "  -render-screen string\n    \twith --render/--render-settings: paint as a WxH layer-shell overlay, "
         "panel "
         "centred\n",
+        "  -add string\n    \tadd this face to my-faces.json, the words after it its tags (the first its "
+        "category), and reload the running instance\n",
+        "  -export-catalogue string\n    \twrite the faces in use into this file, as a catalogue (a start for "
+        "zelvorn.json)\n",
     };
     std::string want = "Usage of zelvorn-picker:\n";
     for (const char *l : lines)

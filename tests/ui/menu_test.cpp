@@ -84,7 +84,7 @@ TEST_F(Menu, FailedReloadKeepsEverything) {
         EXPECT_EQ("zelvorn-picker: " + std::string(zv_notice_shown()) + "\n", err);
         EXPECT_EQ(ctl.idx, before) << bad;
         EXPECT_EQ(ctl.activeCat, 2) << bad;
-        EXPECT_EQ(zv_chip_count(), 7) << bad;
+        EXPECT_EQ(zv_chip_count(), 8) << bad;
         EXPECT_EQ(zv_tile_count(), 206) << bad;
     }
 }
