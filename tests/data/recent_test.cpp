@@ -105,6 +105,15 @@ TEST(RecordUse, CapForgetsTheWeakestButNeverTheNewest) {
     EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const RecentUse &u) { return u.face == "habit"; }))
         << "twenty picks yesterday outweigh one pick of the faces forgotten";
     EXPECT_FALSE(std::any_of(list.begin(), list.end(), [](const RecentUse &u) { return u.face == "f0"; }));
+
+    // Every remembered face picked twice: the new face, picked once, weighs least, and stays.
+    RecentList busy;
+    for (size_t i = 0; i < kRecentEntries; ++i)
+        for (int twice = 0; twice < 2; ++twice)
+            busy = recordUse(std::move(busy), "b" + std::to_string(i), kNow);
+    busy = recordUse(std::move(busy), "new", kNow);
+    ASSERT_EQ(busy.size(), kRecentEntries);
+    EXPECT_EQ(busy.front().face, "new");
 }
 
 TEST(DecodeRecent, KeepsWellShapedUsesAndDropsTheRest) {
