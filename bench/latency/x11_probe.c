@@ -366,8 +366,8 @@ static int run_pick(Display *dpy, Window panel, char *program, int runs) {
         double hidden = wait_event(dpy, panel, UnmapNotify, 5000);
         double pasted = wait_chord(dpy, target, XK_v, 5000);
         if (hidden < 0 || pasted < 0) {
-            fprintf(stderr, "x11_probe: %s\n", hidden < 0 ? "the pick did not hide the panel"
-                                                           : "no paste reached the window");
+            fprintf(stderr, "x11_probe: %s\n",
+                    hidden < 0 ? "the pick did not hide the panel" : "no paste reached the window");
             return 1;
         }
         printf("pick %.3f %.3f\n", hidden - t0, pasted - t0);

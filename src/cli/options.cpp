@@ -31,8 +31,9 @@ const OptionDef kOptions[] = {
      &Options::render_settings_hex},
     {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
      nullptr, &Options::render_screen},
-    {"add", "add this face to my-faces.json, the words after it its tags (the first its category), and "
-            "reload the running instance",
+    {"add",
+     "add this face to my-faces.json, the words after it its tags (the first its category), and "
+     "reload the running instance",
      nullptr, &Options::add},
     {"export-catalogue", "write the faces in use into this file, as a catalogue (a start for zelvorn.json)",
      nullptr, &Options::export_catalogue},

@@ -40,7 +40,8 @@ std::vector<int> takeRecentRow(std::vector<int> &rest, const std::unordered_map<
     std::vector<std::pair<int, int>> used; // (rank, position)
     for (int p : rest)
         if (int r = rankOf(recentRank, p); r != kNone) used.emplace_back(r, p);
-    std::stable_sort(used.begin(), used.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(used.begin(), used.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<int> taken;
     std::unordered_map<int, bool> gone; // rank -> its face is in the row
     for (const auto &[r, p] : used) {
@@ -86,8 +87,10 @@ std::vector<int> orderResults(const Index &idx, const ResultRequest &req) {
         else if (!req.onlyFavourites && (!req.onlyRecent || rankOf(recentRank, p) != kNone))
             rest.push_back(p);
     }
-    if (req.onlyRecent) std::erase_if(pinned, [&](const auto &rp) { return rankOf(recentRank, rp.second) == kNone; });
-    std::stable_sort(pinned.begin(), pinned.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (req.onlyRecent)
+        std::erase_if(pinned, [&](const auto &rp) { return rankOf(recentRank, rp.second) == kNone; });
+    std::stable_sort(pinned.begin(), pinned.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
 
     std::vector<int> out;
     out.reserve(pinned.size() + rest.size());

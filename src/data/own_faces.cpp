@@ -103,7 +103,8 @@ Error checkTag(std::string_view tag) {
     if (tag.empty()) return Error("a tag is empty");
     if (!g_utf8_validate(tag.data(), static_cast<gssize>(tag.size()), nullptr))
         return Error("a tag is not UTF-8 text");
-    if (hasControl(tag) || splitFields(tag).size() != 1) return Error("a tag holds a blank or a control character");
+    if (hasControl(tag) || splitFields(tag).size() != 1)
+        return Error("a tag holds a blank or a control character");
     return {};
 }
 

@@ -36,9 +36,10 @@ RecentList recordUse(RecentList list, std::string_view face, int64_t now) {
     list.insert(list.begin(), std::move(use));
     if (list.size() > kRecentEntries) {
         // The face just picked is never the one forgotten.
-        auto weakest = std::min_element(list.begin() + 1, list.end(), [now](const RecentUse &a, const RecentUse &b) {
-            return frecency(a, now) < frecency(b, now);
-        });
+        auto weakest =
+            std::min_element(list.begin() + 1, list.end(), [now](const RecentUse &a, const RecentUse &b) {
+                return frecency(a, now) < frecency(b, now);
+            });
         list.erase(weakest);
     }
     return list;
@@ -56,7 +57,8 @@ bool decodeUse(simdjson::dom::element v, RecentUse &use) {
             if (jsonGetString(field.value, use.face, "RecentUse.face")) return false;
             break;
         case 1:
-            if (int64_t n; !field.value.get(n)) use.count = static_cast<int>(std::clamp<int64_t>(n, 0, INT32_MAX));
+            if (int64_t n; !field.value.get(n))
+                use.count = static_cast<int>(std::clamp<int64_t>(n, 0, INT32_MAX));
             break;
         case 2:
             if (int64_t t; !field.value.get(t)) use.last = t;

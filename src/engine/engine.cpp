@@ -57,7 +57,9 @@ ZV_EXPORT int zv_engine_add(const char *face, const char *const *tags, int count
 ZV_EXPORT int zv_engine_export(const char *path) {
     std::string ownFaces;
     Result<IndexPtr> data = readData(&ownFaces);
-    Error err = data.err ? data.err : !ownFaces.empty() ? Error(ownFaces) : exportCatalogue(*data.value, path);
+    Error err = data.err            ? data.err
+                : !ownFaces.empty() ? Error(ownFaces)
+                                    : exportCatalogue(*data.value, path);
     if (err) {
         std::cerr << "zelvorn-picker --export-catalogue: " << err.text() << '\n';
         return 1;

@@ -23,7 +23,8 @@ Result<Settings> decodeSettings(std::string_view bytes) {
     if (doc.root().is_null()) return r; // says nothing, so there is nothing to lose either
     if (doc.root().get(obj)) return fail(jsonTypeError(doc.root(), "Settings", ""));
     for (auto field : obj) {
-        switch (jsonMemberKey(field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags", "remember_recent"})) {
+        switch (jsonMemberKey(
+            field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags", "remember_recent"})) {
         case 0:
             (void)jsonGetString(field.value, s.Accent, "Settings.accent");
             break;

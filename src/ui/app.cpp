@@ -1,7 +1,7 @@
 #include "ui/app.h"
 
-#include "data/catalogue.h"
 #include "base/files.h"
+#include "data/catalogue.h"
 #include "data/favorites.h"
 #include "data/own_faces.h"
 #include "settings/settings.h"

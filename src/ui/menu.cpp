@@ -30,7 +30,8 @@ void reloadData() {
         return;
     }
     const std::string &notice = currentNotice();
-    if (notice.starts_with(kDataNotice) || notice.starts_with(kReloadNotice) || notice.starts_with(kOwnFacesNotice))
+    if (notice.starts_with(kDataNotice) || notice.starts_with(kReloadNotice) ||
+        notice.starts_with(kOwnFacesNotice))
         clearNotice();
     if (!ownFaces.empty()) showNotice(std::string(kOwnFacesNotice) + ownFaces);
     ctl.idx = data.value;
@@ -89,8 +90,8 @@ char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop
 
     const std::string accent = hex(parsed.value);
     // The file is written first: the running picker changes only after the settings are safe.
-    if (Error err =
-            saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0, rememberRecent != 0))
+    if (Error err = saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0,
+                                     rememberRecent != 0))
         return strdup(("could not save: " + err.text()).c_str());
 
     ctl.settings.Accent = accent;

@@ -6,8 +6,8 @@
 #include "ui/focused_window.h"
 #include "ui/notice.h"
 #include "ui/results.h"
-#include "ui/user_files.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <glib.h>

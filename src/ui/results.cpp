@@ -61,7 +61,8 @@ std::string tagLine(const EntryRef &entry) {
 
 std::string footerText() {
     char buf[96];
-    const bool filtered = ctl.activeCat != -1 || ctl.favOnly || ctl.recentOnly || !trimSpace(ctl.query).empty();
+    const bool filtered =
+        ctl.activeCat != -1 || ctl.favOnly || ctl.recentOnly || !trimSpace(ctl.query).empty();
     if (filtered)
         std::snprintf(buf, sizeof buf, "%d matches · showing %d", static_cast<int>(ctl.results.size()),
                       ctl.shown);

@@ -72,7 +72,8 @@ void submit_settings() {
     // The controller judges the text itself; the pane's red box is only a hint. The copy keeps
     // the text valid whatever the controller does to the widgets while it decides.
     g_autofree char *accent = g_strdup(settings_accent_text());
-    char *message = goSaveSettings(accent, ws.set_paste, ws.set_on_top, ws.set_show_tags, ws.set_remember_recent);
+    char *message =
+        goSaveSettings(accent, ws.set_paste, ws.set_on_top, ws.set_show_tags, ws.set_remember_recent);
     if (!message) {
         close_settings();
         return;

@@ -10,9 +10,8 @@ inline constexpr const char *swatch_colors[swatch_count] = {"#ff6fae", "#3fa9f5"
                                                             "#ffb454", "#b48ead", "#ff5555"};
 
 // The on/off switches' labels, top to bottom: painted, and the accessible names.
-inline constexpr const char *switch_labels[switch_count] = {"Paste after picking", "Keep picker on top",
-                                                            "Show tags under faces",
-                                                            "Remember recently used faces"};
+inline constexpr const char *switch_labels[switch_count] = {
+    "Paste after picking", "Keep picker on top", "Show tags under faces", "Remember recently used faces"};
 
 // The working copy's flag of switch row (0 .. switch_count - 1).
 int *switch_flag(int row);

@@ -130,7 +130,8 @@ TEST(OptionList, NamesEveryOptionWithItsHelpInOrder) {
         "centred\n",
         "  -add string\n    \tadd this face to my-faces.json, the words after it its tags (the first its "
         "category), and reload the running instance\n",
-        "  -export-catalogue string\n    \twrite the faces in use into this file, as a catalogue (a start for "
+        "  -export-catalogue string\n    \twrite the faces in use into this file, as a catalogue (a start "
+        "for "
         "zelvorn.json)\n",
     };
     std::string want = "Usage of zelvorn-picker:\n";

@@ -13,7 +13,8 @@ constexpr int64_t kDay = 24 * 3600;
 IndexPtr catalogue() {
     std::vector<Entry> entries;
     for (int i = 0; i < 10; ++i)
-        entries.push_back({"f" + std::to_string(i), i % 2 ? "dog" : "cat", {i % 2 ? "dog" : "cat", "pet"}, {}});
+        entries.push_back(
+            {"f" + std::to_string(i), i % 2 ? "dog" : "cat", {i % 2 ? "dog" : "cat", "pet"}, {}});
     entries.push_back({"f3", "cat", {"cat", "pet"}, {}});
     return loadEntries(entries);
 }
@@ -45,17 +46,38 @@ TEST(OrderResults, PutsFavouritesThenRecentThenTheCatalogue) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"empty query", "", "", false, false, 14,
+        {"empty query",
+         "",
+         "",
+         false,
+         false,
+         14,
          {"f5", "f1", "f7", "f3", "f2", "f0", "f4", "f6", "f8", "f9"}},
         {"row of two", "", "", false, false, 2, {"f5", "f1", "f7", "f3", "f0", "f2", "f4", "f6", "f8", "f9"}},
-        {"no row", "", "", false, false, 0, {"f5", "f1", "f0", "f2", "f3", "f4", "f6", "f7", "f8", "f9", "f3"}},
-        {"blank query is empty", "  ", "", false, false, 1,
+        {"no row",
+         "",
+         "",
+         false,
+         false,
+         0,
+         {"f5", "f1", "f0", "f2", "f3", "f4", "f6", "f7", "f8", "f9", "f3"}},
+        {"blank query is empty",
+         "  ",
+         "",
+         false,
+         false,
+         1,
          {"f5", "f1", "f7", "f0", "f2", "f3", "f4", "f6", "f8", "f9", "f3"}},
         {"category", "", "cat", false, false, 14, {"f3", "f2", "f0", "f4", "f6", "f8"}},
         {"recent chip", "", "", false, true, 1, {"f1", "f7", "f3", "f2"}},
         {"recent and favourites chips", "", "", true, true, 14, {"f1"}},
         {"favourites chip", "", "", true, false, 14, {"f5", "f1"}},
-        {"search: used first by frecency", "pet", "", false, false, 14,
+        {"search: used first by frecency",
+         "pet",
+         "",
+         false,
+         false,
+         14,
          {"f5", "f1", "f7", "f3", "f3", "f2", "f0", "f4", "f6", "f8", "f9"}},
         {"search", "cat", "", false, false, 14, {"f3", "f2", "f0", "f4", "f6", "f8"}},
         {"search, recent chip", "dog", "", false, true, 14, {"f1", "f7", "f3"}},
@@ -87,7 +109,8 @@ TEST(OrderResults, SearchRanksTheFrecentFaceFirstAmongEqualMatches) {
     req.favs = &favs;
     req.recent = &recent;
     req.now = kNow;
-    EXPECT_EQ(faces(*idx, orderResults(*idx, req)), (std::vector<std::string>{"f8", "f4", "f6", "f0", "f2", "f3"}));
+    EXPECT_EQ(faces(*idx, orderResults(*idx, req)),
+              (std::vector<std::string>{"f8", "f4", "f6", "f0", "f2", "f3"}));
 }
 
 TEST(OrderResults, WithoutMemoryKeepsCatalogueOrder) {

@@ -12,8 +12,8 @@ namespace {
 
 const std::vector<Entry> kOwn = {
     {"(ﾉ◕ヮ◕)ﾉ*:･ﾟ✧ mine", "sparkle", {"sparkle", "magic"}, {}}, // a category of its own
-    {"(=^･ω･^=) mine", "cat", {"cat", "kitty"}, {}},          // joins an existing category
-    {"(・_・) mine", "", {}, {}},                                  // names none
+    {"(=^･ω･^=) mine", "cat", {"cat", "kitty"}, {}},             // joins an existing category
+    {"(・_・) mine", "", {}, {}},                                // names none
 };
 
 int categoryCount(const Index &idx, std::string_view name) {
@@ -45,7 +45,8 @@ TEST(MergeFaces, PutsOwnFacesFirstOverTheBuiltInCatalogue) {
 }
 
 TEST(MergeFaces, PutsOwnFacesFirstOverAUserCatalogue) {
-    IndexPtr base = loadEntries({{"a", "cat", {"cat"}, {}}, {"b", "dog", {"dog"}, {}}, {"c", "cat", {"cat"}, {}}});
+    IndexPtr base =
+        loadEntries({{"a", "cat", {"cat"}, {}}, {"b", "dog", {"dog"}, {}}, {"c", "cat", {"cat"}, {}}});
     expectMerged(*base, *mergeFaces(*base, kOwn));
 }
 
@@ -72,7 +73,8 @@ TEST(WithOwnFaces, NamesABrokenFileAndWhereItBreaks) {
         {R"([{"t":"x","c":"cat"}])", "", 2},
         {"[]", "", 1},
         {"null", "", 1},
-        {R"([{"t":"x"},{"t":5}])", path + ": entry 2: json: cannot unmarshal number into Entry.t of type string", 1},
+        {R"([{"t":"x"},{"t":5}])",
+         path + ": entry 2: json: cannot unmarshal number into Entry.t of type string", 1},
         {"[\n{\"t\":\"x\"},\n{\"t\" \"y\"}]", path + ":3:", 1},
         {R"({"t":"x"})", path + ": json: cannot unmarshal object into value of type []Entry", 1},
     };

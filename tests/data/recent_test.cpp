@@ -19,8 +19,9 @@ RecentList picked(const std::vector<std::pair<std::string, int64_t>> &picks) {
 }
 
 std::vector<std::string> byFrecency(RecentList list, int64_t now) {
-    std::stable_sort(list.begin(), list.end(),
-                     [now](const RecentUse &a, const RecentUse &b) { return frecency(a, now) > frecency(b, now); });
+    std::stable_sort(list.begin(), list.end(), [now](const RecentUse &a, const RecentUse &b) {
+        return frecency(a, now) > frecency(b, now);
+    });
     std::vector<std::string> out;
     for (const RecentUse &u : list)
         out.push_back(u.face);
@@ -123,9 +124,13 @@ TEST(DecodeRecent, KeepsWellShapedUsesAndDropsTheRest) {
         bool err;
     };
     const Case cases[] = {
-        {R"([{"face":"a","count":2,"last":5,"score":1.5},{"face":"b","count":1,"last":4}])", {"a", "b"}, false},
+        {R"([{"face":"a","count":2,"last":5,"score":1.5},{"face":"b","count":1,"last":4}])",
+         {"a", "b"},
+         false},
         {R"([{"face":"a","count":1},{"face":"a","count":3}])", {"a"}, false},
-        {R"([{"face":"","count":1},{"face":"b","count":0},{"count":1},7,null,{"face":"c","count":1}])", {"c"}, false},
+        {R"([{"face":"","count":1},{"face":"b","count":0},{"count":1},7,null,{"face":"c","count":1}])",
+         {"c"},
+         false},
         {R"([{"FACE":"a","Count":1,"extra":true}])", {"a"}, false},
         {R"(null)", {}, false},
         {R"({"face":"a"})", {}, true},

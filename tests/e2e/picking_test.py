@@ -130,7 +130,9 @@ class PickingTest(DesktopTest):
         wid = d.show()[0]
         self.click_chip(3)
         d.focus(wid)
-        d.key("Return")
+        # Cleared: the face just picked leads as the recent row, the catalogue follows (with the
+        # chip still on, the second cherry would).
+        d.key("Down", "Right", "Return")
         self.pick_and_check(FACES[0])
 
     def test_favourites_chip_without_favourites_leaves_nothing_to_pick(self):

@@ -144,7 +144,7 @@ class RecentTest(A11yDesktopTest):
         self.assertGreater(len(self.names(t)), 20, "the built-in faces are shown")
         self.shot("broken")
         d.key("Return")
-        wait_for(lambda: d.clipboard(), 10, "a built-in face picked")
+        picked = wait_for(lambda: d.clipboard(), 10, "a built-in face picked")
         d.wait_hidden()
 
         # Mended, and read again on the socket's word: the notice goes, the face comes.
@@ -152,7 +152,9 @@ class RecentTest(A11yDesktopTest):
         d.send("reload\n")
         d.focus(d.show()[0])
         d.key("ctrl+a", "BackSpace")
-        t = self.wait_tree(lambda t: t if self.names(t)[:1] == ["(mine)1"] else None, "the mended file's face")
+        # The face just picked leads, then the catalogue, own faces first.
+        t = self.wait_tree(lambda t: t if self.names(t)[:2] == [picked, "(mine)1"] else None,
+                           "the mended file's face")
         self.assertIsNone(notice(t))
 
 

@@ -163,7 +163,8 @@ TEST_F(UserFiles, UnreadableRecentFacesAreKeptAsideAtTheFirstPick) {
     const std::string broken = "[{\"face\":\"face-1\",\"count\":";
     std::ofstream(state / "recent.json", std::ios::binary) << broken;
     const std::string said = start();
-    EXPECT_NE(said.find("zelvorn-picker: could not read recent faces, starting without them: "), std::string::npos)
+    EXPECT_NE(said.find("zelvorn-picker: could not read recent faces, starting without them: "),
+              std::string::npos)
         << said;
     EXPECT_TRUE(ctl.recent.empty());
     EXPECT_EQ(contents(state / "recent.json"), broken);

@@ -79,7 +79,10 @@ class Desktop(Processes):
         self.home = self.mkdir("home", 0o755)
         self.logs = self.mkdir("logs", 0o755)
         self.config = os.path.join(self.config_home, "zelvorn-picker")
-        self.state_home = self.mkdir("state", 0o755)
+        # Where the state directory defaults to, named outright so that a test of the program
+        # never finds a variable of the machine's.
+        self.state_home = os.path.join(self.home, ".local", "state")
+        os.makedirs(self.state_home)
         self.state = os.path.join(self.state_home, "zelvorn-picker")
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/local/bin:/usr/bin:/bin"),
