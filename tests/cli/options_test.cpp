@@ -39,6 +39,12 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         {{"--diag", "-", "--version"}, with([](Options &o) { o.diag = true; })},
         {{"--toggle", "false"},
          with([](Options &o) { o.toggle = true; })}, // a bare boolean takes no argument
+        {{"--export-catalogue", "all.json"}, with([](Options &o) { o.export_catalogue = "all.json"; })},
+        // Everything after --add FACE is a tag, options and "--" included.
+        {{"--add", "(._.)", "meh", "--toggle", "--"},
+         with([](Options &o) { o.add_given = true, o.add = "(._.)", o.add_tags = {"meh", "--toggle", "--"}; })},
+        {{"--diag", "-add=-_-"}, with([](Options &o) { o.diag = o.add_given = true, o.add = "-_-"; })},
+        {{"--add", ""}, with([](Options &o) { o.add_given = true; })}, // given, empty: refused later
     };
     for (const Case &c : cases) {
         ParsedArgs p = parseOptions(c.args);
@@ -56,6 +62,10 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         EXPECT_EQ(p.opts.render_settings, c.want.render_settings) << label;
         EXPECT_EQ(p.opts.render_settings_hex, c.want.render_settings_hex) << label;
         EXPECT_EQ(p.opts.render_screen, c.want.render_screen) << label;
+        EXPECT_EQ(p.opts.add_given, c.want.add_given) << label;
+        EXPECT_EQ(p.opts.add, c.want.add) << label;
+        EXPECT_EQ(p.opts.add_tags, c.want.add_tags) << label;
+        EXPECT_EQ(p.opts.export_catalogue, c.want.export_catalogue) << label;
     }
 }
 

@@ -52,23 +52,17 @@ TEST(Frecency, WeighsCountsByAge) {
         std::vector<std::pair<std::string, int64_t>> picks;
         std::vector<std::string> want;
     };
+    // "five" picked once a day for five days, the last of them daysAgo days ago; "once" an hour ago.
+    auto fiveThenOnce = [](int64_t daysAgo) {
+        std::vector<std::pair<std::string, int64_t>> picks;
+        for (int64_t d = daysAgo + 4; d >= daysAgo; --d)
+            picks.emplace_back("five", kNow - d * kDay);
+        picks.emplace_back("once", kNow - 3600);
+        return picks;
+    };
     const Case cases[] = {
-        {"five last week, one today",
-         {{"five", kNow - 11 * kDay},
-          {"five", kNow - 10 * kDay},
-          {"five", kNow - 9 * kDay},
-          {"five", kNow - 8 * kDay},
-          {"five", kNow - 7 * kDay},
-          {"once", kNow - 3600}},
-         {"five", "once"}},
-        {"five a month ago, one today",
-         {{"five", kNow - 34 * kDay},
-          {"five", kNow - 33 * kDay},
-          {"five", kNow - 32 * kDay},
-          {"five", kNow - 31 * kDay},
-          {"five", kNow - 30 * kDay},
-          {"once", kNow - 3600}},
-         {"once", "five"}},
+        {"five last week, one today", fiveThenOnce(7), {"five", "once"}},
+        {"five a month ago, one today", fiveThenOnce(30), {"once", "five"}},
         {"same count, the later first", {{"a", kNow - 2 * kDay}, {"b", kNow - kDay}}, {"b", "a"}},
         {"twice today over once today", {{"a", kNow - 60}, {"b", kNow - 120}, {"b", kNow - 30}}, {"b", "a"}},
     };

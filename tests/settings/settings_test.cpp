@@ -1,3 +1,4 @@
+#include "base/json_write.h"
 #include "settings/settings.h"
 #include "support/fixtures.h"
 
@@ -127,13 +128,8 @@ TEST(SaveSettings, WritesSevenLinesThatReadBack) {
     UmaskGuard mask(022);
     Error e = saveSettings(path, "#3fa9f5", false, true, false, true);
     ASSERT_FALSE(e) << e.text();
-    EXPECT_EQ(slurp(path), "{\n"
-                           "  \"accent\": \"#3fa9f5\",\n"
-                           "  \"paste_after_pick\": false,\n"
-                           "  \"always_on_top\": true,\n"
-                           "  \"show_tags\": false,\n"
-                           "  \"remember_recent\": true\n"
-                           "}\n");
+    // The text itself is settingsJson's, checked line by line in json_write_test.
+    EXPECT_EQ(slurp(path), settingsJson("#3fa9f5", false, true, false, true));
     expectSettings(loadSettings(path), {"#3fa9f5", false, true, false}, "round trip");
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
