@@ -209,6 +209,11 @@ void BM_OrderResults(benchmark::State &state) {
         benchmark::DoNotOptimize(r.data());
     }
 }
-BENCHMARK(BM_OrderResults)->Args({0, 0})->Args({0, 1})->Args({2, 0})->Args({2, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderResults)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -41,8 +41,9 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
          with([](Options &o) { o.toggle = true; })}, // a bare boolean takes no argument
         {{"--export-catalogue", "all.json"}, with([](Options &o) { o.export_catalogue = "all.json"; })},
         // Everything after --add FACE is a tag, options and "--" included.
-        {{"--add", "(._.)", "meh", "--toggle", "--"},
-         with([](Options &o) { o.add_given = true, o.add = "(._.)", o.add_tags = {"meh", "--toggle", "--"}; })},
+        {{"--add", "(._.)", "meh", "--toggle", "--"}, with([](Options &o) {
+             o.add_given = true, o.add = "(._.)", o.add_tags = {"meh", "--toggle", "--"};
+         })},
         {{"--diag", "-add=-_-"}, with([](Options &o) { o.diag = o.add_given = true, o.add = "-_-"; })},
         {{"--add", ""}, with([](Options &o) { o.add_given = true; })}, // given, empty: refused later
     };
