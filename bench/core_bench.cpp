@@ -6,6 +6,9 @@
 #include "data/catalogue.h"
 #include "data/favorites.h"
 #include "data/index_form.h"
+#include "data/order.h"
+#include "data/own_faces.h"
+#include "data/recent.h"
 #include "data/search.h"
 #include "data/suggest.h"
 #include "support/catalogue.h"
@@ -199,5 +202,51 @@ void BM_Suggest(benchmark::State &state) {
     state.SetLabel(std::string(nameOf(which)) + " \"" + query + "\" -> \"" + got + '"');
 }
 BENCHMARK(BM_Suggest)->ArgsProduct({{0, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMicrosecond);
+
+// What a start costs when my-faces.json holds three faces: the built-in catalogue is prepared
+// again with them in front (without the file the form made at build time is used as it is).
+void BM_MergeOwnFaces(benchmark::State &state) {
+    const Result<IndexPtr> builtin = builtinIndex();
+    const std::vector<Entry> own = {{"(ﾉ◕ヮ◕)ﾉ*:･ﾟ✧ mine", "sparkle", {"sparkle"}, {}},
+                                    {"(=^･ω･^=) mine", "cat", {"cat"}, {}},
+                                    {"(・_・) mine", "", {}, {}}};
+    for (auto _ : state) {
+        IndexPtr merged = mergeFaces(*builtin.value, own);
+        benchmark::DoNotOptimize(merged.get());
+        state.PauseTiming();
+        merged.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(builtin.value->form->block.size_bytes()) + " bytes of form");
+}
+BENCHMARK(BM_MergeOwnFaces)->Unit(benchmark::kMillisecond);
+
+// The panel's order on every keystroke with a full history: two favourites and the most
+// recent faces the store keeps; range(1) 0 the empty query (the recent row), 1 "cat" (frecency).
+void BM_OrderResults(benchmark::State &state) {
+    IndexPtr idx = indexOf(static_cast<int>(state.range(0)));
+    const std::vector<std::string> favs = {std::string(idx->Entries.back().T),
+                                           std::string(idx->Entries.front().T)};
+    RecentList recent;
+    for (size_t i = 0; i < kRecentEntries; ++i)
+        recent = recordUse(std::move(recent), idx->Entries[i * 37 % idx->Entries.size()].T,
+                           1'800'000'000 + static_cast<int64_t>(i));
+    ResultRequest req;
+    req.query = state.range(1) ? "cat" : "";
+    req.favs = &favs;
+    req.recent = &recent;
+    req.recentRow = 14;
+    req.now = 1'800'000'000 + 86400;
+    for (auto _ : state) {
+        std::vector<int> r = orderResults(*idx, req);
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+BENCHMARK(BM_OrderResults)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -28,6 +28,19 @@ bool engine(Engine &e) {
     return true;
 }
 
+// --add: the engine writes the file; then a running instance is told to read it again. No
+// instance running is no failure: the next start reads the file anyway.
+int addFace(const Options &o) {
+    Engine e;
+    if (!engine(e)) return 1;
+    std::vector<const char *> tags;
+    for (const std::string &t : o.add_tags)
+        tags.push_back(t.c_str());
+    if (int status = e.add(o.add.c_str(), tags.data(), static_cast<int>(tags.size()))) return status;
+    (void)instance::sendCmd("reload");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -73,6 +86,8 @@ int main(int argc, char **argv) {
     if (o.toggle || o.quit)
         for (const std::string &note : ignoredEnvironment())
             std::cerr << "zelvorn-picker: " << note << '\n';
+    if (o.add_given) return addFace(o);
+    if (!o.export_catalogue.empty()) return engine(e) ? e.exportCatalogue(o.export_catalogue.c_str()) : 1;
     if (o.toggle) {
         if (Error err = instance::toggleOrStart(instance::startDetached)) {
             std::cerr << "zelvorn-picker --toggle: " << err.text() << '\n';

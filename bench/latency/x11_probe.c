@@ -15,9 +15,15 @@
 //                                   (the immediate redraw) and the last one before the window goes
 //                                   quiet (the redraw after the search pause)
 //   x11_probe move RUNS             same for Right in the grid (no search involved)
+//   x11_probe pick RUNS PROGRAM     opens the panel over a window of the probe's own with
+//                                   "PROGRAM --toggle", presses Enter (picking the first face)
+//                                   and times, from the key press, the panel's UnmapNotify
+//                                   and the paste chord (Ctrl+V) arriving at the probe's
+//                                   window (paste after pick on; 250 ms of it is the
+//                                   program's own wait)
 //
 // Prints one line per run: "<mode> <ms> [<ms>]" ("toggle <n> <ms>" names the program by its turn;
-// "cold <map ms> <frame ms>"). The panel window is the largest window with
+// "cold <map ms> <frame ms>"; "pick <hide ms> <paste ms>"). The panel window is the largest window with
 // the title "Zelvorn Picker".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -312,11 +318,71 @@ static int run_keys(Display *dpy, Window panel, int damage_base, int runs, int m
     return 0;
 }
 
+// Waits until the window receives a press of keysym with Control held; its time or -1.
+static double wait_chord(Display *dpy, Window w, KeySym sym, double timeout_ms) {
+    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    double deadline = now_ms() + timeout_ms;
+    for (;;) {
+        while (XPending(dpy)) {
+            XEvent ev;
+            XNextEvent(dpy, &ev);
+            if (ev.type == KeyPress && ev.xkey.window == w && ev.xkey.keycode == code &&
+                (ev.xkey.state & ControlMask))
+                return now_ms();
+        }
+        double left = deadline - now_ms();
+        if (left <= 0) return -1;
+        struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+        poll(&p, 1, (int)left + 1);
+    }
+}
+
+static int run_pick(Display *dpy, Window panel, char *program, int runs) {
+    Window root = DefaultRootWindow(dpy);
+    Window target = XCreateSimpleWindow(dpy, root, 40, 40, 300, 200, 0, 0, 0xffffff);
+    XStoreName(dpy, target, "Zelvorn Target");
+    XSelectInput(dpy, target, KeyPressMask | StructureNotifyMask);
+    XSelectInput(dpy, panel, StructureNotifyMask);
+    XMapWindow(dpy, target);
+    if (wait_event(dpy, target, MapNotify, 5000) < 0) return 1;
+    const KeyCode enter = XKeysymToKeycode(dpy, XK_Return);
+    for (int i = 0; i < runs; i++) {
+        XSetInputFocus(dpy, target, RevertToParent, CurrentTime);
+        XSync(dpy, False);
+        char *argv[] = {program, "--toggle", NULL};
+        pid_t pid;
+        if (posix_spawn(&pid, program, NULL, NULL, argv, environ) != 0) return 1;
+        double shown = wait_event(dpy, panel, MapNotify, 5000);
+        waitpid(pid, NULL, 0);
+        if (shown < 0) {
+            fprintf(stderr, "x11_probe: the panel did not map\n");
+            return 1;
+        }
+        wait_event(dpy, panel, -1, 150); // the panel takes the focus and paints
+        double t0 = now_ms();
+        XTestFakeKeyEvent(dpy, enter, True, CurrentTime);
+        XTestFakeKeyEvent(dpy, enter, False, CurrentTime);
+        XFlush(dpy);
+        double hidden = wait_event(dpy, panel, UnmapNotify, 5000);
+        double pasted = wait_chord(dpy, target, XK_v, 5000);
+        if (hidden < 0 || pasted < 0) {
+            fprintf(stderr, "x11_probe: %s\n",
+                    hidden < 0 ? "the pick did not hide the panel" : "no paste reached the window");
+            return 1;
+        }
+        printf("pick %.3f %.3f\n", hidden - t0, pasted - t0);
+        fflush(stdout);
+        wait_event(dpy, panel, -1, 300);
+    }
+    XDestroyWindow(dpy, target);
+    return 0;
+}
+
 int main(int argc, char **argv) {
     if (argc < 3) {
         fprintf(stderr,
                 "usage: x11_probe toggle RUNS PROGRAM [PROGRAM2] | cold RUNS TITLE ARGV... | keys RUNS | "
-                "move RUNS\n");
+                "move RUNS | pick RUNS PROGRAM\n");
         return 2;
     }
     Display *dpy = XOpenDisplay(NULL);
@@ -335,6 +401,7 @@ int main(int argc, char **argv) {
     }
     if (strcmp(argv[1], "toggle") == 0 && argc > 3)
         return run_toggle(dpy, panel, argv + 3, argc > 4 ? 2 : 1, runs);
+    if (strcmp(argv[1], "pick") == 0 && argc > 3) return run_pick(dpy, panel, argv[3], runs);
     int damage_base, damage_error;
     if (!XDamageQueryExtension(dpy, &damage_base, &damage_error)) {
         fprintf(stderr, "x11_probe: no DAMAGE extension\n");

@@ -12,8 +12,19 @@ _zelvorn_picker() {
         prev=${COMP_WORDS[COMP_CWORD - 2]}
     fi
 
+    # Every word after --add FACE is a tag of the face: nothing to offer.
+    local i
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        case ${COMP_WORDS[i]} in
+        -add | --add | -add=* | --add=*)
+            COMPREPLY=()
+            return
+            ;;
+        esac
+    done
+
     case ${prev#-} in
-    -out | out)
+    -out | out | -export-catalogue | export-catalogue)
         compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -f -- "$cur"))
         return
@@ -27,7 +38,7 @@ _zelvorn_picker() {
         COMPREPLY=($(compgen -W '1920x1080 2560x1440 3840x2160 1366x768 1280x800' -- "$cur"))
         return
         ;;
-    -render-query | render-query | -render-settings-hex | render-settings-hex | -search | search | -limit | limit)
+    -render-query | render-query | -render-settings-hex | render-settings-hex | -search | search | -limit | limit | -add | add)
         COMPREPLY=()
         return
         ;;
@@ -35,8 +46,8 @@ _zelvorn_picker() {
 
     if [[ $cur == -* || -z $cur ]]; then
         COMPREPLY=($(compgen -W '--toggle --quit --version --selftest --out --diag --render
-            --render-query --render-settings --render-settings-hex --render-screen --search --limit
-            --help' -- "$cur"))
+            --render-query --render-settings --render-settings-hex --render-screen --search --limit --add
+            --export-catalogue --help' -- "$cur"))
     fi
 }
 complete -F _zelvorn_picker zelvorn-picker

@@ -13,4 +13,6 @@ complete -c zelvorn-picker -l render-settings-hex -x -d 'Accent field text for -
 complete -c zelvorn-picker -l render-screen -x -a '1920x1080 2560x1440 3840x2160 1366x768 1280x800' -d 'Paint as a WxH layer-shell overlay'
 complete -c zelvorn-picker -l search -x -d 'Print the faces the picker lists for this search text and exit'
 complete -c zelvorn-picker -l limit -x -d 'With --search: print at most this many faces'
+complete -c zelvorn-picker -l add -x -d 'Add this face to my-faces.json (the words after it: its tags)'
+complete -c zelvorn-picker -l export-catalogue -r -F -d 'Write the faces in use into this file, as a catalogue'
 complete -c zelvorn-picker -s h -l help -d 'Print the option list'

@@ -87,7 +87,8 @@ std::string jsonStringArray(const std::vector<std::string> &items) {
     return out;
 }
 
-std::string settingsJson(std::string_view accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags) {
+std::string settingsJson(std::string_view accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
+                         bool rememberRecent) {
     auto flag = [](bool b) { return b ? "true" : "false"; };
     std::string out = "{\n  \"accent\": ";
     out += jsonQuote(accent);
@@ -97,6 +98,8 @@ std::string settingsJson(std::string_view accent, bool pasteAfterPick, bool alwa
     out += flag(alwaysOnTop);
     out += ",\n  \"show_tags\": ";
     out += flag(showTags);
+    out += ",\n  \"remember_recent\": ";
+    out += flag(rememberRecent);
     out += "\n}\n";
     return out;
 }

@@ -17,5 +17,6 @@ std::string jsonNumber(double v);
 // A compact array of strings: ["a","b"], [] when empty.
 std::string jsonStringArray(const std::vector<std::string> &items);
 
-// settings.json: six lines, two-space indent, a final line feed.
-std::string settingsJson(std::string_view accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags);
+// settings.json: seven lines, two-space indent, a final line feed.
+std::string settingsJson(std::string_view accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
+                         bool rememberRecent);

@@ -7,6 +7,9 @@
 // The default and the largest size of the panel.
 inline constexpr int kPanelWidth = 1100;
 inline constexpr int kPanelHeight = 700;
+// The grid's columns in a panel of the default size at the normal text size (tiles of at least
+// 140 pixels in its width less 24): what a list printed without a window counts rows in.
+inline constexpr int kPanelColumns = (kPanelWidth - 24) / 140;
 // The room left around the panel, both sides together: 40 pixels on each.
 inline constexpr int kPanelMargin = 80;
 

@@ -96,3 +96,16 @@ RuntimeDir findRuntimeDir() {
 std::string runtimeDir() {
     return findRuntimeDir().path;
 }
+
+Result<std::string> stateDir() {
+    const char *state = absoluteEnv("XDG_STATE_HOME");
+    std::string base;
+    if (state) {
+        base = state;
+    } else {
+        const char *home = std::getenv("HOME");
+        if (!home || !*home) return fail(Error("neither $XDG_STATE_HOME nor $HOME are defined"));
+        base = std::string(home) + "/.local/state";
+    }
+    return {joinPath(base, "zelvorn-picker"), {}};
+}

@@ -1,5 +1,6 @@
-// Where the per-user runtime files go: the instance socket and its lock, the tinted tray icon.
-// And the rule for the directories the environment names.
+// Where the per-user runtime and state files go: the instance socket and its lock, the tinted
+// tray icon; the log and the recently used faces. And the rule for the directories the
+// environment names.
 #pragma once
 
 #include "base/error.h"
@@ -33,3 +34,7 @@ struct RuntimeDir {
 RuntimeDir findRuntimeDir();
 // findRuntimeDir().path.
 std::string runtimeDir();
+
+// The picker's state directory: $XDG_STATE_HOME/zelvorn-picker (a relative $XDG_STATE_HOME is
+// ignored, as the base directory rules say), else ~/.local/state/zelvorn-picker. Not created.
+Result<std::string> stateDir();

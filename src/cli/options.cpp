@@ -37,6 +37,12 @@ const OptionDef kOptions[] = {
     {"search", "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
      nullptr, &Options::search, &Options::searching, true},
     {"limit", "with --search: print at most this many faces", nullptr, &Options::limit},
+    {"add",
+     "add this face to my-faces.json, the words after it its tags (the first its category), and "
+     "reload the running instance",
+     nullptr, &Options::add},
+    {"export-catalogue", "write the faces in use into this file, as a catalogue (a start for zelvorn.json)",
+     nullptr, &Options::export_catalogue},
 };
 
 const OptionDef *findOption(std::string_view name) {
@@ -157,6 +163,12 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
                           "invalid UTF-8 in the value of -" + std::string(name) + ": " + quoteGo(value));
         out.opts.*(def->text) = std::string(value);
         if (def->given) out.opts.*(def->given) = true;
+        if (def->text == &Options::add) {
+            // Everything after --add FACE is its tags, whatever it looks like.
+            out.opts.add_given = true;
+            out.opts.add_tags.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
     }
     return out;
 }

@@ -1,5 +1,5 @@
-// The command line: thirteen options, one or two dashes, =value or the next argument. Every
-// argument is an option or an option's value; anything else is refused (status 2).
+// The command line: fifteen options, one or two dashes, =value or the next argument. Every
+// argument is an option, an option's value or a tag after --add FACE; anything else is refused (status 2).
 #pragma once
 
 #include <string>
@@ -21,6 +21,10 @@ struct Options {
     std::string search;
     bool searching = false; // --search was given, even with an empty query
     std::string limit;
+    bool add_given = false;            // --add was given, also with an empty face (refused then)
+    std::string add;                   // the face of --add
+    std::vector<std::string> add_tags; // every argument after its face
+    std::string export_catalogue;
 };
 
 struct ParsedArgs {

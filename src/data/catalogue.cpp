@@ -78,7 +78,8 @@ Error decodeEntry(simdjson::dom::element v, Entry &e) {
     return {};
 }
 
-// The entries of a catalogue file; failedEntry as for loadIndex.
+} // namespace
+
 Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEntry) {
     if (failedEntry) *failedEntry = -1;
     Result<std::vector<Entry>> r;
@@ -101,8 +102,6 @@ Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEn
     return r;
 }
 
-} // namespace
-
 Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry) {
     Result<IndexPtr> r;
     Result<std::vector<Entry>> decoded = decodeCatalogue(bytes, failedEntry);
@@ -118,18 +117,22 @@ Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry) {
     return r;
 }
 
+Error catalogueFileError(const std::string &path, std::string_view bytes, const Error &err, int failedEntry) {
+    std::string where;
+    if (failedEntry >= 0)
+        where = path + ": entry " + std::to_string(failedEntry + 1) + ": " + err.text();
+    else if (std::string syntax = jsonSyntaxError(bytes); !syntax.empty())
+        where = path + (syntax[0] >= '0' && syntax[0] <= '9' ? ":" : ": ") + syntax;
+    else
+        where = path + ": " + err.text();
+    return Error::wrap(std::move(where), err);
+}
+
 Result<IndexPtr> loadIndexFile(const std::string &path, std::string_view bytes) {
     int entry = -1;
     Result<IndexPtr> r = loadIndex(bytes, &entry);
     if (!r.err) return r;
-    std::string where;
-    if (entry >= 0)
-        where = path + ": entry " + std::to_string(entry + 1) + ": " + r.err.text();
-    else if (std::string syntax = jsonSyntaxError(bytes); !syntax.empty())
-        where = path + (syntax[0] >= '0' && syntax[0] <= '9' ? ":" : ": ") + syntax;
-    else
-        where = path + ": " + r.err.text();
-    return fail(Error::wrap(std::move(where), r.err));
+    return fail(catalogueFileError(path, bytes, r.err, entry));
 }
 
 std::string jsonSyntaxError(std::string_view bytes) {

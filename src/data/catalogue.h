@@ -130,19 +130,26 @@ using IndexPtr = std::shared_ptr<const Index>;
 inline constexpr size_t kCatalogueLimit = size_t{64} << 20;
 
 Result<std::string> configDir();
+// The entries of a catalogue file's text, in order; failedEntry as for loadIndex.
+Result<std::vector<Entry>> decodeCatalogue(std::string_view bytes, int *failedEntry = nullptr);
 // failedEntry, when given, receives the position (from 0) of the entry that could not be
 // decoded, or -1 when the error is not about one entry.
 Result<IndexPtr> loadIndex(std::string_view bytes, int *failedEntry = nullptr);
-// The user's zelvorn.json when there is one, else the built-in catalogue. A file that is there
-// but cannot be read, and one that reads but does not load, is an error that names the file
-// (and where in it the fault is).
-Result<IndexPtr> readData();
+// The user's zelvorn.json when there is one, else the built-in catalogue, with the faces of
+// my-faces.json added in front (own_faces.h). A zelvorn.json that is there but cannot be read,
+// and one that reads but does not load, is an error that names the file (and where in it the
+// fault is). A my-faces.json that does not load leaves the faces as they are and is told in
+// ownFacesError, in the same words.
+Result<IndexPtr> readData(std::string *ownFacesError = nullptr);
 // readData with the configuration directory (or why there is none) already found: reads no
 // environment, so it may run beside a thread that changes it.
-Result<IndexPtr> readDataIn(const Result<std::string> &dir);
-// loadIndex on the bytes of the file at path, its error naming the file and the place: the
-// entry (counted from 1) that does not decode, else the line and column of a syntax error.
+Result<IndexPtr> readDataIn(const Result<std::string> &dir, std::string *ownFacesError = nullptr);
+// loadIndex on the bytes of the file at path, its error naming the file and the place
+// (catalogueFileError).
 Result<IndexPtr> loadIndexFile(const std::string &path, std::string_view bytes);
+// The error of a catalogue file at path that did not load: "PATH: entry N: ...",
+// "PATH:LINE:COLUMN: ..." for a text that is not JSON, else "PATH: ...".
+Error catalogueFileError(const std::string &path, std::string_view bytes, const Error &err, int failedEntry);
 // Where a text that is not JSON goes wrong, as "LINE:COLUMN: what was expected"; "" when it
 // parses after all.
 std::string jsonSyntaxError(std::string_view bytes);

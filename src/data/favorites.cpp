@@ -4,10 +4,9 @@
 #include "base/json_read.h"
 #include "base/json_write.h"
 #include "data/catalogue.h"
-#include "data/search.h"
+#include "data/order.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 std::string favoritesPath() {
@@ -71,27 +70,10 @@ int favCount(const Index &idx, const std::vector<std::string> &favs) {
 
 std::vector<int> FilterFav(const Index &idx, std::string_view query, std::string_view category,
                            const std::vector<std::string> &favs, bool onlyFavourites) {
-    std::vector<int> plain = Filter(idx, query, category);
-    std::unordered_map<int, int> rank;
-    for (size_t r = 0; r < favs.size(); ++r)
-        for (int p : idx.positionsOf(favs[r]))
-            rank.emplace(p, static_cast<int>(r)); // the first mention wins
-    std::vector<std::pair<int, int>> pinned;      // (rank, position)
-    std::vector<int> rest;
-    if (!onlyFavourites) rest.reserve(plain.size());
-    for (int p : plain) {
-        auto it = rank.find(p);
-        if (it != rank.end())
-            pinned.emplace_back(it->second, p);
-        else if (!onlyFavourites)
-            rest.push_back(p);
-    }
-    std::stable_sort(pinned.begin(), pinned.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<int> out;
-    out.reserve(pinned.size() + rest.size());
-    for (const auto &pr : pinned)
-        out.push_back(pr.second);
-    out.insert(out.end(), rest.begin(), rest.end());
-    return out;
+    ResultRequest req;
+    req.query = query;
+    req.category = category;
+    req.onlyFavourites = onlyFavourites;
+    req.favs = &favs;
+    return orderResults(idx, req);
 }

@@ -1,12 +1,17 @@
 // The engine's entry points: the core and the window layer behind plain C functions.
 #include "engine/engine.h"
 
+#include "data/catalogue.h"
+#include "data/own_faces.h"
 #include "selftest/selftest.h"
 #include "ui/app.h"
 #include "ui/render.h"
 #include "ui/search_cli.h"
 
+#include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #define ZV_EXPORT __attribute__((visibility("default")))
 
@@ -43,6 +48,28 @@ ZV_EXPORT int zv_engine_diag(void) {
 
 ZV_EXPORT int zv_engine_search(const char *query, int limit) {
     return searchFaces(query, limit, std::cout, std::cerr);
+}
+
+ZV_EXPORT int zv_engine_add(const char *face, const char *const *tags, int count) {
+    const std::string path = ownFacesPath();
+    if (Error err = addOwnFace(path, face, std::vector<std::string>(tags, tags + std::max(count, 0)))) {
+        std::cerr << "zelvorn-picker --add: " << err.text() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+ZV_EXPORT int zv_engine_export(const char *path) {
+    std::string ownFaces;
+    Result<IndexPtr> data = readData(&ownFaces);
+    Error err = data.err            ? data.err
+                : !ownFaces.empty() ? Error(ownFaces)
+                                    : exportCatalogue(*data.value, path);
+    if (err) {
+        std::cerr << "zelvorn-picker --export-catalogue: " << err.text() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // extern "C"

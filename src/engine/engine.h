@@ -23,6 +23,10 @@ int zv_engine_diag(void);
 // The faces the panel lists for query, one a line, at most limit (<= 0: all): 0 when any
 // matched, 1 when none did, 2 when no catalogue could be read. Needs no display.
 int zv_engine_search(const char *query, int limit);
+// Appends face, with count tags, to my-faces.json (see data/own_faces.h).
+int zv_engine_add(const char *face, const char *const *tags, int count);
+// Writes the faces in use (my-faces.json's and the catalogue's) as a catalogue file at path.
+int zv_engine_export(const char *path);
 
 #ifdef __cplusplus
 }

@@ -55,7 +55,8 @@ Result<Engine> loadEngine() {
     Engine e;
     if (!bind(handle, "zv_engine_version", version) || !bind(handle, "zv_engine_instance", e.instance) ||
         !bind(handle, "zv_engine_selftest", e.selftest) || !bind(handle, "zv_engine_render", e.render) ||
-        !bind(handle, "zv_engine_diag", e.diag) || !bind(handle, "zv_engine_search", e.search))
+        !bind(handle, "zv_engine_diag", e.diag) || !bind(handle, "zv_engine_search", e.search) ||
+        !bind(handle, "zv_engine_add", e.add) || !bind(handle, "zv_engine_export", e.exportCatalogue))
         return cannotLoad(loaderReason(path));
     // An engine left from another build would run with a different idea of the command line
     // and the files.

@@ -13,6 +13,8 @@ struct Engine {
                   int width, int height) = nullptr;
     int (*diag)() = nullptr;
     int (*search)(const char *query, int limit) = nullptr;
+    int (*add)(const char *face, const char *const *tags, int count) = nullptr;
+    int (*exportCatalogue)(const char *path) = nullptr;
 };
 
 // The engine's file: ZV_ENGINE_DIR (relative to the directory of the running program's real

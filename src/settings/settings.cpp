@@ -23,7 +23,8 @@ Result<Settings> decodeSettings(std::string_view bytes) {
     if (doc.root().is_null()) return r; // says nothing, so there is nothing to lose either
     if (doc.root().get(obj)) return fail(jsonTypeError(doc.root(), "Settings", ""));
     for (auto field : obj) {
-        switch (jsonMemberKey(field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags"})) {
+        switch (jsonMemberKey(
+            field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags", "remember_recent"})) {
         case 0:
             (void)jsonGetString(field.value, s.Accent, "Settings.accent");
             break;
@@ -35,6 +36,9 @@ Result<Settings> decodeSettings(std::string_view bytes) {
             break;
         case 3:
             (void)jsonGetBool(field.value, s.ShowTags, "Settings.show_tags");
+            break;
+        case 4:
+            (void)jsonGetBool(field.value, s.RememberRecent, "Settings.remember_recent");
             break;
         default:
             break;
@@ -54,8 +58,8 @@ Settings loadSettings(const std::string &path) {
 }
 
 Error saveSettings(const std::string &path, const std::string &accent, bool pasteAfterPick, bool alwaysOnTop,
-                   bool showTags) {
-    std::string data = settingsJson(accent, pasteAfterPick, alwaysOnTop, showTags);
+                   bool showTags, bool rememberRecent) {
+    std::string data = settingsJson(accent, pasteAfterPick, alwaysOnTop, showTags, rememberRecent);
     if (Error e = makeDirs(dirName(path), 0755)) return e;
     return writeFileAtomic(path, data, 0644);
 }

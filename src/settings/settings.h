@@ -1,4 +1,4 @@
-// The four user settings and settings.json.
+// The user settings and settings.json.
 #pragma once
 
 #include "base/error.h"
@@ -10,6 +10,9 @@ struct Settings {
     bool PasteAfterPick = true;
     bool AlwaysOnTop = true;
     bool ShowTags = true;
+    // Picks are remembered in recent.json and lead the grid. A file written before this key
+    // existed says nothing of it and so leaves it on.
+    bool RememberRecent = true;
 };
 
 // The largest settings file read; a real one is six short lines.
@@ -26,4 +29,4 @@ Result<Settings> decodeSettings(std::string_view bytes);
 Result<Settings> readSettings(const std::string &path);
 Settings loadSettings(const std::string &path); // readSettings without the error
 Error saveSettings(const std::string &path, const std::string &accent, bool pasteAfterPick, bool alwaysOnTop,
-                   bool showTags);
+                   bool showTags, bool rememberRecent);

@@ -1,12 +1,15 @@
 #include "ui/app.h"
 
 #include "base/runtime_dir.h"
+#include "base/files.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/own_faces.h"
 #include "settings/settings.h"
 #include "theme/tray_icon.h"
 #include "ui/activation.h"
 #include "ui/log.h"
+#include "ui/menu.h"
 #include "ui/notice.h"
 #include "ui/results.h"
 #include "ui/state.h"
@@ -85,6 +88,9 @@ void goCommand(int code) {
     case zv_command_quit:
         zv_quit(); // runApp then closes the socket on its way out
         break;
+    case zv_command_reload:
+        reloadData();
+        break;
     default:
         break;
     }
@@ -114,12 +120,15 @@ gboolean onTerminate(gpointer) {
 
 // runs on the loading thread
 StartData loadDataAtStart(const Result<std::string> &dir) {
-    Result<IndexPtr> data = readDataIn(dir);
-    if (!data.err) return {data, ""};
+    std::string ownFaces;
+    Result<IndexPtr> data = readDataIn(dir, &ownFaces);
+    if (!data.err) return {data, ownFaces.empty() ? "" : std::string(kOwnFacesNotice) + ownFaces};
     // The user's file is broken: the built-in faces keep the picker usable meanwhile, and the
     // footer says why until a reload finds the file mended. The file itself is left alone.
     Result<IndexPtr> builtin = builtinIndex();
     if (builtin.err) return {data, ""};
+    Result<IndexPtr> withOwn = withOwnFaces(builtin.value, joinPath(dir.value, kOwnFacesFile));
+    if (!withOwn.err) builtin = withOwn;
     return {builtin, std::string(kDataNotice) + data.err.text() + "; showing the built-in faces"};
 }
 

@@ -19,8 +19,11 @@ int runApp();
 // clears only these.
 inline constexpr std::string_view kDataNotice = "could not load data: ";
 inline constexpr std::string_view kReloadNotice = "reload failed: ";
+// A my-faces.json that does not load: the other faces are shown, and this says why its are not.
+inline constexpr std::string_view kOwnFacesNotice = "could not add your faces: ";
 // What the start loads: readDataIn(dir), or when the user's file is broken the built-in
-// catalogue and the notice that says why. Touches nothing but the files and the compiled-in
+// catalogue (with the user's own faces) and the notice that says why; or the notice that
+// my-faces.json did not load. Touches nothing but the files and the compiled-in
 // catalogue, so it runs beside the toolkit's start.
 struct StartData {
     Result<IndexPtr> data;

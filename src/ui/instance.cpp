@@ -330,6 +330,7 @@ int commandCode(std::string_view line) {
     if (word == "show") return zv_command_show;
     if (word == "toggle") return zv_command_toggle;
     if (word == "quit") return zv_command_quit;
+    if (word == "reload") return zv_command_reload;
     return zv_command_none;
 }
 

@@ -14,16 +14,9 @@
 #include <unistd.h>
 
 Result<std::string> logPath() {
-    const char *state = absoluteEnv("XDG_STATE_HOME");
-    std::string base;
-    if (state) {
-        base = state;
-    } else {
-        const char *home = std::getenv("HOME");
-        if (!home || !*home) return fail(Error("neither $XDG_STATE_HOME nor $HOME are defined"));
-        base = std::string(home) + "/.local/state";
-    }
-    return {joinPath(joinPath(base, "zelvorn-picker"), "zelvorn-picker.log"), {}};
+    Result<std::string> dir = stateDir();
+    if (dir.err) return dir;
+    return {joinPath(dir.value, "zelvorn-picker.log"), {}};
 }
 
 Result<OpenLog> openLog() {

@@ -18,7 +18,30 @@
 
 void openSettings(const std::string &accentText) {
     zv_settings(accentText.c_str(), ctl.settings.PasteAfterPick ? 1 : 0, ctl.settings.AlwaysOnTop ? 1 : 0,
-                ctl.settings.ShowTags ? 1 : 0);
+                ctl.settings.ShowTags ? 1 : 0, ctl.settings.RememberRecent ? 1 : 0);
+}
+
+void reloadData() {
+    std::string ownFaces;
+    Result<IndexPtr> data = readData(&ownFaces);
+    if (data.err) {
+        // The faces already loaded stay; the footer tells why the file's were not taken.
+        showNotice(std::string(kReloadNotice) + data.err.text() + "; kept the faces loaded before");
+        return;
+    }
+    const std::string &notice = currentNotice();
+    if (notice.starts_with(kDataNotice) || notice.starts_with(kReloadNotice) ||
+        notice.starts_with(kOwnFacesNotice))
+        clearNotice();
+    if (!ownFaces.empty()) showNotice(std::string(kOwnFacesNotice) + ownFaces);
+    ctl.idx = data.value;
+    ctl.suggester.reset(); // it holds the catalogue just replaced
+    ctl.activeCat = -1;
+    rebuildChips();
+    refilter(kFirstPage, 0);
+    std::fprintf(stderr, "zelvorn-picker: reloaded %d zelvorn in %d categories\n",
+                 static_cast<int>(ctl.idx->Entries.size()), static_cast<int>(ctl.idx->Cats.size()));
+    malloc_trim(0); // the index replaced and the file's JSON are freed: hand them back
 }
 
 void goMenu(int code) {
@@ -30,25 +53,9 @@ void goMenu(int code) {
         openSettings(ctl.settings.Accent);
         zv_show(ctl.settings.AlwaysOnTop ? 1 : 0);
         break;
-    case zv_menu_reload: {
-        Result<IndexPtr> data = readData();
-        if (data.err) {
-            // The faces already loaded stay; the footer tells why the file's were not taken.
-            showNotice(std::string(kReloadNotice) + data.err.text() + "; kept the faces loaded before");
-            return;
-        }
-        if (currentNotice().starts_with(kDataNotice) || currentNotice().starts_with(kReloadNotice))
-            clearNotice();
-        ctl.idx = data.value;
-        ctl.suggester.reset(); // it holds the catalogue just replaced
-        ctl.activeCat = -1;
-        rebuildChips();
-        refilter(kFirstPage, 0);
-        std::fprintf(stderr, "zelvorn-picker: reloaded %d zelvorn in %d categories\n",
-                     static_cast<int>(ctl.idx->Entries.size()), static_cast<int>(ctl.idx->Cats.size()));
-        malloc_trim(0); // the index replaced and the file's JSON are freed: hand them back
+    case zv_menu_reload:
+        reloadData();
         break;
-    }
     case zv_menu_exit:
         zv_quit();
         break;
@@ -73,7 +80,8 @@ std::string unreadableAccent(Colour accent) {
     return hex(accent) + " is too dark to read: " + pairs;
 }
 
-char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop, int showTags) {
+char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop, int showTags,
+                     int rememberRecent) {
     Result<Colour> parsed = parseHex(accentText ? accentText : "");
     if (parsed.err) return strdup(parsed.err.text().c_str());
     // An accent the panel cannot be read in (a near-black one paints the selected face in
@@ -83,7 +91,8 @@ char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop
 
     const std::string accent = hex(parsed.value);
     // The file is written first: the running picker changes only after the settings are safe.
-    if (Error err = saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0))
+    if (Error err = saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0,
+                                     rememberRecent != 0))
         return strdup(("could not save: " + err.text()).c_str());
 
     ctl.settings.Accent = accent;
@@ -91,6 +100,13 @@ char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop
     if (!ctl.settings.PasteAfterPick) pasteSwitchedOff(); // its notice no longer applies
     ctl.settings.AlwaysOnTop = alwaysOnTop != 0;
     ctl.settings.ShowTags = showTags != 0;
+    ctl.settings.RememberRecent = rememberRecent != 0;
+    if (!ctl.settings.RememberRecent) {
+        // Off means forgotten, not merely hidden: the history leaves the disk too.
+        if (Error err = forgetRecent())
+            std::cerr << "zelvorn-picker: could not remove recent faces: " << err.text() << '\n';
+        chipStates();
+    }
 
     const std::string icon = applyTheme();
     zv_set_icon(icon.c_str());

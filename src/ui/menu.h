@@ -8,7 +8,11 @@
 // Also implements the window's callbacks (declared in window/bridge.h): goMenu (a ZvMenu: a tray
 // menu row, or the gear) and goSaveSettings (the settings pane's Save).
 
-// Opens the settings pane with accentText and the three saved switches.
+// Reads the catalogue and my-faces.json again (the tray's Reload data and the socket's
+// "reload"): a file that does not load keeps what was loaded and says so in the footer.
+void reloadData();
+
+// Opens the settings pane with accentText and the saved switches.
 void openSettings(const std::string &accentText);
 
 // "" when the accent's palette meets every contrast floor; else the refusal the settings pane

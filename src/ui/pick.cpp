@@ -7,7 +7,9 @@
 #include "paste/route.h"
 #include "ui/focused_window.h"
 #include "ui/notice.h"
+#include "ui/results.h"
 #include "ui/state.h"
+#include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <glib.h>
@@ -18,6 +20,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/wait.h>
@@ -293,15 +296,32 @@ PasteRequest pasteRequest(const std::string &face) {
 
 } // namespace
 
+void rememberPick(const std::string &face) {
+    if (!ctl.settings.RememberRecent) return;
+    ctl.recent = recordUse(std::move(ctl.recent), face, static_cast<int64_t>(std::time(nullptr)));
+    if (Error err = saveRecentFile())
+        std::cerr << "zelvorn-picker: could not save recent faces: " << err.text() << '\n';
+    // The panel is hidden: the next show finds the face in its place, the view as it was.
+    chipStates();
+    if (!zv_visible()) refilter(ctl.shown, zv_get_scroll());
+}
+
 void goPick(int index) {
     if (index < 0 || index >= ctl.shown) return;
     const std::string face(ctl.idx->Entries[static_cast<size_t>(ctl.results[static_cast<size_t>(index)])].T);
     zv_copy(face.c_str());
-    const bool pasting = ctl.settings.PasteAfterPick;
+    // Asked before the panel hides: under Wayland only a focused window may set a selection.
     PasteRequest req;
-    if (pasting) req = pasteRequest(face);
+    if (ctl.settings.PasteAfterPick) req = pasteRequest(face);
     zv_hide();
-    if (!pasting) return;
+    startPaste(req);
+    // Remembered once the paste is under way: the file's write never stands between the pick and
+    // the paste.
+    postToMainLoop([face] { rememberPick(face); });
+}
+
+void startPaste(const PasteRequest &req) {
+    if (!ctl.settings.PasteAfterPick) return;
     try {
         std::thread([req] {
             // runs on a paste thread; the outcome goes back to the main loop

@@ -59,4 +59,12 @@ std::string paste(const PasteRequest &req);
 // A paste's outcome on the main thread: a failure is shown in the footer and logged once,
 // and stays until a paste succeeds or paste after pick is switched off (pasteSwitchedOff).
 void pasteOutcome(const std::string &message);
+
+// Starts the paste thread for what pasteRequest found while the panel was shown (the face
+// already in the primary selection where the target pastes from it); nothing when paste after
+// pick is off.
+void startPaste(const PasteRequest &req);
+// Adds face to the recent faces and saves them, unless remembering is off; when the panel is
+// hidden the list is rebuilt for its next show. Main thread, off the pick's path (see goPick).
+void rememberPick(const std::string &face);
 void pasteSwitchedOff();

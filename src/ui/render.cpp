@@ -37,8 +37,10 @@ Error checkWritable(const std::string &path) {
 
 Error runRender(const std::string &path, const std::string &query, bool settingsPane, const std::string &hex,
                 bool layer, int width, int height) {
-    Result<IndexPtr> data = readData();
+    std::string ownFaces;
+    Result<IndexPtr> data = readData(&ownFaces);
     if (data.err) return data.err;
+    if (!ownFaces.empty()) showNotice(std::string(kOwnFacesNotice) + ownFaces);
     installFromFiles(data.value);
     for (const std::string &note : ignoredEnvironment())
         addNotice(note);

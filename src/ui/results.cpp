@@ -4,12 +4,15 @@
 #include "data/favorites.h"
 #include "ui/empty.h"
 #include "ui/notice.h"
+#include "data/order.h"
 #include "ui/state.h"
 #include "ui/user_files.h"
 #include "window/bridge.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <iostream>
 
 namespace {
 
@@ -18,27 +21,33 @@ int categoryCount() {
 }
 
 bool chipOn(int position) {
-    if (position == 0) return ctl.favOnly;
-    return ctl.activeCat == position - 1;
+    if (position == kFavouritesChip) return ctl.favOnly;
+    if (position == kRecentChip) return ctl.recentOnly;
+    return ctl.activeCat == position - kFirstCategoryChip;
+}
+
+int chipCount() {
+    return kFirstCategoryChip + categoryCount();
 }
 
 } // namespace
 
 std::string chipLabel(int position) {
-    if (position == 0) return "★ favorites  " + std::to_string(favCount(*ctl.idx, ctl.favs));
-    const Category &cat = ctl.idx->Cats[static_cast<size_t>(position - 1)];
+    if (position == kFavouritesChip) return "★ favorites  " + std::to_string(favCount(*ctl.idx, ctl.favs));
+    if (position == kRecentChip) return "recent  " + std::to_string(recentCount(*ctl.idx, ctl.recent));
+    const Category &cat = ctl.idx->Cats[static_cast<size_t>(position - kFirstCategoryChip)];
     return cat.Name + " " + std::to_string(cat.Count);
 }
 
 void rebuildChips() {
     zv_clear_chips();
-    for (int p = 0; p <= categoryCount(); ++p)
+    for (int p = 0; p < chipCount(); ++p)
         zv_add_chip(chipLabel(p).c_str(), p);
     chipStates();
 }
 
 void chipStates() {
-    for (int p = 0; p <= categoryCount(); ++p)
+    for (int p = 0; p < chipCount(); ++p)
         zv_chip_state(p, chipLabel(p).c_str(), chipOn(p) ? 1 : 0);
 }
 
@@ -59,7 +68,8 @@ std::string tagLine(const EntryRef &entry) {
 
 std::string footerText() {
     char buf[96];
-    const bool filtered = ctl.activeCat != -1 || ctl.favOnly || !trimSpace(ctl.query).empty();
+    const bool filtered =
+        ctl.activeCat != -1 || ctl.favOnly || ctl.recentOnly || !trimSpace(ctl.query).empty();
     if (filtered)
         std::snprintf(buf, sizeof buf, "%d matches · showing %d", static_cast<int>(ctl.results.size()),
                       ctl.shown);
@@ -68,9 +78,17 @@ std::string footerText() {
     return buf;
 }
 
-std::vector<int> listedResults(const Index &idx, std::string_view query, std::string_view category,
-                               const std::vector<std::string> &favs, bool favOnly) {
-    return FilterFav(idx, query, category, favs, favOnly);
+ResultRequest resultRequest(std::string_view category) {
+    ResultRequest req;
+    req.query = ctl.query;
+    req.category = category;
+    req.onlyFavourites = ctl.favOnly;
+    req.onlyRecent = ctl.recentOnly;
+    req.favs = &ctl.favs;
+    req.recent = &ctl.recent;
+    req.recentRow = recentRowFor(zv_grid_cols());
+    req.now = static_cast<int64_t>(std::time(nullptr));
+    return req;
 }
 
 void refilter(int count, double scroll) {
@@ -79,7 +97,7 @@ void refilter(int count, double scroll) {
         ctl.activeCat = -1;
     else
         category = ctl.idx->Cats[static_cast<size_t>(ctl.activeCat)].Name;
-    ctl.results = listedResults(*ctl.idx, ctl.query, category, ctl.favs, ctl.favOnly);
+    ctl.results = orderResults(*ctl.idx, resultRequest(category));
     ctl.shown = 0;
     zv_reset_tiles();
     appendTiles(count);
@@ -107,12 +125,14 @@ void goSearch(const char *text) {
 
 void goChip(int index) {
     if (index < 0) return;
-    if (index == 0)
+    if (index == kFavouritesChip)
         ctl.favOnly = !ctl.favOnly;
-    else if (index == ctl.activeCat + 1)
+    else if (index == kRecentChip)
+        ctl.recentOnly = !ctl.recentOnly;
+    else if (index == ctl.activeCat + kFirstCategoryChip)
         ctl.activeCat = -1;
     else
-        ctl.activeCat = index - 1;
+        ctl.activeCat = index - kFirstCategoryChip;
     chipStates();
     refilter(kFirstPage, 0);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "data/order.h"
 
 #include <string>
 #include <string_view>
@@ -15,16 +16,18 @@
 inline constexpr int kFirstPage = 600;
 inline constexpr int kNextPage = 400;
 
-// Chip 0 is the favourites chip; chip i is category i-1 of the catalogue.
+// The chip row: the favourites chip, the recent chip, then one chip per category of the
+// catalogue, in its order (chip kFirstCategoryChip + k is category k).
+inline constexpr int kFavouritesChip = 0;
+inline constexpr int kRecentChip = 1;
+inline constexpr int kFirstCategoryChip = 2;
 std::string chipLabel(int position);
 void rebuildChips();
 void chipStates();
 
-// The positions the panel lists for a query in category ("" for all), with or without the
-// favourites chip: the one ordering the panel and the command line's --search share.
-std::vector<int> listedResults(const Index &idx, std::string_view query, std::string_view category,
-                               const std::vector<std::string> &favs, bool favOnly);
-
+// What refilter asks orderResults for: the controller's query, chips and memory of faces, with
+// the recent row two rows of the grid long.
+ResultRequest resultRequest(std::string_view category);
 // Filters afresh, hands over the first count results (or, when there are none, the words that
 // say so and what is near) and, when scroll > 0, restores that vertical scroll offset.
 void refilter(int count, double scroll);

@@ -1,11 +1,15 @@
 #include "ui/search_cli.h"
 
+#include "base/panel_size.h"
 #include "data/catalogue.h"
+#include "data/order.h"
+#include "data/recent.h"
 #include "data/favorites.h"
 #include "ui/app.h"
-#include "ui/results.h"
+#include "settings/settings.h"
 
 #include <algorithm>
+#include <ctime>
 #include <ostream>
 
 int searchFaces(const std::string &query, int limit, std::ostream &out, std::ostream &err) {
@@ -20,8 +24,23 @@ int searchFaces(const std::string &query, int limit, std::ostream &out, std::ost
     Result<std::vector<std::string>> favs = readFavorites(favoritesPath());
     if (favs.err)
         err << "zelvorn-picker: could not read favorites, searching without them: " << favs.err.text() << '\n';
+    // The faces used lately order the list as in the panel, unless remembering is off.
+    RecentList recent;
+    if (const std::string path = recentPath(); !path.empty() && loadSettings(settingsPath()).RememberRecent) {
+        Result<RecentList> read = readRecent(path);
+        if (read.err)
+            err << "zelvorn-picker: could not read recent faces, searching without them: " << read.err.text()
+                << '\n';
+        recent = std::move(read.value);
+    }
     const Index &idx = *data.data.value;
-    const std::vector<int> found = listedResults(idx, query, "", favs.value, false);
+    ResultRequest req;
+    req.query = query;
+    req.favs = &favs.value;
+    req.recent = &recent;
+    req.recentRow = recentRowFor(kPanelColumns);
+    req.now = static_cast<int64_t>(std::time(nullptr));
+    const std::vector<int> found = orderResults(idx, req);
     const size_t count = limit > 0 ? std::min(found.size(), static_cast<size_t>(limit)) : found.size();
     for (size_t k = 0; k < count; ++k)
         out << idx.Entries[static_cast<size_t>(found[k])].T << '\n';

@@ -4,6 +4,7 @@
 
 #include "data/catalogue.h"
 #include "data/suggest.h"
+#include "data/recent.h"
 #include "settings/settings.h"
 
 #include <memory>
@@ -16,9 +17,11 @@ struct ControllerState {
     Settings settings;                      // the settings in force
     std::vector<std::string> favs;          // favourites, newest first
     std::unordered_set<std::string> favSet; // the same texts as favs, for membership tests
+    RecentList recent;                      // recently used faces, newest first
     std::string query;                      // the search text as the window last reported it
     int activeCat = -1;                     // position in idx->Cats, -1 when no category is selected
     bool favOnly = false;                   // the favourites chip is on
+    bool recentOnly = false;                // the recent chip is on
     std::vector<int> results;               // entry positions, favourites pinned first
     int shown = 0;                          // leading members of results handed to the window
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
@@ -26,6 +29,7 @@ struct ControllerState {
     bool settingsUnreadable = false;        // the same for settings.json
     // For idx: made when a search first finds nothing, so that searches that find faces never pay.
     std::shared_ptr<const Suggester> suggester;
+    bool recentUnreadable = false;          // the same for recent.json
 };
 
 extern ControllerState ctl;

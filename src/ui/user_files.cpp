@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "data/favorites.h"
+#include "data/recent.h"
 #include "settings/settings.h"
 #include "ui/notice.h"
 #include "ui/state.h"
@@ -44,11 +45,12 @@ bool keepWhenSaving(const Error &err, const std::string &path) {
 void installFromFiles(IndexPtr idx) {
     const std::string settingsFile = settingsPath(), favoritesFile = favoritesPath();
     // What a save killed half-way left: the list it held is the one the file has, or older.
-    for (const std::string &path : {settingsFile, favoritesFile})
+    for (const std::string &path : {settingsFile, favoritesFile, recentPath()})
         if (!path.empty()) removeStaleTemporaries(path);
     Result<Settings> settings = readSettings(settingsFile);
     Result<std::vector<std::string>> favs = readFavorites(favoritesFile);
     const bool overCap = capFavorites(favs.value, favoritesFile);
+    const bool remember = settings.value.RememberRecent;
     installState(std::move(idx), std::move(settings.value), std::move(favs.value));
     ctl.favsOverCap = overCap;
     // Told in the footer as well as the log: without a word, the defaults in place of the
@@ -57,6 +59,12 @@ void installFromFiles(IndexPtr idx) {
     if (favs.err) addNotice("could not read favorites, starting without them: " + favs.err.text());
     ctl.settingsUnreadable = keepWhenSaving(settings.err, settingsFile);
     ctl.favsUnreadable = keepWhenSaving(favs.err, favoritesFile);
+    if (!remember) return;
+    const std::string recentFile = recentPath();
+    Result<RecentList> recent = readRecent(recentFile);
+    if (recent.err) addNotice("could not read recent faces, starting without them: " + recent.err.text());
+    ctl.recent = std::move(recent.value);
+    ctl.recentUnreadable = keepWhenSaving(recent.err, recentFile);
 }
 
 Error saveFavs() {
@@ -69,9 +77,23 @@ Error saveFavs() {
     return saveFavorites(path, ctl.favs);
 }
 
-Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags) {
+Error saveRecentFile() {
+    const std::string path = recentPath();
+    if (Error e = keepAsideOnce(ctl.recentUnreadable, path, kUnreadableTag, "recent faces could not be read"))
+        return e;
+    return saveRecent(path, ctl.recent);
+}
+
+Error forgetRecent() {
+    ctl.recent.clear();
+    ctl.recentUnreadable = false;
+    return clearRecent(recentPath());
+}
+
+Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
+                       bool rememberRecent) {
     const std::string path = settingsPath();
     if (Error e = keepAsideOnce(ctl.settingsUnreadable, path, kUnreadableTag, "settings could not be read"))
         return e;
-    return saveSettings(path, accent, pasteAfterPick, alwaysOnTop, showTags);
+    return saveSettings(path, accent, pasteAfterPick, alwaysOnTop, showTags, rememberRecent);
 }

@@ -8,15 +8,21 @@
 
 #include <string>
 
-// installState with the settings and favourites read from their files, after removing what
-// interrupted saves left beside them; a file that could not be read is told in the footer and
-// on standard error, and remembered for the first save.
+// installState with the settings, favourites and recent faces read from their files, after
+// removing what interrupted saves left beside them; a file that could not be read is told in
+// the footer and on standard error, and remembered for the first save.
 void installFromFiles(IndexPtr idx);
 
 // Saves ctl.favs to favorites.json.
 Error saveFavs();
+// Saves ctl.recent to recent.json.
+Error saveRecentFile();
+// Forgets every recent face: ctl.recent emptied and recent.json removed (an unreadable one too:
+// forgetting is what the user asked for).
+Error forgetRecent();
 // Saves the given settings to settings.json.
-Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags);
+Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
+                       bool rememberRecent);
 
 // The name that an unreadable file is kept aside under: "<file>.unreadable-YYYYMMDD-HHMMSS".
 inline constexpr std::string_view kUnreadableTag = "unreadable";

@@ -45,8 +45,6 @@ G_DEFINE_TYPE(ZvCanvasAccessible, zv_canvas_accessible, GTK_TYPE_WIDGET_ACCESSIB
 
 namespace {
 
-const char *const switch_names[switch_count] = {"Paste after picking", "Keep picker on top",
-                                                "Show tags under faces"};
 const char *const swatch_names[swatch_count] = {"Pink", "Blue", "Green", "Orange", "Purple", "Red"};
 
 struct Tree {
@@ -117,7 +115,7 @@ void build_view(int mode, bool announce) {
     }
     for (int j = 0; j < switch_count; j++)
         part_set_name(add_part(c, tree.top, PartKind::toggle, j, ATK_ROLE_CHECK_BOX, announce),
-                      switch_names[j]);
+                      switch_labels[j]);
     part_set_name(add_part(c, tree.top, PartKind::button, hit_cancel, ATK_ROLE_PUSH_BUTTON, announce),
                   "Cancel");
     part_set_name(add_part(c, tree.top, PartKind::button, hit_save, ATK_ROLE_PUSH_BUTTON, announce), "Save");
@@ -245,7 +243,6 @@ void sync_empty() {
 
 void sync_settings() {
     int chosen = selected_swatch(settings_accent_text());
-    const int flags[switch_count] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
     bool focused = canvas_focused();
     for (ZvPart *p : tree.top) {
         int code = -2;
@@ -255,7 +252,7 @@ void sync_settings() {
             code = hit_swatch0 + p->index;
             break;
         case PartKind::toggle:
-            part_set_flag(p, part_on, flags[p->index] != 0);
+            part_set_flag(p, part_on, *switch_flag(p->index) != 0);
             code = hit_switch0 + p->index;
             break;
         case PartKind::button:

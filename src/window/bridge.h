@@ -18,6 +18,7 @@ enum ZvCommand : int {
     zv_command_toggle = 1,
     zv_command_show = 2,
     zv_command_quit = 3,
+    zv_command_reload = 4, // the catalogue and my-faces.json read again, as the tray's Reload data
 };
 
 // The codes of goMenu: the tray menu's rows; the gear and its key open the settings too.
@@ -58,6 +59,8 @@ void zv_set_count(const char *text);
 void zv_set_empty(const char *message, const char *offer, const char *suggestion, const char *hint);
 // The footer's notice; "" empties the footer and gives its room back to the grid.
 void zv_set_notice(const char *text);
+// Tiles in a row of the grid at the panel's present size and text scale.
+int zv_grid_cols();
 void zv_clear_chips();
 void zv_add_chip(const char *label, int index);
 void zv_chip_state(int index, const char *label, int on);
@@ -69,7 +72,7 @@ void zv_copy_primary(const char *text);
 // The WM_CLASS instance and class names, separated by a blank, of the window that had the focus
 // when the panel last opened; "" when unknown (not X11, or no window had it).
 const char *zv_target_class();
-void zv_settings(const char *accent, int paste, int on_top, int show_tags);
+void zv_settings(const char *accent, int paste, int on_top, int show_tags, int remember_recent);
 int zv_render(const char *path, const char *query, int settings, int layer, int width, int height);
 // What a failed zv_render's status means, in words ("invalid value (typically too large) for
 // the size of the input (surface, pattern, etc.)").
@@ -104,7 +107,7 @@ struct ZvEmptyShown {
 struct ZvSettingsShown {
     int open;
     const char *accent; // as zv_settings handed it over; nullptr before
-    int paste, on_top, show_tags;
+    int paste, on_top, show_tags, remember_recent;
 };
 int zv_tile_count();
 ZvTileShown zv_tile_shown(int i);
@@ -127,4 +130,4 @@ void goFav(int index);
 void goPick(int index);
 void goMenu(int code); // a ZvMenu
 // nullptr when saved; otherwise a malloc'd message that the window shows and then frees.
-char *goSaveSettings(const char *accent, int paste, int on_top, int show_tags);
+char *goSaveSettings(const char *accent, int paste, int on_top, int show_tags, int remember_recent);

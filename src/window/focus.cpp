@@ -56,8 +56,9 @@ Zone next_zone(Zone zone, bool back, bool have_chips) {
 }
 
 int next_settings_stop(int stop, bool back, int swatch) {
-    static const int order[] = {hit_none,        hit_swatch0, hit_switch0, hit_switch0 + 1,
-                                hit_switch0 + 2, hit_cancel,  hit_save};
+    static const int order[] = {hit_none,        hit_swatch0,     hit_switch0, hit_switch0 + 1,
+                                hit_switch0 + 2, hit_switch0 + 3, hit_cancel,  hit_save};
+    static_assert(switch_count == 4, "every switch is a stop");
     constexpr int n = int(sizeof order / sizeof order[0]);
     int pos = 0;
     if (stop >= hit_swatch0 && stop < hit_swatch0 + swatch_count)

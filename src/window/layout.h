@@ -5,7 +5,7 @@
 
 // The settings pane's accent swatches and on/off switches.
 inline constexpr int swatch_count = 6;
-inline constexpr int switch_count = 3;
+inline constexpr int switch_count = 4;
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;

@@ -9,8 +9,6 @@
 
 namespace {
 
-const char *const switch_labels[switch_count] = {"Paste after picking", "Keep picker on top",
-                                                 "Show tags under faces"};
 const Rgb error_red{255 / 255.0, 95 / 255.0, 109 / 255.0};
 
 } // namespace
@@ -87,13 +85,13 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
 
 static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s) {
     const UiPalette &pal = ws.ui_palette;
-    const int flags[switch_count] = {ws.set_paste, ws.set_on_top, ws.set_show_tags};
     for (int j = 0; j < switch_count; j++) {
+        const int on = *switch_flag(j);
         const Rect &r = s.switch_row[j];
         double side = px(14);
         Rect box{r.x, r.y + (r.h - side) * 0.5, side, side};
         rounded_rect(cr, 2, box);
-        if (flags[j]) {
+        if (on) {
             set_colour(cr, pal.accent);
             cairo_fill_preserve(cr);
             cairo_stroke(cr);
@@ -126,7 +124,7 @@ static void paint_settings_focus(cairo_t *cr, const SettingsLayout &s) {
     if (f >= hit_swatch0 && f < hit_swatch0 + 6) {
         r = s.swatch[f - hit_swatch0];
         out = 6; // outside the accent ring of the chosen swatch
-    } else if (f >= hit_switch0 && f < hit_switch0 + 3) {
+    } else if (f >= hit_switch0 && f < hit_switch0 + switch_count) {
         r = s.switch_row[f - hit_switch0];
         r.x -= 3; // the box sits at the row's left edge
         r.w += 3;

@@ -32,12 +32,13 @@ static void clear_error() {
     ws.settings_error = nullptr;
 }
 
-void zv_settings(const char *accent, int paste, int on_top, int show_tags) {
+void zv_settings(const char *accent, int paste, int on_top, int show_tags, int remember_recent) {
     g_free(ws.settings_accent);
     ws.settings_accent = g_strdup(accent);
     ws.set_paste = paste;
     ws.set_on_top = on_top;
     ws.set_show_tags = show_tags;
+    ws.set_remember_recent = remember_recent;
     clear_error();
     ws.settings_open = 1;
     ws.settings_hover = -1;
@@ -71,7 +72,8 @@ void submit_settings() {
     // The controller judges the text itself; the pane's red box is only a hint. The copy keeps
     // the text valid whatever the controller does to the widgets while it decides.
     g_autofree char *accent = g_strdup(settings_accent_text());
-    char *message = goSaveSettings(accent, ws.set_paste, ws.set_on_top, ws.set_show_tags);
+    char *message =
+        goSaveSettings(accent, ws.set_paste, ws.set_on_top, ws.set_show_tags, ws.set_remember_recent);
     if (!message) {
         close_settings();
         return;
@@ -115,14 +117,16 @@ void settings_motion(double x, double y) {
     queue_redraw();
 }
 
-static int *switch_flag(int row) {
+int *switch_flag(int row) {
     switch (row) {
     case 0:
         return &ws.set_paste;
     case 1:
         return &ws.set_on_top;
-    default:
+    case 2:
         return &ws.set_show_tags;
+    default:
+        return &ws.set_remember_recent;
     }
 }
 
@@ -135,7 +139,7 @@ void settings_activate(int code) {
     if (code >= hit_swatch0 && code < hit_swatch0 + 6) {
         if (ws.hex_entry) // runs on_hex_changed
             gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), swatch_colors[code - hit_swatch0]);
-    } else if (code >= hit_switch0 && code < hit_switch0 + 3) {
+    } else if (code >= hit_switch0 && code < hit_switch0 + switch_count) {
         int *flag = switch_flag(code - hit_switch0);
         *flag = !*flag;
     } else if (code == hit_cancel) {

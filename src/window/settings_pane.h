@@ -1,4 +1,4 @@
-// The settings pane: a working copy of the four settings, handed to the controller on Save.
+// The settings pane: a working copy of the settings, handed to the controller on Save.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -8,6 +8,13 @@
 // The preset accent swatches, left to right; a swatch's index is its settings_hit code.
 inline constexpr const char *swatch_colors[swatch_count] = {"#ff6fae", "#3fa9f5", "#7bd88f",
                                                             "#ffb454", "#b48ead", "#ff5555"};
+
+// The on/off switches' labels, top to bottom: painted, and the accessible names.
+inline constexpr const char *switch_labels[switch_count] = {
+    "Paste after picking", "Keep picker on top", "Show tags under faces", "Remember recently used faces"};
+
+// The working copy's flag of switch row (0 .. switch_count - 1).
+int *switch_flag(int row);
 
 // The index of the swatch whose colour the accent text names (blanks and one '#' aside, any
 // case), or -1.

@@ -47,7 +47,8 @@ uint32_t zv_accent_shown() {
 }
 
 ZvSettingsShown zv_settings_shown() {
-    return {ws.settings_open, ws.settings_accent, ws.set_paste, ws.set_on_top, ws.set_show_tags};
+    return {ws.settings_open, ws.settings_accent, ws.set_paste,
+            ws.set_on_top,    ws.set_show_tags,   ws.set_remember_recent};
 }
 
 int zv_selected() {

@@ -141,6 +141,10 @@ void zv_set_notice(const char *text) {
     queue_redraw();
 }
 
+int zv_grid_cols() {
+    return picker_layout(ws.panel_w, ws.panel_h).cols;
+}
+
 void zv_clear_chips() {
     ensure_arrays();
     for (int i = 0; i < chip_count(); i++)

@@ -94,7 +94,7 @@ struct WindowState {
     PangoFontDescription *face_font = nullptr;
 
     int settings_open = 0;
-    int set_paste = 0, set_on_top = 0, set_show_tags = 0;
+    int set_paste = 0, set_on_top = 0, set_show_tags = 0, set_remember_recent = 0;
     char *settings_accent = nullptr;
     char *settings_error = nullptr;
     int settings_hover = -1;

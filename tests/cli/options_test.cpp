@@ -37,6 +37,13 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         {{"--render-query", "toggle", "--render", "-"},
          with([](Options &o) { o.render_query = "toggle", o.render = "-"; })}, // values, not strays
         {{"--render", "\xff.png"}, with([](Options &o) { o.render = "\xff.png"; })},
+        {{"--export-catalogue", "all.json"}, with([](Options &o) { o.export_catalogue = "all.json"; })},
+        // Everything after --add FACE is a tag, options and "--" included.
+        {{"--add", "(._.)", "meh", "--toggle", "--"}, with([](Options &o) {
+             o.add_given = true, o.add = "(._.)", o.add_tags = {"meh", "--toggle", "--"};
+         })},
+        {{"--diag", "-add=-_-"}, with([](Options &o) { o.diag = o.add_given = true, o.add = "-_-"; })},
+        {{"--add", ""}, with([](Options &o) { o.add_given = true; })}, // given, empty: refused later
     };
     for (const Case &c : cases) {
         ParsedArgs p = parseOptions(c.args);
@@ -54,6 +61,10 @@ TEST(ParseOptions, AcceptsBothDashStylesAndValueForms) {
         EXPECT_EQ(p.opts.render_settings, c.want.render_settings) << label;
         EXPECT_EQ(p.opts.render_settings_hex, c.want.render_settings_hex) << label;
         EXPECT_EQ(p.opts.render_screen, c.want.render_screen) << label;
+        EXPECT_EQ(p.opts.add_given, c.want.add_given) << label;
+        EXPECT_EQ(p.opts.add, c.want.add) << label;
+        EXPECT_EQ(p.opts.add_tags, c.want.add_tags) << label;
+        EXPECT_EQ(p.opts.export_catalogue, c.want.export_catalogue) << label;
     }
 }
 
@@ -146,6 +157,11 @@ TEST(OptionList, NamesEveryOptionWithItsHelpInOrder) {
         "  -search string\n    \tprint the faces the picker lists for this search text, one a line, and exit "
         "(no display needed)\n",
         "  -limit string\n    \twith --search: print at most this many faces\n",
+        "  -add string\n    \tadd this face to my-faces.json, the words after it its tags (the first its "
+        "category), and reload the running instance\n",
+        "  -export-catalogue string\n    \twrite the faces in use into this file, as a catalogue (a start "
+        "for "
+        "zelvorn.json)\n",
     };
     std::string want = "Usage of zelvorn-picker:\n";
     for (const char *l : lines)

@@ -21,7 +21,8 @@ def entry(face, cat, tags):
     return {"t": face, "c": cat, "g": tags, "l": [cat.title()]}
 
 
-# Cats outnumber dogs, so "animal" is the second chip; every cat is found by "cat".
+# Cats outnumber dogs, so "animal" is the first category chip (after the favourites and the
+# recent chips); every cat is found by "cat".
 ENTRIES = ([entry(f"(cat){i}", "animal", ["cat", "meow"]) for i in range(1, 10)] +
            [entry(f"(dog){i}", "pet", ["dog"]) for i in range(1, 4)])
 
@@ -40,8 +41,8 @@ class A11yTest(A11yDesktopTest):
         self.assertIn("focused", field["states"])
         chips = self.chips(t)
         self.assertEqual([(c["role"], c["name"]) for c in chips],
-                         [("toggle button", "favorites 0"), ("toggle button", "animal 9"),
-                          ("toggle button", "pet 3")])
+                         [("toggle button", "favorites 0"), ("toggle button", "recent 0"),
+                          ("toggle button", "animal 9"), ("toggle button", "pet 3")])
         self.assertTrue(all("pressed" not in c["states"] for c in chips))
         faces = self.faces(t)
         self.assertEqual([f["name"] for f in faces], [e["t"] for e in ENTRIES])
@@ -122,14 +123,14 @@ class A11yTest(A11yDesktopTest):
     def test_space_presses_a_chip(self):
         d = self.d
         self.open_panel()
-        d.key("Tab", "Right", "space")
+        d.key("Tab", "Right", "Right", "space")
 
         def pressed(t):
             on = [c["name"] for c in self.chips(t) if "pressed" in c["states"]]
             return on == ["animal 9"] and t
 
         t = self.wait_tree(pressed, "the animal chip to be pressed")
-        chip = self.chips(t)[1]
+        chip = self.chips(t)[2]
         self.assertIn("checked", chip["states"])
         self.assertIn("focused", chip["states"])
         self.assertEqual([f["name"] for f in self.faces(t)], [f"(cat){i}" for i in range(1, 10)])
@@ -169,7 +170,7 @@ class A11yTest(A11yDesktopTest):
         boxes = find(t, lambda n: n["role"] == "check box")
         self.assertEqual([(b["name"], "checked" in b["states"]) for b in boxes],
                          [("Paste after picking", False), ("Keep picker on top", True),
-                          ("Show tags under faces", True)])
+                          ("Show tags under faces", True), ("Remember recently used faces", True)])
         self.assertEqual([b["name"] for b in find(t, lambda n: n["role"] == "push button")], ["Cancel", "Save"])
         # The picker view's parts are gone while the pane shows.
         self.assertEqual(find(t, lambda n: n["name"] in ("Faces", "Categories")), [])

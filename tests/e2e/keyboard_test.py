@@ -41,9 +41,9 @@ class KeyboardTest(DesktopTest):
         before = d.pixel(*ring)
         d.key("Tab")
         wait_for(lambda: d.pixel(*ring) != before, 5, "a focus ring on the first chip")
-        # Right to "cherry 5", Space narrows the grid, Tab into the grid, Right to the second
-        # cherry, Enter picks it.
-        d.key("Right", "space", "Tab", "Right", "Return")
+        # Right past "recent" to "cherry 5", Space narrows the grid, Tab into the grid, Right to
+        # the second cherry, Enter picks it.
+        d.key("Right", "Right", "space", "Tab", "Right", "Return")
         d.wait_clipboard("(cherry)2")
         d.wait_hidden()
 
@@ -84,8 +84,8 @@ class KeyboardTest(DesktopTest):
         d.focus(d.wait_visible())
         # The accent field has the focus. Tab: the swatches (at the chosen pink); Right, Space:
         # blue. Tab: "Paste after picking", Enter ticks it. Down: "Keep picker on top", Space
-        # clears it. Tab twice: Cancel; Right: Save; Enter saves.
-        d.key("Tab", "Right", "space", "Tab", "Return", "Down", "space", "Tab", "Tab", "Right", "Return")
+        # clears it. Tab three times (the other two switches): Cancel; Right: Save; Enter saves.
+        d.key("Tab", "Right", "space", "Tab", "Return", "Down", "space", "Tab", "Tab", "Tab", "Right", "Return")
         expected = settings_text(accent=SWATCHES[1], paste=True, on_top=False, tags=True).encode()
 
         def saved():

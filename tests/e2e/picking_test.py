@@ -113,8 +113,8 @@ class PickingTest(DesktopTest):
 
     def click_chip(self, index):
         d = self.d
-        runs = wait_for(lambda: self.chips() if len(self.chips()) == 4 else None, 5,
-                        "four chips: favourites, tiles, cherry, plum")
+        runs = wait_for(lambda: self.chips() if len(self.chips()) == 5 else None, 5,
+                        "five chips: favourites, recent, tiles, cherry, plum")
         left, right = runs[index]
         row = picker_layout(PW, PH)["chip_row"]
         d.click((left + right) // 2, self.origin[1] + row[1] + row[3] // 2)
@@ -123,14 +123,16 @@ class PickingTest(DesktopTest):
     def test_chip_click_narrows_the_grid_and_a_second_click_clears_it(self):
         d = self.d
         wid = self.open_panel()
-        self.click_chip(2)  # "cherry 5"
+        self.click_chip(3)  # "cherry 5"
         d.focus(wid)
         d.key("Return")
         self.pick_and_check("(cherry)1")
         wid = d.show()[0]
-        self.click_chip(2)
+        self.click_chip(3)
         d.focus(wid)
-        d.key("Return")
+        # Cleared: the face just picked leads as the recent row, the catalogue follows (with the
+        # chip still on, the second cherry would).
+        d.key("Down", "Right", "Return")
         self.pick_and_check(FACES[0])
 
     def test_favourites_chip_without_favourites_leaves_nothing_to_pick(self):

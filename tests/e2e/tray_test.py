@@ -180,13 +180,13 @@ class TrayTest(DesktopTest):
         d = self.d
         wid, x, y, w, h = d.show()
         d.type("qz")
-        wait_for(lambda: self.chip_count((x, y)) == 4, 5, "four chips")
+        wait_for(lambda: self.chip_count((x, y)) == 5, 5, "five chips")
         extra = [{"t": "(qz-new)1", "c": "newcat", "g": ["newcat", "qz"], "l": ["New"]}]
         d.write_catalogue(extra + ENTRIES)
         self.click_menu("Reload data")
         wait_for(lambda: "zelvorn-picker: reloaded 29 zelvorn in 4 categories" in self.proc.stderr(), 5,
                  "the reload message")
-        wait_for(lambda: self.chip_count((x, y)) == 5, 5, "a fifth chip")
+        wait_for(lambda: self.chip_count((x, y)) == 6, 5, "a sixth chip")
         # The query "qz" is still in force: Enter picks the first of its new results.
         d.focus(wid)
         d.key("Return")

@@ -22,7 +22,7 @@ class KeyboardOnOverlay(WaylandCase):
     def test_chip_then_face_from_the_keyboard(self):
         s, env = self.session, self.env
         _, destroyed = show_overlay(self.sway, self.picker, self.client_run)
-        # Chips: favourites, bear, bird, table (one face each, by name). End reaches "table";
+        # Chips: favourites, recent, bear, bird, table (one face each, by name). End reaches "table";
         # unfiltered, the grid would start with the bird. VoidSymbol last: see pick_face.
         type_keys(s, env, "-k", "Tab", "-k", "End", "-k", "space", "-k", "Tab", "-k", "Return", "-p", "VoidSymbol")
         wait_for(lambda: overlay_events(self.sway)[1] == destroyed + 1, 10, "the overlay to hide after the pick")

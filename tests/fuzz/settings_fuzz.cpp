@@ -18,7 +18,7 @@ using fuzz::require;
 
 bool same(const Settings &a, const Settings &b) {
     return a.Accent == b.Accent && a.PasteAfterPick == b.PasteAfterPick && a.AlwaysOnTop == b.AlwaysOnTop &&
-           a.ShowTags == b.ShowTags;
+           a.ShowTags == b.ShowTags && a.RememberRecent == b.RememberRecent;
 }
 
 } // namespace
@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     require(!parseHex(s.Accent).err, "the accent is not a colour");
     // A save stores the parsed colour in its normal form.
     const std::string accent = hex(parseHex(s.Accent).value);
-    const std::string written = settingsJson(accent, s.PasteAfterPick, s.AlwaysOnTop, s.ShowTags);
+    const std::string written =
+        settingsJson(accent, s.PasteAfterPick, s.AlwaysOnTop, s.ShowTags, s.RememberRecent);
     Result<Settings> again = decodeSettings(written);
     require(!again.err, "the written settings do not read");
     Settings want = s;

@@ -1,3 +1,4 @@
+#include "base/json_write.h"
 #include "settings/settings.h"
 #include "support/fixtures.h"
 
@@ -67,6 +68,29 @@ TEST(LoadSettings, ReadsLenientlyOnTopOfTheDefaults) {
     expectSettings(loadSettings(""), defaults, "empty path");
 }
 
+TEST(LoadSettings, RemembersRecentFacesUnlessTheFileSaysNot) {
+    struct Case {
+        const char *content;
+        bool want;
+    };
+    const Case cases[] = {
+        // A file of an older version, without the key: on.
+        {R"({"accent":"#3fa9f5","paste_after_pick":false,"always_on_top":true,"show_tags":false})", true},
+        {R"({"remember_recent":false})", false},
+        {R"({"Remember_Recent":false,"later_key":{"x":1}})", false},
+        {R"({"remember_recent":"no"})", true},
+        {R"({"remember_recent":null})", true},
+    };
+    TempDir tmp;
+    for (const Case &c : cases) {
+        putFile(tmp.file("settings.json"), c.content);
+        EXPECT_EQ(loadSettings(tmp.file("settings.json")).RememberRecent, c.want) << c.content;
+    }
+    EXPECT_TRUE(Settings{}.RememberRecent);
+    ASSERT_FALSE(saveSettings(tmp.file("settings.json"), "#ff6fae", true, true, true, false));
+    EXPECT_FALSE(loadSettings(tmp.file("settings.json")).RememberRecent) << "round trip";
+}
+
 TEST(ReadSettings, AFileThatIsThereButUnreadableIsAnError) {
     TempDir tmp;
     const std::string path = tmp.file("settings.json");
@@ -103,18 +127,14 @@ TEST(ReadSettings, AFileThatIsThereButUnreadableIsAnError) {
     EXPECT_FALSE(readSettings("").err);
 }
 
-TEST(SaveSettings, WritesSixLinesThatReadBack) {
+TEST(SaveSettings, WritesSevenLinesThatReadBack) {
     TempDir tmp;
     std::string path = tmp.file("a/zelvorn-picker/settings.json");
     UmaskGuard mask(022);
-    Error e = saveSettings(path, "#3fa9f5", false, true, false);
+    Error e = saveSettings(path, "#3fa9f5", false, true, false, true);
     ASSERT_FALSE(e) << e.text();
-    EXPECT_EQ(slurp(path), "{\n"
-                           "  \"accent\": \"#3fa9f5\",\n"
-                           "  \"paste_after_pick\": false,\n"
-                           "  \"always_on_top\": true,\n"
-                           "  \"show_tags\": false\n"
-                           "}\n");
+    // The text itself is settingsJson's, checked line by line in json_write_test.
+    EXPECT_EQ(slurp(path), settingsJson("#3fa9f5", false, true, false, true));
     expectSettings(loadSettings(path), {"#3fa9f5", false, true, false}, "round trip");
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -122,15 +142,15 @@ TEST(SaveSettings, WritesSixLinesThatReadBack) {
     ASSERT_EQ(stat(tmp.file("a").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
 
-    ASSERT_FALSE(saveSettings(path, "#ff6fae", true, false, true));
+    ASSERT_FALSE(saveSettings(path, "#ff6fae", true, false, true, true));
     expectSettings(loadSettings(path), {"#ff6fae", true, false, true}, "overwritten");
 }
 
 TEST(SaveSettings, ReportsFailures) {
-    EXPECT_EQ(saveSettings("", "#ff6fae", true, true, true).text(), "open : no such file or directory");
+    EXPECT_EQ(saveSettings("", "#ff6fae", true, true, true, true).text(), "open : no such file or directory");
     TempDir tmp;
     putFile(tmp.file("f"), "x");
-    EXPECT_EQ(saveSettings(tmp.file("f/settings.json"), "#ff6fae", true, true, true).text(),
+    EXPECT_EQ(saveSettings(tmp.file("f/settings.json"), "#ff6fae", true, true, true, true).text(),
               "mkdir " + tmp.file("f") + ": not a directory");
 }
 

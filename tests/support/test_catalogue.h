@@ -23,15 +23,6 @@ inline std::vector<int> positionsOf(const Index &idx, const std::string &text) {
     return out;
 }
 
-// The entries of an index as a catalogue file writes them.
-inline std::vector<Entry> entriesOf(const Index &idx) {
-    std::vector<Entry> out;
-    out.reserve(idx.Entries.size());
-    for (const EntryRef e : idx.Entries)
-        out.push_back({std::string(e.T), std::string(e.C), e.G.strings(), e.L.strings()});
-    return out;
-}
-
 // The built-in catalogue; an empty index (and a failed test) when it does not open.
 inline const Index &builtinCatalogue() {
     static const IndexPtr index = [] {

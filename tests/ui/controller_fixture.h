@@ -51,12 +51,16 @@ class ControllerTest : public ::testing::Test {
         ASSERT_FALSE(tmp_.path().empty());
         dir_ = tmp_.path();
         config_ = std::make_unique<EnvGuard>("XDG_CONFIG_HOME", tmp_.path());
+        state_ = std::make_unique<EnvGuard>("XDG_STATE_HOME", tmp_.path() + "/state");
 
         Result<IndexPtr> idx = loadIndex(catalogueJson());
         ASSERT_FALSE(idx.err) << idx.err.text();
         install(idx.value, Settings{}, {});
     }
-    void TearDown() override { config_.reset(); }
+    void TearDown() override {
+        config_.reset();
+        state_.reset();
+    }
 
     // Fresh controller and window records, the way a start leaves them.
     void install(IndexPtr idx, Settings settings, std::vector<std::string> favs) {
@@ -70,7 +74,7 @@ class ControllerTest : public ::testing::Test {
 
     TempDir tmp_;
     std::filesystem::path dir_;
-    std::unique_ptr<EnvGuard> config_;
+    std::unique_ptr<EnvGuard> config_, state_;
 };
 
 } // namespace zvtest

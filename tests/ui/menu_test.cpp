@@ -1,11 +1,13 @@
 // The tray menu's reload and the settings pane's save, driven headless.
 #include "controller_fixture.h"
 
+#include "data/recent.h"
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/app.h"
 #include "ui/menu.h"
 #include "ui/notice.h"
+#include "ui/pick.h"
 #include "ui/results.h"
 #include "window/bridge.h"
 
@@ -46,7 +48,7 @@ class Menu : public ControllerTest {
 
 TEST_F(Menu, ReloadAddsTheNewCategoryAndKeepsQueryAndFavouritesChip) {
     goSearch("quokka");
-    goChip(3);
+    goChip(4);
     goChip(0);
     writeCatalogue(catalogueJson(20).insert(1, R"j({"t":"(=^.^=)","c":"zoo","g":["quokka"],"l":[]},)j"));
 
@@ -58,8 +60,8 @@ TEST_F(Menu, ReloadAddsTheNewCategoryAndKeepsQueryAndFavouritesChip) {
     EXPECT_EQ(ctl.activeCat, -1);
     EXPECT_EQ(ctl.query, "quokka");
     EXPECT_TRUE(ctl.favOnly);
-    ASSERT_EQ(zv_chip_count(), 8);
-    EXPECT_EQ(zv_chip_shown(7).label, std::string("zoo 1"));
+    ASSERT_EQ(zv_chip_count(), 9);
+    EXPECT_EQ(zv_chip_shown(8).label, std::string("zoo 1"));
     for (int i = 1; i < zv_chip_count(); ++i)
         EXPECT_EQ(zv_chip_shown(i).on, 0) << i;
     EXPECT_EQ(zv_chip_shown(0).on, 1);
@@ -67,7 +69,7 @@ TEST_F(Menu, ReloadAddsTheNewCategoryAndKeepsQueryAndFavouritesChip) {
 }
 
 TEST_F(Menu, FailedReloadKeepsEverything) {
-    goChip(3);
+    goChip(4);
     const IndexPtr before = ctl.idx;
     for (const char *bad : {"[]", "{\"t\":", "null"}) {
         writeCatalogue(bad);
@@ -82,7 +84,7 @@ TEST_F(Menu, FailedReloadKeepsEverything) {
         EXPECT_EQ("zelvorn-picker: " + std::string(zv_notice_shown()) + "\n", err);
         EXPECT_EQ(ctl.idx, before) << bad;
         EXPECT_EQ(ctl.activeCat, 2) << bad;
-        EXPECT_EQ(zv_chip_count(), 7) << bad;
+        EXPECT_EQ(zv_chip_count(), 8) << bad;
         EXPECT_EQ(zv_tile_count(), 206) << bad;
     }
 }
@@ -127,7 +129,7 @@ TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
         const char *typed, *stored;
     } cases[] = {{"  #FF6FAE ", "#ff6fae"}, {"ff6fae", "#ff6fae"}, {"#7Bd88F", "#7bd88f"}};
     for (const Case &c : cases) {
-        Message msg(goSaveSettings(c.typed, 1, 0, 0));
+        Message msg(goSaveSettings(c.typed, 1, 0, 0, 1));
         ASSERT_EQ(msg, nullptr) << msg.get();
         EXPECT_EQ(ctl.settings.Accent, c.stored);
         Settings saved = loadSettings(settingsPath());
@@ -150,7 +152,7 @@ TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
 TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
     const Settings before = ctl.settings;
     for (const char *typed : {"fff", "#12345g", "", "#1234567"}) {
-        Message msg(goSaveSettings(typed, 0, 0, 0));
+        Message msg(goSaveSettings(typed, 0, 0, 0, 1));
         ASSERT_NE(msg, nullptr) << typed;
         EXPECT_EQ(std::string(msg.get()), parseHex(typed).err.text()) << typed;
         EXPECT_EQ(ctl.settings.Accent, before.Accent);
@@ -163,7 +165,7 @@ TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
 // A near-black accent paints the selected face in near-black on a near-black tile: refused with
 // the failing pairs named, and the saved file left as it was.
 TEST_F(Menu, AccentThatFailsTheContrastFloorsIsRefused) {
-    ASSERT_FALSE(goSaveSettings("#ff6fae", 1, 1, 1));
+    ASSERT_FALSE(goSaveSettings("#ff6fae", 1, 1, 1, 1));
     const auto stamp = fs::last_write_time(configFile("settings.json"));
     struct Case {
         const char *typed, *want;
@@ -175,7 +177,7 @@ TEST_F(Menu, AccentThatFailsTheContrastFloorsIsRefused) {
         {"5A3A8A", "#5a3a8a is too dark to read: accent/panel contrast 2.18, needs 4.5"},
     };
     for (const Case &c : cases) {
-        Message msg(goSaveSettings(c.typed, 0, 0, 0));
+        Message msg(goSaveSettings(c.typed, 0, 0, 0, 1));
         ASSERT_NE(msg, nullptr) << c.typed;
         EXPECT_EQ(std::string(msg.get()), c.want);
         EXPECT_EQ(ctl.settings.Accent, "#ff6fae");
@@ -190,7 +192,7 @@ TEST_F(Menu, AccentThatFailsTheContrastFloorsIsRefused) {
 TEST_F(Menu, UnwritableSettingsFileAppliesNothing) {
     fs::create_directories(configFile("settings.json")); // a directory where the file should be
     const Settings before = ctl.settings;
-    Message msg(goSaveSettings("#3fa9f5", 0, 0, 0));
+    Message msg(goSaveSettings("#3fa9f5", 0, 0, 0, 1));
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(std::string(msg.get()).rfind("could not save: ", 0), 0u) << msg.get();
     EXPECT_EQ(ctl.settings.Accent, before.Accent);
@@ -210,4 +212,26 @@ TEST_F(Menu, TrayIconFailureFallsBackToTheStandardIcon) {
     EXPECT_EQ(err.rfind("zelvorn-picker: tray icon: ", 0), 0u) << err;
     // The theme itself stays applied.
     EXPECT_EQ((zv_accent_shown() >> 8) & 0xff, 0x66u);
+}
+
+TEST_F(Menu, SwitchingRememberingOffForgetsTheRowAndTheFile) {
+    rememberPick("face-5");
+    ASSERT_TRUE(fs::exists(recentPath()));
+    ASSERT_EQ(zv_tile_shown(0).face, std::string("face-5"));
+
+    ASSERT_EQ(goSaveSettings("#ff6fae", 1, 1, 1, 0), nullptr);
+    EXPECT_FALSE(fs::exists(recentPath()));
+    EXPECT_TRUE(ctl.recent.empty());
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-0"));
+    EXPECT_EQ(zv_chip_shown(kRecentChip).label, std::string("recent  0"));
+    EXPECT_FALSE(loadSettings(settingsPath()).RememberRecent);
+
+    rememberPick("face-7"); // off: nothing remembered
+    EXPECT_TRUE(ctl.recent.empty());
+    EXPECT_FALSE(fs::exists(recentPath()));
+
+    ASSERT_EQ(goSaveSettings("#ff6fae", 1, 1, 1, 1), nullptr);
+    rememberPick("face-7");
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-7"));
+    EXPECT_TRUE(fs::exists(recentPath()));
 }

@@ -2,9 +2,13 @@
 #include "controller_fixture.h"
 
 #include "data/favorites.h"
+#include "data/recent.h"
+#include "ui/pick.h"
 #include "ui/results.h"
+#include "ui/state.h"
 #include "window/bridge.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace zvtest;
@@ -41,8 +45,8 @@ class Results : public ControllerTest {
 TEST_F(Results, ChipsNameEveryCategoryWithItsCount) {
     start();
     const std::vector<ChipView> want = {
-        {"★ favorites  0", 0}, {"angry 206", 0}, {"cat 206", 0},   {"happy 206", 0},
-        {"sad 206", 0},        {"bear 205", 0},  {"music 205", 0},
+        {"★ favorites  0", 0}, {"recent  0", 0}, {"angry 206", 0}, {"cat 206", 0},
+        {"happy 206", 0},      {"sad 206", 0},   {"bear 205", 0},  {"music 205", 0},
     };
     EXPECT_EQ(chipViews(), want);
 }
@@ -89,11 +93,11 @@ TEST_F(Results, FooterCountsMatchesWheneverAFilterIsInForce) {
 
 TEST_F(Results, SearchRunsInsideTheSelectedCategory) {
     start();
-    goChip(4); // sad: faces 1, 7, 13, ...; of the quokka faces 103 and 403
+    goChip(5); // sad: faces 1, 7, 13, ...; of the quokka faces 103 and 403
     goSearch("quokka");
     EXPECT_EQ(tileFaces(), (std::vector<std::string>{"face-103", "face-403"}));
     EXPECT_EQ(countText(), "2 matches · showing 2");
-    EXPECT_EQ(chipViews()[4].on, 1);
+    EXPECT_EQ(chipViews()[5].on, 1);
 }
 
 TEST_F(Results, FavouritesOnlyWithNoFavouritesListsNothing) {
@@ -115,23 +119,23 @@ TEST_F(Results, CategoryChipsSelectAloneAndClearOnASecondClick) {
             if (zv_chip_shown(i).on) on.push_back(i);
         return on;
     };
-    goChip(3);
-    EXPECT_EQ(onChips(), std::vector<int>{3});
+    goChip(4);
+    EXPECT_EQ(onChips(), std::vector<int>{4});
     EXPECT_EQ(ctl.activeCat, 2);
     EXPECT_EQ(zv_tile_count(), 206);
     EXPECT_EQ(countText(), "206 matches · showing 206");
-    goChip(3);
+    goChip(4);
     EXPECT_EQ(onChips(), std::vector<int>{});
     EXPECT_EQ(ctl.activeCat, -1);
     EXPECT_EQ(countText(), "600 / 1234");
 
-    goChip(3);
-    goChip(5);
-    EXPECT_EQ(onChips(), std::vector<int>{5});
+    goChip(4);
+    goChip(6);
+    EXPECT_EQ(onChips(), std::vector<int>{6});
     EXPECT_EQ(zv_tile_shown(0).face, std::string("face-4")); // bear starts at face 4
 
     goChip(0); // the favourites chip goes on beside a category
-    EXPECT_EQ(onChips(), (std::vector<int>{0, 5}));
+    EXPECT_EQ(onChips(), (std::vector<int>{0, 6}));
 }
 
 TEST_F(Results, ACategoryThatNoLongerExistsIsDropped) {
@@ -258,4 +262,47 @@ TEST_F(Results, RefilterRestoresOnlyAPositiveScroll) {
     EXPECT_EQ(zv_get_scroll(), 0);
     refilter(1000, 800);
     EXPECT_EQ(zv_get_scroll(), 800);
+}
+
+TEST_F(Results, PicksLeadTheEmptyQueryAfterTheFavouritesAndFillTheRecentChip) {
+    start();
+    setFavs({"face-20"});
+    rememberPick("face-5");
+    rememberPick("face-9");
+    rememberPick("face-20"); // a favourite: shown once, with the favourites
+    const std::vector<std::string> tiles = tileFaces();
+    ASSERT_GE(tiles.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(tiles.begin(), tiles.begin() + 4),
+              (std::vector<std::string>{"face-20", "face-9", "face-5", "face-0"}));
+    EXPECT_EQ(std::count(tiles.begin(), tiles.end(), "face-9"), 1) << "no face twice";
+    EXPECT_EQ(chipViews()[kRecentChip], (ChipView{"recent  3", 0}));
+    Result<RecentList> saved = readRecent(recentPath());
+    ASSERT_FALSE(saved.err) << saved.err.text();
+    EXPECT_EQ(saved.value.size(), 3u);
+
+    goChip(kRecentChip);
+    EXPECT_EQ(tileFaces(), (std::vector<std::string>{"face-20", "face-9", "face-5"}));
+    EXPECT_EQ(countText(), "3 matches · showing 3");
+    goChip(kRecentChip);
+    EXPECT_EQ(countText(), "600 / 1234");
+}
+
+TEST_F(Results, RecentRowIsTwoRowsOfTheGrid) {
+    start();
+    for (int i = 100; i < 140; ++i)
+        rememberPick("face-" + std::to_string(i));
+    const size_t row = recentRowFor(zv_grid_cols());
+    ASSERT_GT(row, 0u);
+    const std::vector<std::string> tiles = tileFaces();
+    EXPECT_EQ(tiles[0], "face-139");
+    EXPECT_EQ(tiles[row - 1], "face-" + std::to_string(140 - row));
+    EXPECT_EQ(tiles[row], "face-0") << "the catalogue follows the row";
+}
+
+TEST_F(Results, SearchRanksAUsedFaceFirstAmongEqualMatches) {
+    start();
+    rememberPick("face-403");
+    goSearch("quokka");
+    EXPECT_EQ(tileFaces(), (std::vector<std::string>{"face-403", "face-3", "face-103", "face-203", "face-303",
+                                                     "face-503", "face-603"}));
 }

@@ -4,9 +4,11 @@
 
 #include "base/files.h"
 #include "data/favorites.h"
+#include "data/recent.h"
 #include "settings/settings.h"
 #include "ui/menu.h"
 #include "ui/notice.h"
+#include "ui/pick.h"
 #include "ui/results.h"
 #include "ui/user_files.h"
 
@@ -108,7 +110,7 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
 
     EnvGuard runtime("XDG_RUNTIME_DIR", (dir_ / "run").string());
     testing::internal::CaptureStderr();
-    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1);
+    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1, 1);
     const std::string told = testing::internal::GetCapturedStderr();
     ASSERT_EQ(msg, nullptr) << msg;
     EXPECT_EQ(loadSettings(settingsPath()).Accent, "#3fa9f5");
@@ -119,7 +121,7 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
               std::string::npos)
         << told;
 
-    ASSERT_EQ(goSaveSettings("#ff6fae", 0, 1, 1), nullptr);
+    ASSERT_EQ(goSaveSettings("#ff6fae", 0, 1, 1, 1), nullptr);
     EXPECT_EQ(keptAside(conf, "settings.json").size(), 1u);
 }
 
@@ -151,7 +153,7 @@ TEST_F(UserFiles, OnlyARegularFileIsKeptAsideAndNothingElseReplaced) {
         << said;
     EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
     EnvGuard runtime("XDG_RUNTIME_DIR", (dir_ / "run").string());
-    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1);
+    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1, 1);
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(std::string(msg), "could not save: write " + (conf / "settings.json").string() +
                                     ": is a FIFO, not a regular file; left as it is");
@@ -223,4 +225,35 @@ TEST_F(UserFiles, AListBeyondTheCapIsUsedInPartAndKeptWhole) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(loadFavorites(aside[0].string()), all);
     EXPECT_EQ(loadFavorites(path).size(), kFavoritesCap - 1); // face-1 unpinned
+}
+
+TEST_F(UserFiles, UnreadableRecentFacesAreKeptAsideAtTheFirstPick) {
+    const fs::path state = dir_ / "state" / "zelvorn-picker";
+    fs::create_directories(state);
+    const std::string broken = "[{\"face\":\"face-1\",\"count\":";
+    std::ofstream(state / "recent.json", std::ios::binary) << broken;
+    const std::string said = start();
+    EXPECT_NE(said.find("zelvorn-picker: could not read recent faces, starting without them: "),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(ctl.recent.empty());
+    EXPECT_EQ(contents(state / "recent.json"), broken);
+
+    testing::internal::CaptureStderr();
+    rememberPick("face-3");
+    testing::internal::GetCapturedStderr();
+    std::vector<fs::path> aside = keptAside(state, "recent.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(contents(aside[0]), broken);
+    EXPECT_EQ(readRecent(recentPath()).value.size(), 1u);
+}
+
+TEST_F(UserFiles, RecentFacesAreNotReadWhenRememberingIsOff) {
+    write("settings.json", R"({"remember_recent":false})", 0644);
+    const fs::path state = dir_ / "state" / "zelvorn-picker";
+    fs::create_directories(state);
+    std::ofstream(state / "recent.json") << R"([{"face":"face-1","count":1,"last":1}])";
+    start();
+    EXPECT_TRUE(ctl.recent.empty());
+    EXPECT_EQ(zv_tile_shown(0).face, std::string("face-0"));
 }

@@ -413,27 +413,33 @@ class ClickView : public ControllerView {
     void SetUp() override {
         ASSERT_FALSE(dir_.path().empty());
         load(20);
-        // The controller's chips, as a paint would have placed them: favourites, then "cat".
-        ASSERT_EQ(chip_count(), 2);
+        // The controller's chips, as a paint would have placed them: favourites, recent, "cat".
+        ASSERT_EQ(chip_count(), 3);
         chip_at(0).x = 0;
         chip_at(0).w = 100;
         chip_at(1).x = 106;
         chip_at(1).w = 60;
+        chip_at(2).x = 172;
+        chip_at(2).w = 60;
     }
     TempDir dir_;
     EnvGuard config_{"XDG_CONFIG_HOME", dir_.path()};
+    EnvGuard state_{"XDG_STATE_HOME", dir_.path()};
 };
 
 TEST_F(ClickView, LeftClickOnChipSelectsIt) {
+    pointer_pressed(1, 12 + 172 + 5, 90);
+    EXPECT_EQ(chip_at(2).on, 1);
+    EXPECT_EQ(ctl.activeCat, 0);
     pointer_pressed(1, 12 + 106 + 5, 90);
     EXPECT_EQ(chip_at(1).on, 1);
-    EXPECT_EQ(ctl.activeCat, 0);
+    EXPECT_TRUE(ctl.recentOnly);
 }
 
 TEST_F(ClickView, OtherButtonsOnChipDoNothing) {
-    pointer_pressed(3, 12 + 106 + 5, 90);
-    pointer_pressed(2, 12 + 106 + 5, 90);
-    EXPECT_EQ(chip_at(1).on, 0);
+    pointer_pressed(3, 12 + 172 + 5, 90);
+    pointer_pressed(2, 12 + 172 + 5, 90);
+    EXPECT_EQ(chip_at(2).on, 0);
     EXPECT_EQ(ctl.activeCat, -1);
 }
 

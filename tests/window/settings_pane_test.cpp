@@ -17,7 +17,7 @@ class Pane : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_view();
-        zv_settings("#3fa9f5", 1, 0, 1);
+        zv_settings("#3fa9f5", 1, 0, 1, 1);
     }
     void TearDown() override { close_settings(); }
 };
@@ -25,7 +25,7 @@ class Pane : public ::testing::Test {
 TEST_F(Pane, OpeningTakesTheValuesAndDropsAnOldMessage) {
     ws.settings_error = g_strdup("old message");
     ws.settings_hover = 12;
-    zv_settings("#7bd88f", 0, 1, 0);
+    zv_settings("#7bd88f", 0, 1, 0, 1);
     EXPECT_EQ(ws.settings_open, 1);
     EXPECT_STREQ(ws.settings_accent, "#7bd88f");
     EXPECT_STREQ(settings_accent_text(), "#7bd88f");
@@ -50,7 +50,7 @@ TEST_F(Pane, SwitchRowsFlipAnywhereInTheRow) {
         {332, 180, 1, 0, 1},     // right of the row: nothing
     };
     for (auto &c : cases) {
-        zv_settings("#3fa9f5", 1, 0, 1);
+        zv_settings("#3fa9f5", 1, 0, 1, 1);
         settings_press(1, c.x, c.y);
         EXPECT_EQ(ws.set_paste, c.paste) << c.x << "," << c.y;
         EXPECT_EQ(ws.set_on_top, c.on_top) << c.x << "," << c.y;
@@ -128,7 +128,7 @@ TEST_F(Pane, RejectedAccentKeepsThePaneOpenWithTheControllersMessage) {
         const char *accent;
     } cases[] = {{"#ff6fa"}, {"pink"}, {""}};
     for (auto &c : cases) {
-        zv_settings(c.accent, 0, 1, 0);
+        zv_settings(c.accent, 0, 1, 0, 1);
         ws.set_paste = 1;                                // an edited switch survives the failed save
         settings_press(1, 1100 - 102 + 5, 700 - 40 + 5); // Save
         EXPECT_EQ(ws.settings_open, 1) << c.accent;

@@ -43,13 +43,14 @@ def catalogue_entries(tiles=1200, extra=()):
     return entries
 
 
-def settings_text(accent="#ff6fae", paste=True, on_top=True, tags=True):
+def settings_text(accent="#ff6fae", paste=True, on_top=True, tags=True, recent=True):
     b = lambda v: "true" if v else "false"
     return ("{\n"
             f'  "accent": "{accent}",\n'
             f'  "paste_after_pick": {b(paste)},\n'
             f'  "always_on_top": {b(on_top)},\n'
-            f'  "show_tags": {b(tags)}\n'
+            f'  "show_tags": {b(tags)},\n'
+            f'  "remember_recent": {b(recent)}\n'
             "}\n")
 
 
@@ -78,12 +79,18 @@ class Desktop(Processes):
         self.home = self.mkdir("home", 0o755)
         self.logs = self.mkdir("logs", 0o755)
         self.config = os.path.join(self.config_home, "zelvorn-picker")
+        # Where the state directory defaults to, named outright so that a test of the program
+        # never finds a variable of the machine's.
+        self.state_home = os.path.join(self.home, ".local", "state")
+        os.makedirs(self.state_home)
+        self.state = os.path.join(self.state_home, "zelvorn-picker")
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/local/bin:/usr/bin:/bin"),
             "LANG": "C.UTF-8",
             "HOME": self.home,
             "XDG_RUNTIME_DIR": self.runtime,
             "XDG_CONFIG_HOME": self.config_home,
+            "XDG_STATE_HOME": self.state_home,
             "GDK_BACKEND": "x11",
             # No accessibility bus: it would start a daemon of its own outside our control.
             "NO_AT_BRIDGE": "1",

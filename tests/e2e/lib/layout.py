@@ -40,7 +40,7 @@ def settings_layout(pw, ph):
         "hex_box": (12, 74, 160, 32),
         "message": (12, 110, cw, 16),
         "swatch": [(12 + 52 * i, 134, 44, 22) for i in range(6)],
-        "switch_row": [(12, 176 + 30 * j, 320, 24) for j in range(3)],
+        "switch_row": [(12, 176 + 30 * j, 320, 24) for j in range(4)],
         "cancel": (pw - 200, ph - 40, 90, 28),
         "save": (pw - 102, ph - 40, 90, 28),
     }

@@ -307,7 +307,7 @@ TEST_F(Display, EntriesSitOverTheirBoxes) {
         EXPECT_EQ(y, int((box.h - natural) * 0.5 + box.y));
     };
     expect_over(ws.search_entry, picker_layout(1100, 700).search_box);
-    zv_settings("#3fa9f5", 0, 0, 0);
+    zv_settings("#3fa9f5", 0, 0, 0, 1);
     expect_over(ws.hex_entry, settings_layout(1100, 700).hex_box);
 }
 
@@ -477,7 +477,7 @@ bool stays_after_late_focus_loss(GtkWidget *&other) {
 }
 
 TEST_F(AutoHide, NoHideWhileThePaneIsOpen) {
-    zv_settings("#3fa9f5", 0, 0, 0);
+    zv_settings("#3fa9f5", 0, 0, 0, 1);
     EXPECT_TRUE(stays_after_late_focus_loss(other_));
 }
 
@@ -511,7 +511,7 @@ TEST_F(AutoHide, PointerCrossingsTrackTheWindow) {
 
 TEST_F(Display, SettingsPaneSwapsTheEntries) {
     show_at(960, 540);
-    zv_settings("#3fa9f5", 1, 0, 1);
+    zv_settings("#3fa9f5", 1, 0, 1, 1);
     EXPECT_TRUE(gtk_widget_get_visible(ws.hex_entry));
     EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#3fa9f5");
     EXPECT_TRUE(gtk_widget_is_focus(ws.hex_entry));
@@ -521,7 +521,7 @@ TEST_F(Display, SettingsPaneSwapsTheEntries) {
     // A show while the pane is open focuses the accent field, its text to be replaced.
     zv_hide(); // closes the pane too
     EXPECT_EQ(ws.settings_open, 0);
-    zv_settings("#3fa9f5", 1, 0, 1);
+    zv_settings("#3fa9f5", 1, 0, 1, 1);
     zv_show(0);
     EXPECT_TRUE(gtk_widget_is_focus(ws.hex_entry));
     EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.hex_entry), nullptr, nullptr));
@@ -541,7 +541,7 @@ TEST_F(Display, SettingsPaneSwapsTheEntries) {
 
 TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage) {
     show_at(960, 540);
-    zv_settings("#3fa9f5", 0, 0, 0);
+    zv_settings("#3fa9f5", 0, 0, 0, 1);
     ws.settings_error = g_strdup("accent \"x\" is not #rrggbb");
     GdkEventButton e{};
     e.type = GDK_BUTTON_PRESS;
@@ -557,7 +557,7 @@ TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage) {
 TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent) {
     show_at(960, 540);
     ASSERT_TRUE(run_until([] { return gtk_window_is_active(picker()); }));
-    zv_settings("#3fa9f5", 0, 0, 0);
+    zv_settings("#3fa9f5", 0, 0, 0, 1);
     gtk_editable_set_position(GTK_EDITABLE(ws.hex_entry), -1); // cursor at the end, nothing selected
     gtk_window_set_focus(picker(), nullptr);
     ASSERT_FALSE(gtk_widget_has_focus(ws.hex_entry));
@@ -576,7 +576,7 @@ TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent) {
 
 TEST_F(Display, AcceptedSaveClosesThePane) {
     show_at(960, 540);
-    zv_settings("#3fa9f5", 0, 1, 1);
+    zv_settings("#3fa9f5", 0, 1, 1, 1);
     gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), "  #7BD88F ");
     GdkEventButton e{};
     e.type = GDK_BUTTON_PRESS;
