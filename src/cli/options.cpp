@@ -10,8 +10,8 @@ namespace {
 struct OptionDef {
     const char *name;
     const char *help;
-    bool Options::*flag;        // set for a boolean option
-    std::string Options::*text; // set for a string option
+    bool Options::*flag;            // set for a boolean option
+    std::string Options::*text;     // set for a string option
     bool Options::*given = nullptr; // set too when the option is there, whatever its value
 };
 
@@ -32,7 +32,8 @@ const OptionDef kOptions[] = {
      &Options::render_settings_hex},
     {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
      nullptr, &Options::render_screen},
-    {"search", "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
+    {"search",
+     "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
      nullptr, &Options::search, &Options::searching},
     {"limit", "with --search: print at most this many faces", nullptr, &Options::limit},
 };

@@ -132,7 +132,8 @@ void addFaceMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bit
         if (!nd.text.empty())
             for (uint64_t bits = cand; bits; bits &= bits - 1) {
                 size_t i = base + static_cast<size_t>(std::countr_zero(bits));
-                if (!contains(f.hay(i).substr(0, f.face(i).size()), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
+                if (!contains(f.hay(i).substr(0, f.face(i).size()), nd.text))
+                    cand &= ~(uint64_t{1} << (i & 63));
             }
         found[w] |= cand;
     }

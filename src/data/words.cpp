@@ -28,8 +28,8 @@ std::string stemWord(std::string_view word) {
     };
     thread_local std::unique_ptr<sb_stemmer, Free> stemmer(sb_stemmer_new("english", nullptr));
     if (!stemmer || word.empty()) return std::string(word);
-    const sb_symbol *out =
-        sb_stemmer_stem(stemmer.get(), reinterpret_cast<const sb_symbol *>(word.data()), static_cast<int>(word.size()));
+    const sb_symbol *out = sb_stemmer_stem(stemmer.get(), reinterpret_cast<const sb_symbol *>(word.data()),
+                                           static_cast<int>(word.size()));
     if (!out) return std::string(word); // out of memory: the word as it is still matches itself
     return {reinterpret_cast<const char *>(out), static_cast<size_t>(sb_stemmer_length(stemmer.get()))};
 }

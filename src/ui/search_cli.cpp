@@ -19,7 +19,8 @@ int searchFaces(const std::string &query, int limit, std::ostream &out, std::ost
     if (!data.notice.empty()) err << "zelvorn-picker: " << data.notice << '\n';
     Result<std::vector<std::string>> favs = readFavorites(favoritesPath());
     if (favs.err)
-        err << "zelvorn-picker: could not read favorites, searching without them: " << favs.err.text() << '\n';
+        err << "zelvorn-picker: could not read favorites, searching without them: " << favs.err.text()
+            << '\n';
     const Index &idx = *data.data.value;
     const std::vector<int> found = listedResults(idx, query, "", favs.value, false);
     const size_t count = limit > 0 ? std::min(found.size(), static_cast<size_t>(limit)) : found.size();
