@@ -11,8 +11,8 @@ namespace {
 struct OptionDef {
     const char *name;
     const char *help;
-    bool Options::*flag;        // set for a boolean option
-    std::string Options::*text; // set for a string option
+    bool Options::*flag;            // set for a boolean option
+    std::string Options::*text;     // set for a string option
     bool Options::*given = nullptr; // set too when the option is there, whatever its value
     bool words = false;              // its value is text to show or search, never a path: valid UTF-8
 };

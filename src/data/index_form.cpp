@@ -346,9 +346,9 @@ std::span<const std::byte> bytesOf(const std::string &s) {
 
 std::vector<uint64_t> pack(const Tables &t, size_t entries) {
     const std::span<const std::byte> parts[kSections] = {
-        bytesOf(t.faces.start), bytesOf(t.faces.text), bytesOf(t.catOf),      bytesOf(t.wordFirst),
-        bytesOf(t.words.start), bytesOf(t.words.text), bytesOf(t.cats.start), bytesOf(t.cats.text),
-        bytesOf(t.catCount),    bytesOf(t.hay.start),  bytesOf(t.hay.text),   bytesOf(t.sig),
+        bytesOf(t.faces.start), bytesOf(t.faces.text),  bytesOf(t.catOf),      bytesOf(t.wordFirst),
+        bytesOf(t.words.start), bytesOf(t.words.text),  bytesOf(t.cats.start), bytesOf(t.cats.text),
+        bytesOf(t.catCount),    bytesOf(t.hay.start),   bytesOf(t.hay.text),   bytesOf(t.sig),
         bytesOf(t.byFace),      bytesOf(t.stems.start), bytesOf(t.stems.text), bytesOf(t.stemFirst),
         bytesOf(t.stemFaces),   bytesOf(t.surfs.start), bytesOf(t.surfs.text), bytesOf(t.surfStem),
         bytesOf(t.partFirst),   bytesOf(t.partFaces)};

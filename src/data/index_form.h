@@ -55,8 +55,8 @@ struct IndexForm {
     const uint32_t *surfStart = nullptr; // surfaces + 1, into surfText
     const char *surfText = nullptr;
     const uint32_t *surfStem = nullptr; // surfaces: the word's stem
-    std::span<const uint64_t> block; // the whole form
-    std::vector<uint64_t> owned;     // the block, when it was made at run time
+    std::span<const uint64_t> block;    // the whole form
+    std::vector<uint64_t> owned;        // the block, when it was made at run time
 
     std::string_view face(size_t i) const {
         return {faceText + faceStart[i], faceStart[i + 1] - faceStart[i]};

@@ -132,7 +132,8 @@ void addFaceMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bit
         if (!nd.text.empty())
             for (uint64_t bits = cand; bits; bits &= bits - 1) {
                 size_t i = base + static_cast<size_t>(std::countr_zero(bits));
-                if (!contains(f.hay(i).substr(0, f.face(i).size()), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
+                if (!contains(f.hay(i).substr(0, f.face(i).size()), nd.text))
+                    cand &= ~(uint64_t{1} << (i & 63));
             }
         found[w] |= cand;
     }
@@ -150,10 +151,6 @@ std::vector<int> positionsIn(const Bits &set) {
     return out;
 }
 
-} // namespace
-
-namespace {
-
 void addFaces(std::span<const uint32_t> faces, Bits &set) {
     for (uint32_t i : faces)
         set[i >> 6] |= uint64_t{1} << (i & 63);
@@ -162,19 +159,6 @@ void addFaces(std::span<const uint32_t> faces, Bits &set) {
 void addStem(const IndexForm &f, size_t stem, Bits &set) {
     addFaces(f.facesOf(stem), set);
     addFaces(f.partFacesOf(stem), set);
-}
-
-// The first position in a sorted list whose text is not below prefix.
-size_t firstFrom(const TextList &sorted, std::string_view prefix) {
-    size_t lo = 0, hi = sorted.size();
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (sorted[mid] < prefix)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
 }
 
 // The levels of reach, finer than the tiers: within kThesaurus, the faces of the thesaurus's
@@ -210,7 +194,8 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     // Starts are of the words as written: a stem is cut short ("fries" -> "fri") and would
     // start other words (friend).
     reach[kStart] = reach[kPart];
-    for (size_t k = firstFrom(surfaces, word); k < surfaces.size() && surfaces[k].starts_with(word); ++k)
+    for (size_t k = sortedFirstFrom(surfaces, word); k < surfaces.size() && surfaces[k].starts_with(word);
+         ++k)
         addStem(f, f.surfStem[k], reach[kStart]);
     // The last level takes whatever targets are left.
     const TextList targets = thesaurusTargets(stem);
@@ -243,6 +228,30 @@ Reach termReach(const IndexForm &f, std::string_view term, const Bits &alive) {
     return reach;
 }
 
+// The words of all the query's terms run together ("ice cream" -> icecream).
+std::string joinedWords(const std::vector<std::string_view> &fields) {
+    std::string joined;
+    for (std::string_view term : fields)
+        for (std::string_view w : wordsOf(term))
+            joined += w;
+    return joined;
+}
+
+// Each entry once, at the first level that holds it, by tier.
+std::array<std::vector<int>, kTiers> byTier(const Reach &reached) {
+    std::array<std::vector<int>, kTiers> out;
+    for (size_t l = 0; l < kLevels; ++l) {
+        Bits only = reached[l];
+        if (l > 0)
+            for (size_t k = 0; k < only.size(); ++k)
+                only[k] &= ~reached[l - 1][k];
+        std::vector<int> add = positionsIn(only);
+        std::vector<int> &tier = out[tierOf(l)];
+        tier.insert(tier.end(), add.begin(), add.end());
+    }
+    return out;
+}
+
 // The terms without the function words ("in love" -> love), unless nothing else is left.
 std::vector<std::string_view> topicTerms(const std::vector<std::string_view> &terms) {
     std::vector<std::string_view> out;
@@ -255,8 +264,7 @@ std::vector<std::string_view> topicTerms(const std::vector<std::string_view> &te
 
 std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_view query,
                                                   std::string_view category) {
-    std::array<std::vector<int>, kTiers> out;
-    if (!idx.form) return out;
+    if (!idx.form) return {};
     const IndexForm &f = *idx.form;
     const Bits alive = categorySet(idx, f, category);
     // reached[l]: the entries every term reaches at level l or better.
@@ -271,24 +279,11 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
     }
     // A phrase typed apart may be a tag written joined ("ice cream" -> icecream).
     if (fields.size() > 1) {
-        std::string joined;
-        for (std::string_view term : fields)
-            for (std::string_view w : wordsOf(term))
-                joined += w;
-        const Reach reach = termReach(f, joined, alive);
+        const Reach reach = termReach(f, joinedWords(fields), alive);
         for (size_t l = 0; l < kLevels; ++l)
             orInto(reached[l], reach[l]);
     }
-    for (size_t l = 0; l < kLevels; ++l) {
-        Bits only = reached[l];
-        if (l > 0)
-            for (size_t k = 0; k < only.size(); ++k)
-                only[k] &= ~reached[l - 1][k];
-        std::vector<int> add = positionsIn(only);
-        std::vector<int> &tier = out[tierOf(l)];
-        tier.insert(tier.end(), add.begin(), add.end());
-    }
-    return out;
+    return byTier(reached);
 }
 
 std::vector<int> Filter(const Index &idx, std::string_view query, std::string_view category) {

@@ -28,13 +28,13 @@ std::string stemWord(std::string_view word) {
     };
     thread_local std::unique_ptr<sb_stemmer, Free> stemmer(sb_stemmer_new("english", nullptr));
     if (!stemmer || word.empty()) return std::string(word);
-    const sb_symbol *out =
-        sb_stemmer_stem(stemmer.get(), reinterpret_cast<const sb_symbol *>(word.data()), static_cast<int>(word.size()));
+    const sb_symbol *out = sb_stemmer_stem(stemmer.get(), reinterpret_cast<const sb_symbol *>(word.data()),
+                                           static_cast<int>(word.size()));
     if (!out) return std::string(word); // out of memory: the word as it is still matches itself
     return {reinterpret_cast<const char *>(out), static_cast<size_t>(sb_stemmer_length(stemmer.get()))};
 }
 
-size_t sortedFind(const TextList &sorted, std::string_view word) {
+size_t sortedFirstFrom(const TextList &sorted, std::string_view word) {
     size_t lo = 0, hi = sorted.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
@@ -43,7 +43,12 @@ size_t sortedFind(const TextList &sorted, std::string_view word) {
         else
             hi = mid;
     }
-    return lo < sorted.size() && sorted[lo] == word ? lo : sorted.size();
+    return lo;
+}
+
+size_t sortedFind(const TextList &sorted, std::string_view word) {
+    const size_t at = sortedFirstFrom(sorted, word);
+    return at < sorted.size() && sorted[at] == word ? at : sorted.size();
 }
 
 namespace {

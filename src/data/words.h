@@ -17,6 +17,8 @@ std::vector<std::string_view> wordsOf(std::string_view lowered);
 // The Snowball stem of a lower-cased word ("ponies" -> "poni", "hiking" -> "hike").
 std::string stemWord(std::string_view word);
 
+// The first position in a sorted list whose text is not below word.
+size_t sortedFirstFrom(const TextList &sorted, std::string_view word);
 // Where word is in a sorted list, or its size when it is not there.
 size_t sortedFind(const TextList &sorted, std::string_view word);
 inline bool sortedHas(const TextList &sorted, std::string_view word) {

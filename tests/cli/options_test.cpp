@@ -176,10 +176,8 @@ TEST(Search, GivenEvenWithAnEmptyQuery) {
         std::string search, limit;
     };
     const Case cases[] = {
-        {{"--search", "cat"}, true, "cat", ""},
-        {{"--search="}, true, "", ""},
-        {{"-search", "", "--limit", "5"}, true, "", "5"},
-        {{"--limit=3"}, false, "", "3"},
+        {{"--search", "cat"}, true, "cat", ""},           {{"--search="}, true, "", ""},
+        {{"-search", "", "--limit", "5"}, true, "", "5"}, {{"--limit=3"}, false, "", "3"},
         {{"--render-query", "cat"}, false, "", ""},
     };
     for (const Case &c : cases) {

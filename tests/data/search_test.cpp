@@ -39,9 +39,12 @@ TEST(Words, StemmedAsSnowballsEnglish) {
         const char *word, *stem;
     };
     const Case cases[] = {
-        {"fries", "fri"},       {"fry", "fri"},       {"friends", "friend"}, {"ponies", "poni"},
-        {"pony", "poni"},       {"tickling", "tickl"}, {"tickle", "tickl"},  {"hiking", "hike"},
-        {"hike", "hike"},       {"cats", "cat"},      {"happiness", "happi"}, {"kitten", "kitten"},
+        {"fries", "fri"},       {"fry", "fri"},
+        {"friends", "friend"},  {"ponies", "poni"},
+        {"pony", "poni"},       {"tickling", "tickl"},
+        {"tickle", "tickl"},    {"hiking", "hike"},
+        {"hike", "hike"},       {"cats", "cat"},
+        {"happiness", "happi"}, {"kitten", "kitten"},
         {"sleeping", "sleep"},  {"", ""},
     };
     for (const Case &c : cases)
@@ -59,10 +62,10 @@ TEST(Words, JoinedTagsSplitIntoTheirParts) {
     const Case cases[] = {
         {"thumbsup", false, {"thumbs", "up"}},
         {"bubbletea", false, {"bubble", "tea"}},
-        {"seeyou", false, {}},          // "you" is no dictionary word...
+        {"seeyou", false, {}},            // "you" is no dictionary word...
         {"seeyou", true, {"see", "you"}}, // ...but one of the catalogue's own
-        {"sunglasses", false, {}},      // a word of its own stays whole
-        {"carpet", false, {}},          // not car and pet
+        {"sunglasses", false, {}},        // a word of its own stays whole
+        {"carpet", false, {}},            // not car and pet
         {"happy", false, {}},
         {"xqzv", false, {}},
         {"cat", false, {}}, // too short to be two words
@@ -142,10 +145,10 @@ TEST(Filter, FollowsTheDefinition) {
         {"  \t", "", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"", "creepy", {2, 9}},
         {" ", "Cat", {5}},
-        {"cat", "", {1, 5, 4}},  // whole words (a tag, the capital category), then catch
-        {"cats", "", {1, 5}},    // through the stem; no word starts with "cats"
-        {"CAT", "cat", {1}},     // upper-case input, exact category
-        {"cat", "CAT", {}},      // category differs in letter case only
+        {"cat", "", {1, 5, 4}}, // whole words (a tag, the capital category), then catch
+        {"cats", "", {1, 5}},   // through the stem; no word starts with "cats"
+        {"CAT", "cat", {1}},    // upper-case input, exact category
+        {"cat", "CAT", {}},     // category differs in letter case only
         {"cat", "dog", {}},
         {"creepy smile", "", {2}}, // AND between words
         {"smile creepy", "", {2}},
@@ -173,17 +176,17 @@ TEST(Filter, FollowsTheDefinition) {
 
 TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
     IndexPtr idx = loadEntries({
-        {"(a)", "food", {"fries", "snack"}, {}},  // 0
+        {"(a)", "food", {"fries", "snack"}, {}},    // 0
         {"(b)", "friends", {"friends", "hug"}, {}}, // 1
-        {"(c)", "drink", {"bubbletea"}, {}},      // 2
-        {"(d)", "drink", {"tea", "cup"}, {}},     // 3
-        {"(e)", "pony", {"pony"}, {}},            // 4
-        {"(f)", "sleepy", {"sleepy"}, {}},        // 5
-        {"(g)", "sleep", {"sleeping"}, {}},       // 6
-        {"(h)", "animal", {"cat"}, {}},           // 7
-        {"(i)", "hand", {"thumbsup"}, {}},        // 8
+        {"(c)", "drink", {"bubbletea"}, {}},        // 2
+        {"(d)", "drink", {"tea", "cup"}, {}},       // 3
+        {"(e)", "pony", {"pony"}, {}},              // 4
+        {"(f)", "sleepy", {"sleepy"}, {}},          // 5
+        {"(g)", "sleep", {"sleeping"}, {}},         // 6
+        {"(h)", "animal", {"cat"}, {}},             // 7
+        {"(i)", "hand", {"thumbsup"}, {}},          // 8
         {"(j)", "walk", {"hikes", "mountain"}, {}}, // 9
-        {"(k)", "laugh", {"tickling"}, {}},       // 10
+        {"(k)", "laugh", {"tickling"}, {}},         // 10
     });
     ASSERT_TRUE(idx);
     struct Case {
