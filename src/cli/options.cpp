@@ -14,7 +14,7 @@ struct OptionDef {
     bool Options::*flag;            // set for a boolean option
     std::string Options::*text;     // set for a string option
     bool Options::*given = nullptr; // set too when the option is there, whatever its value
-    bool words = false;              // its value is text to show or search, never a path: valid UTF-8
+    bool words = false;             // its value is text to show or search, never a path: valid UTF-8
 };
 
 const OptionDef kOptions[] = {
@@ -34,7 +34,8 @@ const OptionDef kOptions[] = {
      &Options::render_settings_hex, nullptr, true},
     {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
      nullptr, &Options::render_screen},
-    {"search", "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
+    {"search",
+     "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
      nullptr, &Options::search, &Options::searching, true},
     {"limit", "with --search: print at most this many faces", nullptr, &Options::limit},
     {"add",

@@ -1,7 +1,7 @@
 #include "ui/app.h"
 
-#include "base/runtime_dir.h"
 #include "base/files.h"
+#include "base/runtime_dir.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
 #include "data/own_faces.h"

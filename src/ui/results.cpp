@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "data/favorites.h"
+#include "data/order.h"
 #include "ui/empty.h"
 #include "ui/notice.h"
-#include "data/order.h"
 #include "ui/state.h"
 #include "ui/user_files.h"
 #include "window/bridge.h"

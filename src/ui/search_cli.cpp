@@ -2,11 +2,11 @@
 
 #include "base/panel_size.h"
 #include "data/catalogue.h"
+#include "data/favorites.h"
 #include "data/order.h"
 #include "data/recent.h"
-#include "data/favorites.h"
-#include "ui/app.h"
 #include "settings/settings.h"
+#include "ui/app.h"
 
 #include <algorithm>
 #include <ctime>
@@ -23,7 +23,8 @@ int searchFaces(const std::string &query, int limit, std::ostream &out, std::ost
     if (!data.notice.empty()) err << "zelvorn-picker: " << data.notice << '\n';
     Result<std::vector<std::string>> favs = readFavorites(favoritesPath());
     if (favs.err)
-        err << "zelvorn-picker: could not read favorites, searching without them: " << favs.err.text() << '\n';
+        err << "zelvorn-picker: could not read favorites, searching without them: " << favs.err.text()
+            << '\n';
     // The faces used lately order the list as in the panel, unless remembering is off.
     RecentList recent;
     if (const std::string path = recentPath(); !path.empty() && loadSettings(settingsPath()).RememberRecent) {

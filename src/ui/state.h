@@ -3,8 +3,8 @@
 #pragma once
 
 #include "data/catalogue.h"
-#include "data/suggest.h"
 #include "data/recent.h"
+#include "data/suggest.h"
 #include "settings/settings.h"
 
 #include <memory>
@@ -25,11 +25,11 @@ struct ControllerState {
     std::vector<int> results;               // entry positions, favourites pinned first
     int shown = 0;                          // leading members of results handed to the window
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
-    bool favsOverCap = false;               // it lists more than kFavoritesCap: keep the whole list aside first
-    bool settingsUnreadable = false;        // the same for settings.json
+    bool favsOverCap = false;        // it lists more than kFavoritesCap: keep the whole list aside first
+    bool settingsUnreadable = false; // the same for settings.json
     // For idx: made when a search first finds nothing, so that searches that find faces never pay.
     std::shared_ptr<const Suggester> suggester;
-    bool recentUnreadable = false;          // the same for recent.json
+    bool recentUnreadable = false; // the same for recent.json
 };
 
 extern ControllerState ctl;
