@@ -95,7 +95,7 @@ WordSource related(std::map<std::string, std::vector<std::string>> table) {
 TEST(Suggester, OffersOnlyWhatFindsFaces) {
     const IndexPtr idx = fixtureIndex();
     Suggester s(idx);
-    s.addSource(SuggestionKind::related, related({{"kitten", {"cat"}},
+    s.addSource(SuggestionKind::related, related({{"kitteh", {"cat"}},
                                                   {"sloth", {"lazy", "slow"}}, // neither finds a face
                                                   {"mat", {"tired"}}}));
     auto findsIn = [&idx](std::string_view category) {
@@ -118,11 +118,11 @@ TEST(Suggester, OffersOnlyWhatFindsFaces) {
         {"slepy cta", "", ""},         // sleepy and cat each find faces, but no face has both
         {"hapy sloth", "", ""},        // one word with nothing near
         {"sloth", "", ""},             // the thesaurus's words find nothing either
-        {"kitten", "", "cat", SuggestionKind::related}, // though kitty is two edits off
-        {"kitten hapy", "", "cat happy", SuggestionKind::related},
+        {"kitteh", "", "cat", SuggestionKind::related}, // though kitty is two edits off
+        {"kitteh hapy", "", "cat happy", SuggestionKind::related},
         {"mat", "", "tired", SuggestionKind::related}, // asked before the spelling (cat is one edit off)
         {"hapy", "angry", ""},                         // happy and harpy are not in the category
-        {"grumpi", "angry", "grumpy"},
+        {"grumpu", "angry", "grumpy"}, // ("grumpi" is grumpy's own stem: it finds faces)
         {"happy", "", ""}, // finds faces already
         {"", "", ""},
         {"   ", "", ""},
@@ -143,7 +143,7 @@ TEST(Suggester, WithoutSourcesSpellingAloneAnswers) {
     const IndexPtr idx = fixtureIndex();
     const Suggester s(idx);
     auto finds = [&idx](std::string_view q) { return !Filter(*idx, q, "").empty(); };
-    EXPECT_EQ(s.suggest("kitten", finds).query, "kitty");
+    EXPECT_EQ(s.suggest("kitteh", finds).query, "kitty");
     EXPECT_EQ(s.suggest("mat", finds).query, "cat");
     EXPECT_EQ(s.index(), idx);
 }

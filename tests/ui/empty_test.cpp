@@ -42,22 +42,23 @@ TEST_F(Empty, SaysWhyAndOffersWhatIsNear) {
     const std::string enter = "Press Enter to search for it.";
     struct Case {
         const char *query;
-        int chip; // -1: none; 0: favourites; 1 + i: category i (angry, cat, happy, sad, bear, music)
+        int chip; // -1: none; 0: favourites; 1: recent; 2 + i: category i (angry, cat, happy, sad, bear, music)
         EmptyView want;
     } cases[] = {
         {"quoka", -1, {"No faces for “quoka”.", "Did you mean “quokka”?", "quokka", enter}},
         {"Smiel joy", -1, {"No faces for “Smiel joy”.", "Did you mean “smile joy”?", "smile joy", enter}},
         {"sloth", -1, {"No faces for “sloth”.", "", "", "Check the spelling, or try another word for it."}},
         // Both words find faces, never together.
-        {"quokka happy",
+        // (Not "quokka happy": happy reaches every face's joy through the thesaurus.)
+        {"quokka angry",
          -1,
-         {"No faces for “quokka happy”.", "", "", "No face has all these words: try fewer."}},
+         {"No faces for “quokka angry”.", "", "", "No face has all these words: try fewer."}},
         {"quokka",
-         3,
+         4,
          {"No faces for “quokka” in “happy”.", "", "",
           "Other categories have some: turn the “happy” chip off."}},
         // Corrected within the category: quokka faces are cats 3, 303 and 603.
-        {"quoka", 2, {"No faces for “quoka” in “cat”.", "Did you mean “quokka”?", "quokka", enter}},
+        {"quoka", 3, {"No faces for “quoka” in “cat”.", "Did you mean “quokka”?", "quokka", enter}},
         {"", 0, {"No favorites yet.", "", "", "Right-click a face, or press Ctrl+D, to keep it here."}},
         {"quokka",
          0,
