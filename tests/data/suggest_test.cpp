@@ -122,8 +122,8 @@ TEST(Suggester, OffersOnlyWhatFindsFaces) {
         {"kitteh hapy", "", "cat happy", SuggestionKind::related},
         {"mat", "", "tired", SuggestionKind::related}, // asked before the spelling (cat is one edit off)
         {"hapy", "angry", ""},                         // happy and harpy are not in the category
-        {"grumpu", "angry", "grumpy"}, // ("grumpi" is grumpy's own stem: it finds faces)
-        {"happy", "", ""}, // finds faces already
+        {"grumpu", "angry", "grumpy"},                 // ("grumpi" is grumpy's own stem: it finds faces)
+        {"happy", "", ""},                             // finds faces already
         {"", "", ""},
         {"   ", "", ""},
         {"qz", "", ""},   // too short to correct

@@ -42,7 +42,8 @@ TEST_F(Empty, SaysWhyAndOffersWhatIsNear) {
     const std::string enter = "Press Enter to search for it.";
     struct Case {
         const char *query;
-        int chip; // -1: none; 0: favourites; 1: recent; 2 + i: category i (angry, cat, happy, sad, bear, music)
+        int chip; // -1: none; 0: favourites; 1: recent; 2 + i: category i (angry, cat, happy, sad, bear,
+                  // music)
         EmptyView want;
     } cases[] = {
         {"quoka", -1, {"No faces for “quoka”.", "Did you mean “quokka”?", "quokka", enter}},
