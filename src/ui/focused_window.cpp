@@ -144,12 +144,22 @@ std::string focusedAppInTree(std::string_view json) {
 }
 
 // runs on a paste thread
-std::string swayFocusedApp(const std::string &swaysock) {
+// A stream socket connected to the Unix socket at path; an empty descriptor when there is none
+// to be had (no path, one too long for an address, nobody listening).
+static UniqueFd connectUnix(const std::string &path) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    if (swaysock.empty() || swaysock.size() >= sizeof addr.sun_path) return "";
-    std::memcpy(addr.sun_path, swaysock.data(), swaysock.size());
-    const UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (path.empty() || path.size() >= sizeof addr.sun_path) return {};
+    std::memcpy(addr.sun_path, path.data(), path.size());
+    UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!sock || ::connect(sock.get(), reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0)
+        return {};
+    return sock;
+}
+
+// runs on a paste thread
+std::string swayFocusedApp(const std::string &swaysock) {
+    const UniqueFd sock = connectUnix(swaysock);
     if (!sock) return "";
     const int fd = sock.get();
     const auto deadline = Clock::now() + std::chrono::seconds(1);
@@ -160,8 +170,7 @@ std::string swayFocusedApp(const std::string &swaysock) {
     std::memcpy(request + 6, &length, 4);
     std::memcpy(request + 10, &type, 4);
     char header[14];
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) == 0 &&
-        ::send(fd, request, sizeof request, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request) &&
+    if (::send(fd, request, sizeof request, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request) &&
         readAll(fd, header, sizeof header, deadline) && std::memcmp(header, "i3-ipc", 6) == 0) {
         uint32_t size = 0;
         std::memcpy(&size, header + 6, 4);
@@ -195,18 +204,13 @@ std::string activeClassInJson(std::string_view json) {
 
 // runs on a paste thread
 std::string hyprlandFocusedApp(const std::string &socketPath) {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (socketPath.empty() || socketPath.size() >= sizeof addr.sun_path) return "";
-    std::memcpy(addr.sun_path, socketPath.data(), socketPath.size());
-    const UniqueFd sock(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const UniqueFd sock = connectUnix(socketPath);
     if (!sock) return "";
     const auto deadline = Clock::now() + std::chrono::seconds(1);
     // The request socket answers one command, "j/" asking for JSON, and closes.
     constexpr std::string_view request = "j/activewindow";
-    if (::connect(sock.get(), reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0 ||
-        ::send(sock.get(), request.data(), request.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(request.size()))
+    if (::send(sock.get(), request.data(), request.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(request.size()))
         return "";
     std::string reply;
     char buf[4096];
