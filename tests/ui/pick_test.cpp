@@ -1,7 +1,7 @@
 // The paste command choice, and paste itself with stand-in tools on PATH.
 #include "controller_fixture.h"
 
-#include "ui/focused_window.h"
+#include "paste/focused_window.h"
 #include "ui/notice.h"
 #include "ui/pick.h"
 #include "ui/results.h"
