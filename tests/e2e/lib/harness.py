@@ -20,7 +20,7 @@ import unittest
 
 import common
 # Also what the X11 tests take from here (the program, the tree, waits and file readers).
-from common import (BAD_LINE, PROGRAM, SOURCE_DIR, Proc, Processes, bad_lines, end_pids, holds_for,  # noqa: F401
+from common import (BAD_LINE, PROGRAM, SOURCE_DIR, Proc, Processes, SessionCase, end_pids, holds_for,  # noqa: F401
                     kill_all, program_path, read_json, read_text, read_words, wait_for)
 
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
@@ -362,13 +362,14 @@ class Desktop(Processes):
         kill_all(self.tagged_pids(), signal.SIGKILL)
 
 
-class DesktopTest(unittest.TestCase):
+class DesktopTest(SessionCase):
     """A test case with a fresh desktop per test; fails on bad lines in any picker's stderr."""
 
     bus = True
     wm = True
 
     def setUp(self):
+        self.said = []  # (picker, its standard error) of every desktop this test has closed
         self.d = Desktop(bus=self.bus, wm=self.wm)
         self.addCleanup(self._finish)
 
@@ -389,29 +390,22 @@ class DesktopTest(unittest.TestCase):
         self._finish()
         self.d = Desktop(bus=self.bus, wm=self.wm)
 
-    def _failed(self):
-        result = getattr(getattr(self, "_outcome", None), "result", None)
-        if result is None:
-            return False
-        # Failures of subtests are recorded against a _SubTest that points back at this test.
-        return any(getattr(t, "test_case", t) is self for t, _ in result.failures + result.errors)
-
     def _finish(self):
         if self.d is None:
             return
         d, self.d = self.d, None
         pickers = [p for p in d.procs if p.name.startswith("picker")]
         d.stop()
-        bad = []
-        for p in pickers:
-            bad += [f"{p.name}[{p.pid}]: {line}" for line in bad_lines(p.stderr())]
-        if self._failed():
-            # What the picker said helps more than the assertion alone.
-            for p in pickers:
-                tail = p.stderr().splitlines()[-40:]
-                print(f"--- {p.name}[{p.pid}] stderr (last {len(tail)} lines)", *tail, sep="\n", file=sys.stderr)
+        said = [(f"{p.name}[{p.pid}]", p.stderr()) for p in pickers]
         d.remove()
-        self.assertEqual(bad, [], "the picker reported critical or sanitizer errors")
+        self.said += said
+        self.check_pickers([(name, text, ()) for name, text in said])
+
+    def show_logs(self):
+        # What the picker said helps more than the assertion alone.
+        for name, text in self.said:
+            tail = text.splitlines()[-40:]
+            print(f"--- {name} stderr (last {len(tail)} lines)", *tail, sep="\n", file=sys.stderr)
 
 
 def main():
