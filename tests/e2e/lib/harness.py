@@ -65,6 +65,17 @@ def near(a, b, tolerance=2):
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
+def accepts(path):
+    """Whether something accepts connections on the Unix socket at path (it is sent nothing)."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+        s.settimeout(1)
+        try:
+            s.connect(path)
+            return True
+        except OSError:
+            return False
+
+
 class Desktop(Processes):
     """A private X11 desktop and the directories of one test."""
 
@@ -151,7 +162,8 @@ class Desktop(Processes):
         path = os.path.join(self.dir, "bus")
         self.bus_proc = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
                                                    "--address=unix:path=" + path], limit=900)
-        wait_for(lambda: os.path.exists(path), 10, "the session bus socket")
+        # The file appears at the bind, a moment before the daemon listens: wait for a connect.
+        wait_for(lambda: accepts(path), 10, "the session bus socket")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + path
 
     # ---- the picker ---------------------------------------------------------------------
@@ -209,14 +221,8 @@ class Desktop(Processes):
         return proc
 
     def socket_answers(self):
-        """True when something accepts connections on the socket (it is sent nothing)."""
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-            s.settimeout(1)
-            try:
-                s.connect(self.socket_path)
-                return True
-            except OSError:
-                return False
+        """True when something accepts connections on the instance socket."""
+        return accepts(self.socket_path)
 
     def send(self, data, wait_close=True):
         """Writes data to the instance socket in one write and closes our side for writing; with
