@@ -12,7 +12,6 @@
 #include <iostream>
 #include <mutex>
 #include <new>
-#include <optional>
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
