@@ -1,9 +1,9 @@
 // The instance socket under a flood: how long a toggle takes from the client's connect to
 // the command reaching the main loop, with N idle clients of the same user holding
 // connections open (0 and 1,000), and how many threads the process runs meanwhile.
+#include "instance/server.h"
 #include "support/proc_status.h"
 #include "support/raw_client.h"
-#include "ui/instance.h"
 
 #include <benchmark/benchmark.h>
 

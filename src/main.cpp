@@ -6,8 +6,9 @@
 #include "base/panel_size.h"
 #include "base/runtime_dir.h"
 #include "cli/options.h"
+#include "instance/client.h"
+#include "instance/start.h"
 #include "launcher/engine_loader.h"
-#include "ui/instance.h"
 
 #include <iostream>
 #include <string>
@@ -37,7 +38,7 @@ int addFace(const Options &o) {
     for (const std::string &t : o.add_tags)
         tags.push_back(t.c_str());
     if (int status = e.add(o.add.c_str(), tags.data(), static_cast<int>(tags.size()))) return status;
-    (void)instance::sendCmd("reload");
+    (void)instance::sendCmd(zv_command_reload);
     return 0;
 }
 
@@ -107,7 +108,7 @@ int main(int argc, char **argv) {
         // A second start only asks the running instance to show itself: no engine for that.
         // One that finds another start under way waits for it and then leaves it alone, as if
         // it had won the race itself: a new instance shows nothing until it is asked.
-        Error probe = instance::sendCmd("show");
+        Error probe = instance::sendCmd(zv_command_show);
         if (!probe) return 0;
         if (!probe.is(instance::kUnusableSocketDir)) probe = instance::takeStartLock();
         if (probe.is(instance::kAlreadyRunning)) return 0;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/error.h"
-#include "ui/focused_window.h"
+#include "paste/focused_window.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/error.h"
-#include "ui/focused_window.h"
+#include "paste/focused_window.h"
 
 #include <cstdint>
 #include <string>

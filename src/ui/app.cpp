@@ -5,10 +5,11 @@
 #include "data/catalogue.h"
 #include "data/favorites.h"
 #include "data/own_faces.h"
+#include "instance/activation.h"
+#include "instance/log.h"
+#include "instance/start.h"
 #include "settings/settings.h"
 #include "theme/tray_icon.h"
-#include "ui/activation.h"
-#include "ui/log.h"
 #include "ui/menu.h"
 #include "ui/notice.h"
 #include "ui/results.h"
@@ -77,7 +78,7 @@ void toggle() {
 
 void goCommand(int code) {
     // Taken whatever the word: a token left behind would be spent by a later, unrelated show.
-    zv_set_activation_token(takeActivationToken().c_str());
+    zv_set_activation_token(instance::takeActivationToken().c_str());
     switch (code) {
     case zv_command_toggle:
         toggle();

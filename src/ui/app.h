@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "instance/server.h"
 #include "theme/palette.h"
-#include "ui/instance.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/error.h"
-#include "ui/focused_window.h"
+#include "paste/focused_window.h"
 
 #include <string>
 #include <vector>

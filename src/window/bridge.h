@@ -9,17 +9,9 @@
 // re-reads whatever it needs afterwards.
 #pragma once
 
-#include <cstdint>
+#include "instance/protocol.h" // ZvCommand: the codes zv_post carries to goCommand
 
-// The codes zv_post carries to goCommand: the words of the instance socket. The calls take a
-// plain int, so that a code from elsewhere (none of these) arrives and is ignored.
-enum ZvCommand : int {
-    zv_command_none = 0,
-    zv_command_toggle = 1,
-    zv_command_show = 2,
-    zv_command_quit = 3,
-    zv_command_reload = 4, // the catalogue and my-faces.json read again, as the tray's Reload data
-};
+#include <cstdint>
 
 // The codes of goMenu: the tray menu's rows; the gear and its key open the settings too.
 enum ZvMenu : int {

@@ -1,7 +1,7 @@
 """What the X11 desktop (harness.py) and the Wayland sessions (wayland_session.py) share: the
 program to drive, bounded waits, processes started under `timeout` and stopped by process id
-with their output in files, the picker's configuration files, and the lines of output that
-fail a test whatever it checks."""
+with their output in files, the picker's configuration files, the lines of output that fail a
+test whatever it checks, and the one base of their test cases (SessionCase)."""
 
 import json
 import os
@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = shutil.which("timeout") or "/usr/bin/timeout"  # absolute: a test may narrow a PATH
@@ -240,3 +241,35 @@ def end_pids(find, grace=5.0):
         wait_for(lambda: not find(), grace, "the processes to end")
     except AssertionError:
         kill_all(find(), signal.SIGKILL)
+
+
+# ---- test cases --------------------------------------------------------------------------
+
+
+def failed_in(test, result):
+    """Whether result holds a failure or an error of test (a subtest's counts as its test's)."""
+    return any(getattr(t, "test_case", t) is test for t, _ in result.failures + result.errors)
+
+
+class SessionCase(unittest.TestCase):
+    """The one base of the end-to-end tests, for both kinds of session: an X11 desktop
+    (harness.DesktopTest, a fresh one for each test) and a Wayland compositor
+    (wayland_session.WaylandCase, one for the class). Whatever the kind, a test that fails shows
+    what the session's processes said (show_logs, which each kind words), and a session that
+    ends fails the test or class when one of its pickers reported a fault (check_pickers)."""
+
+    def run(self, result=None):
+        out = super().run(result)
+        if result is not None and failed_in(self, result):
+            self.show_logs()
+        return out
+
+    def show_logs(self):
+        """Prints what the session's processes said; called after a test that failed."""
+
+    @staticmethod
+    def check_pickers(outputs):
+        """Fails with every bad line in the pickers' outputs, given as (name, text, allowed)."""
+        bad = [f"{name}: {line}" for name, text, allowed in outputs for line in bad_lines(text, allowed)]
+        if bad:
+            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))

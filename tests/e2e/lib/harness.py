@@ -20,7 +20,7 @@ import unittest
 
 import common
 # Also what the X11 tests take from here (the program, the tree, waits and file readers).
-from common import (BAD_LINE, PROGRAM, SOURCE_DIR, Proc, Processes, bad_lines, end_pids, holds_for,  # noqa: F401
+from common import (BAD_LINE, PROGRAM, SOURCE_DIR, Proc, Processes, SessionCase, end_pids, holds_for,  # noqa: F401
                     kill_all, program_path, read_json, read_text, read_words, wait_for)
 
 XDOTOOL = shutil.which("xdotool") or "/usr/bin/xdotool"
@@ -63,6 +63,17 @@ def rgb(text):
 def near(a, b, tolerance=2):
     """Colours a and b differ by at most tolerance in each channel."""
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def accepts(path):
+    """Whether something accepts connections on the Unix socket at path (it is sent nothing)."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+        s.settimeout(1)
+        try:
+            s.connect(path)
+            return True
+        except OSError:
+            return False
 
 
 class Desktop(Processes):
@@ -151,7 +162,8 @@ class Desktop(Processes):
         path = os.path.join(self.dir, "bus")
         self.bus_proc = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
                                                    "--address=unix:path=" + path], limit=900)
-        wait_for(lambda: os.path.exists(path), 10, "the session bus socket")
+        # The file appears at the bind, a moment before the daemon listens: wait for a connect.
+        wait_for(lambda: accepts(path), 10, "the session bus socket")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + path
 
     # ---- the picker ---------------------------------------------------------------------
@@ -209,14 +221,8 @@ class Desktop(Processes):
         return proc
 
     def socket_answers(self):
-        """True when something accepts connections on the socket (it is sent nothing)."""
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
-            s.settimeout(1)
-            try:
-                s.connect(self.socket_path)
-                return True
-            except OSError:
-                return False
+        """True when something accepts connections on the instance socket."""
+        return accepts(self.socket_path)
 
     def send(self, data, wait_close=True):
         """Writes data to the instance socket in one write and closes our side for writing; with
@@ -362,13 +368,14 @@ class Desktop(Processes):
         kill_all(self.tagged_pids(), signal.SIGKILL)
 
 
-class DesktopTest(unittest.TestCase):
+class DesktopTest(SessionCase):
     """A test case with a fresh desktop per test; fails on bad lines in any picker's stderr."""
 
     bus = True
     wm = True
 
     def setUp(self):
+        self.said = []  # (picker, its standard error) of every desktop this test has closed
         self.d = Desktop(bus=self.bus, wm=self.wm)
         self.addCleanup(self._finish)
 
@@ -389,29 +396,22 @@ class DesktopTest(unittest.TestCase):
         self._finish()
         self.d = Desktop(bus=self.bus, wm=self.wm)
 
-    def _failed(self):
-        result = getattr(getattr(self, "_outcome", None), "result", None)
-        if result is None:
-            return False
-        # Failures of subtests are recorded against a _SubTest that points back at this test.
-        return any(getattr(t, "test_case", t) is self for t, _ in result.failures + result.errors)
-
     def _finish(self):
         if self.d is None:
             return
         d, self.d = self.d, None
         pickers = [p for p in d.procs if p.name.startswith("picker")]
         d.stop()
-        bad = []
-        for p in pickers:
-            bad += [f"{p.name}[{p.pid}]: {line}" for line in bad_lines(p.stderr())]
-        if self._failed():
-            # What the picker said helps more than the assertion alone.
-            for p in pickers:
-                tail = p.stderr().splitlines()[-40:]
-                print(f"--- {p.name}[{p.pid}] stderr (last {len(tail)} lines)", *tail, sep="\n", file=sys.stderr)
+        said = [(f"{p.name}[{p.pid}]", p.stderr()) for p in pickers]
         d.remove()
-        self.assertEqual(bad, [], "the picker reported critical or sanitizer errors")
+        self.said += said
+        self.check_pickers([(name, text, ()) for name, text in said])
+
+    def show_logs(self):
+        # What the picker said helps more than the assertion alone.
+        for name, text in self.said:
+            tail = text.splitlines()[-40:]
+            print(f"--- {name} stderr (last {len(tail)} lines)", *tail, sep="\n", file=sys.stderr)
 
 
 def main():

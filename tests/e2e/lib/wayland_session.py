@@ -31,10 +31,9 @@ import subprocess
 import sys
 import threading
 import time
-import unittest
 
 # Also what the Wayland tests take from here (program_path, read_lines, read_words, wait_for).
-from common import (PYTHON, Processes, bad_lines, program_path, read_lines, read_words,  # noqa: F401
+from common import (PYTHON, Processes, SessionCase, bad_lines, program_path, read_lines, read_words,  # noqa: F401
                     wait_for, write_catalogue, write_settings)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -576,7 +575,7 @@ CATALOGUE = [
 ]
 
 
-class WaylandCase(unittest.TestCase):
+class WaylandCase(SessionCase):
     """A test class sharing one session with headless sway in it, started once for the class;
     its processes' logs are printed when a test fails.
 
@@ -622,13 +621,6 @@ class WaylandCase(unittest.TestCase):
         client.drain(settle=0.3)
         return client
 
-    def run(self, result=None):
-        before = len(result.failures) + len(result.errors) if result is not None else 0
-        out = super().run(result)
-        if result is not None and len(result.failures) + len(result.errors) > before and self.session:
-            self.session.dump()
-        return out
-
     @classmethod
     def tearDownClass(cls):
         if cls.session is None:
@@ -636,11 +628,13 @@ class WaylandCase(unittest.TestCase):
         session, cls.session = cls.session, None
         session.stop_all()  # the pickers' last words are in their logs before the check
         # Whatever the tests did, no picker of the session may have reported a fault.
-        bad = ["%s: %s" % (os.path.basename(p.runtime), line) for p in session.pickers
-               for line in bad_lines(p.output(), p.allowed_faults)]
+        said = [(os.path.basename(p.runtime), p.output(), p.allowed_faults) for p in session.pickers]
         session.close()
-        if bad:
-            raise AssertionError("the pickers reported faults:\n" + "\n".join(bad))
+        cls.check_pickers(said)
+
+    def show_logs(self):
+        if self.session:
+            self.session.dump()
 
     def assertCleanOutput(self, picker):
         self.assertEqual(bad_lines(picker.output(), picker.allowed_faults), [], "the picker reported faults")

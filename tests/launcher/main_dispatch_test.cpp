@@ -1,6 +1,6 @@
 // The real program's dispatch: one action per run, with its messages and exit status.
+#include "instance/server.h"
 #include "support/fixtures.h"
-#include "ui/instance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/log.h"
+#include "instance/log.h"
 
 #include "base/files.h"
 #include "base/runtime_dir.h"

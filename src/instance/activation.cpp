@@ -1,16 +1,12 @@
-#include "ui/activation.h"
+#include "instance/activation.h"
 
 #include "base/text.h"
 
 #include <cstdlib>
-#include <mutex>
 
 namespace {
 
 constexpr size_t kMaxToken = 255;
-
-std::mutex keptMutex;
-std::string kept;
 
 } // namespace
 
@@ -44,17 +40,4 @@ std::string_view tokenOfLine(std::string_view line) {
     if (blank == std::string_view::npos) return {};
     const std::string_view token = trimSpace(line.substr(blank + 1));
     return usableToken(token) ? token : std::string_view{};
-}
-
-// runs on the socket thread
-void keepActivationToken(std::string_view token) {
-    const std::lock_guard<std::mutex> lock(keptMutex);
-    kept.assign(token);
-}
-
-std::string takeActivationToken() {
-    const std::lock_guard<std::mutex> lock(keptMutex);
-    std::string token;
-    token.swap(kept);
-    return token;
 }

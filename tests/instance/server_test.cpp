@@ -1,10 +1,9 @@
-// The instance socket over real Unix sockets in a private runtime directory.
+// The instance socket's server over real Unix sockets in a private runtime directory.
 #include "base/runtime_dir.h"
-#include "support/fixtures.h"
+#include "instance/start.h"
+#include "socket_fixture.h"
 #include "support/proc_status.h"
 #include "support/raw_client.h"
-#include "ui/instance.h"
-#include "ui/log.h"
 
 #include <gtest/gtest.h>
 
@@ -32,41 +31,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
 namespace {
-
-// What the server posted, observed without a toolkit main loop.
-struct Posted {
-    std::mutex mu;
-    std::condition_variable cv;
-    std::vector<int> codes;
-
-    void clear() {
-        std::lock_guard lock(mu);
-        codes.clear();
-    }
-    // Waits (bounded) until n codes arrived; returns what arrived.
-    std::vector<int> waitFor(size_t n, std::chrono::milliseconds limit = 5000ms) {
-        std::unique_lock lock(mu);
-        cv.wait_for(lock, limit, [&] { return codes.size() >= n; });
-        return codes;
-    }
-    std::vector<int> now() {
-        std::lock_guard lock(mu);
-        return codes;
-    }
-};
-Posted posted;
-
-void record(int code) {
-    {
-        std::lock_guard lock(posted.mu);
-        posted.codes.push_back(code);
-    }
-    posted.cv.notify_all();
-}
 
 // A child process that holds an exclusive flock on path (created with mode, and given to
 // owner when owner is not -1) until it is killed. Its pid once the lock is held, or -1.
@@ -107,77 +72,7 @@ bool waitClosedByPeer(int fd, std::chrono::milliseconds limit) {
     return ::recv(fd, &c, 1, 0) == 0;
 }
 
-class InstanceSocket : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = tmp_.fsPath();
-        ASSERT_FALSE(dir_.empty());
-        runtime_ = std::make_unique<EnvGuard>("XDG_RUNTIME_DIR", dir_.c_str());
-        posted.clear();
-    }
-    void TearDown() override {
-        stopServing();
-        runtime_.reset();
-    }
-
-    // Binds and serves with the recorder, as a running instance would.
-    void startServing() {
-        auto l = instance::listen();
-        ASSERT_FALSE(l.err) << l.err.text();
-        listener_ = std::move(l.value);
-        server_ = std::thread([this] { instance::serve(listener_, record); });
-    }
-    void stopServing() {
-        listener_.close();
-        if (server_.joinable()) server_.join();
-    }
-
-    std::string sock() const { return (dir_ / "zelvorn-picker.sock").string(); }
-
-    TempDir tmp_;
-    fs::path dir_;
-    std::unique_ptr<EnvGuard> runtime_;
-    instance::Listener listener_;
-    std::thread server_;
-};
-
 } // namespace
-
-TEST(InstancePath, FollowsTheRuntimeDirectoryElseAPrivateOne) {
-    TempDir tmp;
-    const std::string uid = std::to_string(::getuid());
-    const std::string state = tmp.file("state"), home = tmp.file("home"), t = tmp.file("t");
-    const std::string deep = tmp.file(std::string(90, 'd')); // no room for a socket below it
-    std::filesystem::create_directories(t);
-    struct Case {
-        const char *xdg, *stateHome, *home, *tmpdir;
-        std::string want;
-    } cases[] = {
-        {"/run/user/7", state.c_str(), nullptr, "/var/tmp", "/run/user/7/zelvorn-picker.sock"},
-        {"/run/user/7/", nullptr, nullptr, nullptr,
-         "/run/user/7//zelvorn-picker.sock"}, // plain concatenation
-        // Without it: the user's own state directory, which no other user can write in.
-        {"", state.c_str(), home.c_str(), t.c_str(), state + "/zelvorn-picker/run/zelvorn-picker.sock"},
-        {nullptr, nullptr, home.c_str(), t.c_str(),
-         home + "/.local/state/zelvorn-picker/run/zelvorn-picker.sock"},
-        {"run", "state", home.c_str(), t.c_str(),
-         home + "/.local/state/zelvorn-picker/run/zelvorn-picker.sock"},
-        // A state directory too deep for a socket address, or none: a directory of the user's own
-        // in $TMPDIR or /tmp.
-        {nullptr, deep.c_str(), nullptr, t.c_str(), t + "/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
-        {nullptr, nullptr, nullptr, t.c_str(), t + "/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
-        {nullptr, nullptr, nullptr, "tmp", "/tmp/zelvorn-picker-" + uid + "/zelvorn-picker.sock"},
-    };
-    for (const Case &c : cases) {
-        EnvGuard xdg("XDG_RUNTIME_DIR", c.xdg), st("XDG_STATE_HOME", c.stateHome), h("HOME", c.home),
-            tmpdir("TMPDIR", c.tmpdir);
-        EXPECT_EQ(instance::socketPath(), c.want)
-            << (c.xdg ? c.xdg : "(unset)") << " " << (c.stateHome ? c.stateHome : "(unset)") << " "
-            << (c.tmpdir ? c.tmpdir : "(unset)");
-        EXPECT_EQ(instance::lockPath(), c.want.substr(0, c.want.size() - 4) + "lock");
-    }
-    EXPECT_FALSE(std::filesystem::exists(deep)) << "nothing is made where it is not used";
-}
 
 TEST(InstanceCommand, TrimsAndComparesExactly) {
     struct Case {
@@ -226,22 +121,6 @@ TEST_F(InstanceSocket, ServesTheFirstLineOfEachConnection) {
         std::sort(want.begin(), want.end());
         EXPECT_EQ(got, want) << '"' << c.bytes << '"';
     }
-}
-
-TEST_F(InstanceSocket, SendCmdWritesTheWordAndALineFeed) {
-    // A bare listening socket, read by hand: the wire format itself.
-    auto l = instance::listen();
-    ASSERT_FALSE(l.err) << l.err.text();
-    ASSERT_FALSE(instance::sendCmd("toggle"));
-    int fd = ::accept(l.value.fd(), nullptr, nullptr);
-    ASSERT_GE(fd, 0);
-    char buf[64];
-    std::string got;
-    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
-        got.append(buf, static_cast<size_t>(n));
-    ::close(fd);
-    EXPECT_EQ(got, "toggle\n"); // and the client closed: recv saw the end
-    l.value.close();
 }
 
 TEST_F(InstanceSocket, SilentClientIsClosedAfterTheDeadlineWhileOthersAreServed) {
@@ -496,53 +375,6 @@ TEST_F(InstanceSocket, ConnectionsAreServedWhenNoThreadCouldStart) {
     ::close(up[0]);
 }
 
-TEST_F(InstanceSocket, ToggleOrStartTogglesTheRunningInstanceWithoutStarting) {
-    startServing();
-    int starts = 0;
-    Error err = instance::toggleOrStart([&] {
-        ++starts;
-        return Result<instance::StartedInstance>{{}, Error("must not start")};
-    });
-    EXPECT_FALSE(err) << err.text();
-    EXPECT_EQ(starts, 0);
-    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
-}
-
-TEST_F(InstanceSocket, ToggleOrStartReturnsTheStartError) {
-    Error err = instance::toggleOrStart([] {
-        return Result<instance::StartedInstance>{{}, Error("exec: no such program")};
-    });
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err.text(), "exec: no such program");
-}
-
-TEST_F(InstanceSocket, ToggleOrStartWaitsForTheStartedInstance) {
-    std::thread late;
-    Error err = instance::toggleOrStart([&] {
-        // The new instance binds a moment after it was started.
-        late = std::thread([this] {
-            std::this_thread::sleep_for(300ms);
-            startServing();
-        });
-        return Result<instance::StartedInstance>{};
-    });
-    late.join();
-    EXPECT_FALSE(err) << err.text();
-    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
-}
-
-TEST_F(InstanceSocket, ToggleOrStartGivesUpWithTheLastErrorWrapped) {
-    // started, but never binds
-    Error err = instance::toggleOrStart([] { return Result<instance::StartedInstance>{}; });
-    ASSERT_TRUE(err);
-    ASSERT_NE(err.cause(), nullptr);
-    const std::string last = err.cause()->text();
-    EXPECT_NE(last.find("zelvorn-picker.sock"), std::string::npos) << last;
-    EXPECT_EQ(err.text(), "started, but the socket never answered: " + last);
-    // A socket that never answered is no unusable directory: the wrap keeps the cause's kind.
-    EXPECT_FALSE(err.is(instance::kUnusableSocketDir));
-}
-
 // Without XDG_RUNTIME_DIR, in a temporary directory that other users can write into.
 class PrivateSocketDir : public InstanceSocket {
   protected:
@@ -716,237 +548,4 @@ TEST_F(InstanceSocket, AListenerOfAnotherUserHearsNothingAndIsReplaced) {
                         ": the listener belongs to another user (uid 4243)\n");
     ASSERT_FALSE(instance::sendCmd("show"));
     EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
-}
-
-// A started instance that ends before it answers: the caller hears why at once instead of
-// waiting out the time-out; one that ends well (another instance took the "show") is success.
-TEST_F(InstanceSocket, ToggleOrStartReportsAnInstanceThatEndedBeforeAnswering) {
-    char exe[4096];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    ASSERT_GT(n, 0);
-    EnvGuard mount("APPDIR", fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().c_str());
-    EnvGuard stateHome("XDG_STATE_HOME", (dir_ / "state").c_str());
-    const std::string log = (dir_ / "state" / "zelvorn-picker" / "zelvorn-picker.log").string();
-    struct Case {
-        const char *body;
-        std::string want; // "" for success
-    } cases[] = {
-        {"echo 'Gtk-WARNING: cannot open display' >&2\necho 'zelvorn-picker: cannot open a display' "
-         ">&2\nexit 1",
-         "the new instance ended: cannot open a display (log: " + log + ")"},
-        {"echo 'something else entirely' >&2\nexit 3",
-         "the new instance ended: something else entirely (log: " + log + ")"},
-        {"exit 4", "the new instance ended: exit status 4 (log: " + log + ")"},
-        {"kill -KILL $$", "the new instance ended: signal: Killed (log: " + log + ")"},
-        {"exit 0", ""},
-    };
-    for (const Case &c : cases) {
-        const fs::path script = dir_ / "bundle";
-        {
-            FILE *f = std::fopen(script.c_str(), "w");
-            ASSERT_NE(f, nullptr);
-            std::fprintf(f, "#!/bin/sh\n%s\n", c.body);
-            std::fclose(f);
-        }
-        ::chmod(script.c_str(), 0755);
-        EnvGuard appimage("APPIMAGE", script.c_str());
-        const auto before = std::chrono::steady_clock::now();
-        Error err = instance::toggleOrStart(instance::startDetached);
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << c.body;
-        EXPECT_EQ(err.text(), c.want) << c.body;
-        EXPECT_EQ(bool(err), !c.want.empty()) << c.body;
-    }
-}
-
-// A failed pin writes a line each time; an instance that runs for weeks kept growing its log
-// until the next start.
-TEST(InstanceLog, CappedWithinASessionToo) {
-    TempDir tmp;
-    EnvGuard state("XDG_STATE_HOME", tmp.path());
-    Result<OpenLog> log = openLog();
-    ASSERT_FALSE(log.err) << log.err.text();
-    const std::string path = log.value.path;
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // As a detached instance runs: standard error is the log.
-        ::dup2(log.value.fd.get(), 2);
-        if (!capLogInSession()) ::_exit(3);
-        const std::string line(119, 'x');
-        for (int i = 0; i < 5000; ++i) // about 2.3 times the cap
-            std::cerr << "zelvorn-picker: " << line << '\n';
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    struct stat now {
-    }, old{};
-    ASSERT_EQ(::stat(path.c_str(), &now), 0);
-    ASSERT_EQ(::stat((path + ".old").c_str(), &old), 0);
-    EXPECT_LE(now.st_size, kLogCap + 200);
-    EXPECT_LE(old.st_size, kLogCap + 200);
-    EXPECT_GT(now.st_size + old.st_size, kLogCap); // moved aside, not dropped
-    // Standard error somewhere else (a terminal, a pipe) is left alone.
-    EXPECT_FALSE(capLogInSession());
-}
-
-TEST(InstanceLog, MessageIsWhatTheInstanceSaidAfterItsStart) {
-    TempDir tmp;
-    const fs::path dir = tmp.fsPath();
-    ASSERT_FALSE(dir.empty());
-    const fs::path file = dir / "log";
-    const std::string earlier = "zelvorn-picker: an older run\n";
-    struct Case {
-        std::string after, want;
-    } cases[] = {
-        {"", ""},
-        {"\n  \n", ""},
-        {"zelvorn-picker: cannot open a display\n", "cannot open a display"},
-        {"noise\nzelvorn-picker: one\nmore noise\nzelvorn-picker: two\n", "one; two"},
-        {"(zelvorn-picker:12): Gtk-WARNING **: no display\nlast line, no newline", "last line, no newline"},
-    };
-    for (const Case &c : cases) {
-        {
-            FILE *f = std::fopen(file.c_str(), "w");
-            ASSERT_NE(f, nullptr);
-            std::fputs((earlier + c.after).c_str(), f);
-            std::fclose(f);
-        }
-        EXPECT_EQ(instanceMessage(file.string(), static_cast<off_t>(earlier.size())), c.want) << c.after;
-    }
-    EXPECT_EQ(instanceMessage((dir / "missing").string(), 0), "");
-}
-
-TEST(InstanceLog, OversizedLogIsMovedAsideAtTheNextStart) {
-    TempDir tmp;
-    const fs::path dir = tmp.fsPath();
-    ASSERT_FALSE(dir.empty());
-    EnvGuard stateHome("XDG_STATE_HOME", dir.c_str());
-    const fs::path log = dir / "zelvorn-picker" / "zelvorn-picker.log";
-    for (off_t size : {kLogCap, kLogCap + 1}) {
-        fs::remove_all(dir / "zelvorn-picker");
-        fs::create_directories(log.parent_path());
-        {
-            FILE *f = std::fopen(log.c_str(), "w");
-            ASSERT_NE(f, nullptr);
-            std::fputs(std::string(static_cast<size_t>(size), 'x').c_str(), f);
-            std::fclose(f);
-        }
-        Result<OpenLog> opened = openLog();
-        ASSERT_FALSE(opened.err) << opened.err.text();
-        opened.value.fd.reset();
-        const bool moved = size > kLogCap;
-        EXPECT_EQ(fs::exists(log.string() + ".old"), moved) << size;
-        if (moved) {
-            EXPECT_EQ(fs::file_size(log.string() + ".old"), static_cast<uintmax_t>(size));
-        }
-        // The new run begins after its start line, at the end of what is kept.
-        EXPECT_EQ(static_cast<uintmax_t>(opened.value.start), fs::file_size(log));
-        EXPECT_EQ(opened.value.start > size, !moved) << size;
-    }
-}
-
-TEST(InstanceLog, PathFollowsTheStateDirectory) {
-    struct Case {
-        const char *state, *home, *want;
-    } cases[] = {
-        {"/s", "/h", "/s/zelvorn-picker/zelvorn-picker.log"},
-        {"", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
-        {"relative", "/h", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
-        {nullptr, "/h/", "/h/.local/state/zelvorn-picker/zelvorn-picker.log"},
-    };
-    for (const Case &c : cases) {
-        EnvGuard state("XDG_STATE_HOME", c.state);
-        EnvGuard home("HOME", c.home);
-        Result<std::string> p = logPath();
-        ASSERT_FALSE(p.err) << p.err.text();
-        EXPECT_EQ(p.value, c.want);
-    }
-    EnvGuard state("XDG_STATE_HOME", nullptr);
-    EnvGuard home("HOME", nullptr);
-    EXPECT_TRUE(logPath().err);
-}
-
-TEST(InstanceStart, ChoosesTheBundleOnlyFromInsideItsMount) {
-    struct Case {
-        const char *exe, *appimage, *appdir, *want;
-    } cases[] = {
-        {"/usr/bin/zelvorn-picker", "", "", "/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv",
-         "/home/u/Zv.AppImage"},
-        {"/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "/tmp/.mount_zv", "/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "", "/tmp/.mount_zv",
-         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
-        {"/tmp/.mount_zv/usr/bin/zelvorn-picker", "/home/u/Zv.AppImage", "",
-         "/tmp/.mount_zv/usr/bin/zelvorn-picker"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(instance::startProgram(c.exe, c.appimage, c.appdir), c.want) << c.exe;
-}
-
-TEST(InstanceStart, StartsDetachedInANewSessionWithStandardErrorInTheLog) {
-    // Running from "inside a bundle" lets the test choose what gets started: a script that
-    // reports how it was started.
-    TempDir tmp;
-    const fs::path dir = tmp.fsPath();
-    ASSERT_FALSE(dir.empty());
-    fs::path report = dir / "report";
-    fs::path script = dir / "bundle";
-    {
-        FILE *f = std::fopen(script.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fprintf(
-            f,
-            "#!/bin/sh\n"
-            "fds=\"in=$(readlink /proc/$$/fd/0) out=$(readlink /proc/$$/fd/1) err=$(readlink "
-            "/proc/$$/fd/2)\"\n"
-            "{ echo \"args=$#\"; echo \"sid=$(cut -d' ' -f6 /proc/$$/stat) pid=$$\"; echo \"$fds\";\n"
-            "  echo \"cwd=$(pwd) mark=$ZV_START_MARK\"; } > %s.tmp\n"
-            "mv %s.tmp %s\n",
-            report.c_str(), report.c_str(), report.c_str());
-        std::fclose(f);
-    }
-    ::chmod(script.c_str(), 0755);
-    char exe[4096];
-    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    ASSERT_GT(n, 0);
-    const std::string appdir = fs::path(std::string(exe, static_cast<size_t>(n))).parent_path().string();
-
-    EnvGuard appimage("APPIMAGE", script.c_str());
-    EnvGuard mount("APPDIR", appdir.c_str());
-    EnvGuard mark("ZV_START_MARK", "inherited");
-    const fs::path state = dir / "state";
-    EnvGuard stateHome("XDG_STATE_HOME", state.c_str());
-    const fs::path log = state / "zelvorn-picker" / "zelvorn-picker.log";
-    Result<instance::StartedInstance> started = instance::startDetached();
-    ASSERT_FALSE(started.err) << started.err.text();
-    EXPECT_EQ(started.value.log, log.string());
-    EXPECT_GT(started.value.pid, 0);
-
-    for (int i = 0; i < 100 && !fs::exists(report); ++i)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(fs::exists(report));
-    std::string text;
-    {
-        FILE *f = std::fopen(report.c_str(), "r");
-        char line[512];
-        while (std::fgets(line, sizeof line, f))
-            text += line;
-        std::fclose(f);
-    }
-    EXPECT_NE(text.find("args=0\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("in=/dev/null out=/dev/null err=" + log.string() + "\n"), std::string::npos) << text;
-    struct stat st {};
-    ASSERT_EQ(::stat(log.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-    ASSERT_EQ(::stat(log.parent_path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_NE(text.find("cwd=" + fs::current_path().string() + " mark=inherited\n"), std::string::npos)
-        << text;
-    // The session leader's session id is its own process id.
-    const auto sid = text.find("sid="), pid = text.find(" pid=");
-    ASSERT_NE(sid, std::string::npos);
-    EXPECT_EQ(text.substr(sid + 4, pid - sid - 4), text.substr(pid + 5, text.find('\n', pid) - pid - 5))
-        << text;
 }

@@ -1,4 +1,4 @@
-#include "ui/focused_window.h"
+#include "paste/focused_window.h"
 
 #include "base/fd.h"
 #include "base/json_read.h"

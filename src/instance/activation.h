@@ -20,10 +20,3 @@ std::string wordWithToken(std::string_view word, std::string_view token);
 // The token after the word on a socket line ("toggle TOKEN\n"), "" when there is none or it is
 // not usable.
 std::string_view tokenOfLine(std::string_view line);
-
-// The token of the last command that carried one, kept for the main thread. A command without
-// one clears it: a token is spent by the show it came with.
-// runs on the socket thread
-void keepActivationToken(std::string_view token);
-// Takes the kept token, leaving "".
-std::string takeActivationToken();

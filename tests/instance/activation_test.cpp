@@ -1,7 +1,8 @@
+#include "instance/activation.h"
+#include "instance/server.h"
+#include "instance/start.h"
 #include "support/fixtures.h"
 #include "support/raw_client.h"
-#include "ui/activation.h"
-#include "ui/instance.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ std::condition_variable seenChanged;
 std::vector<std::pair<int, std::string>> seen;
 
 void record(int code) {
-    std::string token = takeActivationToken();
+    std::string token = instance::takeActivationToken();
     const std::lock_guard<std::mutex> lock(seenMutex);
     seen.emplace_back(code, std::move(token));
     seenChanged.notify_all();
