@@ -1,6 +1,6 @@
-// Hit testing, the key table, selection movement, loading on demand and scrolling of the
-// picker view, without a display. The controller behind the callbacks is the real one,
-// loaded with a generated catalogue.
+// Selection movement, loading on demand, scrolling and clicks of the picker view, without a
+// display (hit testing: hit_test, the key table: keys_test). The controller behind the
+// callbacks is the real one, loaded with a generated catalogue.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,160 +14,10 @@
 #include "ui/results.h"
 #include "ui/state.h"
 #include "view_fixture.h"
-#include "window/hit.h"
 #include "window/input.h"
-#include "window/keys.h"
 #include "window/layout.h"
 
 namespace {
-
-// ---- tile_hit ----------------------------------------------------------------------------
-
-struct TileHitCase {
-    double x, y, scroll;
-    int want;
-};
-
-TEST(TileHit, CellsStripAndEdges) {
-    // 1100 x 700: grid (12, 112, 1076, 576), 7 columns of 153, rows of 107; 20 tiles.
-    const TileHitCase cases[] = {
-        {12, 112, 0, 0},                              // top left corner of the grid
-        {11.9, 150, 0, -1},                           // left of the grid
-        {12 + 153, 112, 0, 1},                        // first pixel of the second column
-        {12 + 152.9, 112, 0, 0},                      // last pixel of the first column
-        {12 + 153 * 6 + 152, 120, 0, 6},              // last column
-        {12 + 153 * 7, 120, 0, -1},                   // right strip beyond the last full column (1083..1087)
-        {1087.9, 120, 0, -1},                         // still the strip, still inside the grid
-        {20, 112 + 107, 0, 7},                        // second row
-        {20, 111.9, 0, -1},                           // above the grid (the chip row's side)
-        {20, 688, 0, -1},                             // grid bottom edge is exclusive
-        {12 + 153 * 5 + 1, 112 + 2 * 107 + 5, 0, 19}, // last tile
-        {12 + 153 * 6 + 1, 112 + 2 * 107 + 5, 0, -1}, // cell after the last tile
-        {20, 112, 50, 0},                             // scrolled half a row: still row 0
-        {20, 112 + 60, 50, 7},                        // 50 + 60 = 110 reaches row 1
-        {20, 112 + 56, 50, 0},                        // 106: still row 0
-    };
-    for (const TileHitCase &c : cases) {
-        reset_view();
-        add_tiles(20);
-        ws.scroll_y = c.scroll;
-        EXPECT_EQ(tile_hit(c.x, c.y), c.want) << "at (" << c.x << ", " << c.y << ") scroll " << c.scroll;
-    }
-}
-
-TEST(TileHit, NoTilesHitsNothing) {
-    reset_view();
-    EXPECT_EQ(tile_hit(20, 120), -1);
-}
-
-// ---- chip_hit ----------------------------------------------------------------------------
-
-struct ChipHitCase {
-    double x, y, chip_scroll;
-    int want;
-};
-
-TEST(ChipHit, StoredGeometryAndScroll) {
-    // chip_row is (12, 82, 1076, 22); chips at content x 0 (w 50), 56 (w 70), 132 (w 40).
-    const ChipHitCase cases[] = {
-        {12, 82, 0, 0},    // left edge of the first chip
-        {61.9, 90, 0, 0},  // its last pixel
-        {62, 90, 0, -1},   // the gap between chips
-        {68, 90, 0, 1},    // second chip
-        {144, 90, 0, 2},   // third chip starts at 12 + 132
-        {184, 90, 0, -1},  // right of the last chip
-        {20, 81.9, 0, -1}, // above the row
-        {20, 104, 0, -1},  // row bottom is exclusive
-        {12, 90, 56, 1},   // scrolled: the second chip now starts at the row's left edge
-        {11, 90, 56, -1},  // left of the row, where the first chip now lies
-        {81.9, 90, 56, 1}, // the second chip spans 12..82
-        {85, 90, 56, -1},  // gap before the third chip, now at 88
-        {88, 90, 56, 2},
-    };
-    for (const ChipHitCase &c : cases) {
-        reset_view();
-        add_painted_chip("a", 0, 50);
-        add_painted_chip("b", 56, 70);
-        add_painted_chip("c", 132, 40);
-        ws.chip_scroll = c.chip_scroll;
-        EXPECT_EQ(chip_hit(c.x, c.y), c.want) << "at (" << c.x << ", " << c.y << ") scroll " << c.chip_scroll;
-    }
-}
-
-TEST(ChipHit, UnpaintedChipCannotBeHit) {
-    reset_view();
-    zv_add_chip("never painted", 0);
-    EXPECT_EQ(chip_hit(12, 90), -1);
-}
-
-// ---- the key table -----------------------------------------------------------------------
-
-struct KeyCase {
-    const char *name;
-    unsigned keyval, state;
-    int kbd, selected;
-    bool handled, hide, moves;
-    int step, kbd_after;
-};
-
-TEST(PickerKeys, Table) {
-    PickerLayout l = picker_layout(1100, 700); // 7 columns, 5 whole rows: a page is 35 tiles
-    ASSERT_EQ(l.cols, 7);
-    ASSERT_EQ(page_tiles(l), 35);
-    const unsigned ctrl = GDK_CONTROL_MASK, alt = GDK_MOD1_MASK, shift = GDK_SHIFT_MASK;
-    const KeyCase cases[] = {
-        {"Escape in search", GDK_KEY_Escape, 0, 0, 0, true, true, false, 0, 0},
-        {"Escape in grid", GDK_KEY_Escape, 0, 1, 9, true, true, false, 0, 1},
-        {"Left in search", GDK_KEY_Left, 0, 0, 9, false, false, false, 0, 0},
-        {"Left in grid", GDK_KEY_Left, 0, 1, 9, true, false, true, -1, 1},
-        {"Right in search", GDK_KEY_Right, 0, 0, 9, false, false, false, 0, 0},
-        {"Right in grid", GDK_KEY_Right, 0, 1, 9, true, false, true, 1, 1},
-        {"Up in search", GDK_KEY_Up, 0, 0, 9, false, false, false, 0, 0},
-        {"Up on the top row", GDK_KEY_Up, 0, 1, 6, true, false, false, 0, 0},
-        {"Up below the top row", GDK_KEY_Up, 0, 1, 7, true, false, true, -7, 1},
-        {"Page Up in search", GDK_KEY_Page_Up, 0, 0, 40, false, false, false, 0, 0},
-        {"Page Up in grid", GDK_KEY_Page_Up, 0, 1, 40, true, false, true, -35, 1},
-        {"Down in search", GDK_KEY_Down, 0, 0, 0, true, false, false, 0, 1},
-        {"Down in grid", GDK_KEY_Down, 0, 1, 0, true, false, true, 7, 1},
-        {"Page Down in search", GDK_KEY_Page_Down, 0, 0, 0, true, false, false, 0, 1},
-        {"Page Down in grid", GDK_KEY_Page_Down, 0, 1, 0, true, false, true, 35, 1},
-        {"letter", GDK_KEY_a, 0, 1, 3, false, false, false, 0, 0},
-        {"shifted letter", GDK_KEY_A, shift, 1, 3, false, false, false, 0, 0},
-        {"accented letter", GDK_KEY_eacute, 0, 1, 3, false, false, false, 0, 0},
-        {"digit", GDK_KEY_7, 0, 1, 3, false, false, false, 0, 0},
-        {"Control+C", GDK_KEY_c, ctrl, 1, 3, false, false, false, 0, 1},
-        {"Alt+x", GDK_KEY_x, alt, 1, 3, false, false, false, 0, 1},
-        {"space", GDK_KEY_space, 0, 1, 3, false, false, false, 0, 1},
-        {"Return", GDK_KEY_Return, 0, 1, 3, false, false, false, 0, 1},
-        {"BackSpace", GDK_KEY_BackSpace, 0, 1, 3, false, false, false, 0, 1},
-        {"Tab", GDK_KEY_Tab, 0, 1, 3, false, false, false, 0, 1},
-        {"Home", GDK_KEY_Home, 0, 1, 3, false, false, false, 0, 1},
-        {"End", GDK_KEY_End, 0, 1, 3, false, false, false, 0, 1},
-    };
-    for (const KeyCase &c : cases) {
-        KeyAction a = picker_key_action(c.keyval, c.state, c.kbd, c.selected, l);
-        EXPECT_EQ(a.handled, c.handled) << c.name;
-        EXPECT_EQ(a.hide, c.hide) << c.name;
-        EXPECT_EQ(a.moves, c.moves) << c.name;
-        if (c.moves) {
-            EXPECT_EQ(a.step, c.step) << c.name;
-        }
-        EXPECT_EQ(a.kbd_active, c.kbd_after) << c.name;
-    }
-}
-
-TEST(PickerKeys, PageIsAtLeastOneRow) {
-    struct {
-        int pw, ph, want;
-    } cases[] = {
-        {1100, 700, 35}, // 576 / 107 = 5 rows of 7
-        {1100, 200, 7},  // grid 76 high: no whole row fits, still one row
-        {1100, 124, 7},  // grid of height 1
-        {444, 700, 15},  // 3 columns of 140 x 98: 576 / 98 = 5 rows
-    };
-    for (auto &c : cases)
-        EXPECT_EQ(page_tiles(picker_layout(c.pw, c.ph)), c.want) << c.pw << "x" << c.ph;
-}
 
 // ---- selection, loading and scrolling against the real controller ------------------------
 
