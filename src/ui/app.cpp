@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "theme/tray_icon.h"
 #include "ui/activation.h"
+#include "ui/callbacks.h"
 #include "ui/log.h"
 #include "ui/menu.h"
 #include "ui/notice.h"
@@ -181,7 +182,7 @@ int runApp() {
     } catch (const std::system_error &) {
         loading = std::async(std::launch::deferred, loadDataAtStart, configDir());
     }
-    if (!zv_init()) {
+    if (!zv_init(controllerCallbacks())) {
         std::cerr << "zelvorn-picker: cannot open a display\n";
         return 1;
     }

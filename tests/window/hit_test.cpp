@@ -35,7 +35,7 @@ TEST(TileHit, CellsStripAndEdges) {
     for (const TileHitCase &c : cases) {
         reset_view();
         add_tiles(20);
-        ws.scroll_y = c.scroll;
+        ws.view.scroll_y = c.scroll;
         EXPECT_EQ(tile_hit(c.x, c.y), c.want) << "at (" << c.x << ", " << c.y << ") scroll " << c.scroll;
     }
 }
@@ -74,7 +74,7 @@ TEST(ChipHit, StoredGeometryAndScroll) {
         add_painted_chip("a", 0, 50);
         add_painted_chip("b", 56, 70);
         add_painted_chip("c", 132, 40);
-        ws.chip_scroll = c.chip_scroll;
+        ws.view.chip_scroll = c.chip_scroll;
         EXPECT_EQ(chip_hit(c.x, c.y), c.want) << "at (" << c.x << ", " << c.y << ") scroll " << c.chip_scroll;
     }
 }

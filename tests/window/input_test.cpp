@@ -53,9 +53,9 @@ TEST_F(ControllerView, MoveSelection) {
     for (auto &c : cases) {
         load(c.catalogue);
         ASSERT_EQ(tile_count(), 600) << c.name;
-        ws.selected_tile = c.start;
+        ws.view.selected_tile = c.start;
         move_selection(c.step);
-        EXPECT_EQ(ws.selected_tile, c.want_selected) << c.name;
+        EXPECT_EQ(ws.view.selected_tile, c.want_selected) << c.name;
         EXPECT_EQ(tile_count(), c.want_tiles) << c.name;
     }
 }
@@ -86,41 +86,41 @@ TEST_F(ControllerView, EnterWithNothingToOfferChangesNothing) {
 TEST_F(ControllerView, APlainClickOnTheOfferTakesIt) {
     load(10);
     goSearch("cta");
-    ws.offer_rect = {400, 380, 300, 40}; // where painting put it
+    ws.view.offer_rect = {400, 380, 300, 40}; // where painting put it
     pointer_moved(390, 400);
-    EXPECT_EQ(ws.hover_offer, 0);
+    EXPECT_EQ(ws.view.hover_offer, 0);
     EXPECT_TRUE(pointer_moved(500, 400));
-    EXPECT_EQ(ws.hover_offer, 1);
+    EXPECT_EQ(ws.view.hover_offer, 1);
     pointer_pressed(3, 500, 400); // the right button is the favourite's
     pointer_pressed(1, 399, 400); // beside it
     EXPECT_EQ(tile_count(), 0);
     pointer_pressed(1, 500, 400);
     EXPECT_EQ(ctl.query, "cat");
     EXPECT_EQ(tile_count(), 10);
-    EXPECT_EQ(ws.hover_offer, 0);
+    EXPECT_EQ(ws.view.hover_offer, 0);
 }
 
 TEST_F(ControllerView, MoveSelectionScrollsTargetRowIntoView) {
     load(1500);
     // Tile 35 is on row 5 (top 535); its bottom 642 lies below the 576-high view.
     move_selection(35);
-    EXPECT_EQ(ws.selected_tile, 35);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 642 - 576);
+    EXPECT_EQ(ws.view.selected_tile, 35);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 642 - 576);
     // Back to row 0, above the view: the view's top follows it.
     move_selection(-35);
-    EXPECT_EQ(ws.selected_tile, 0);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 0);
+    EXPECT_EQ(ws.view.selected_tile, 0);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 0);
     // A row already in view does not scroll.
     move_selection(14);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 0);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 0);
 }
 
 TEST_F(ControllerView, MoveSelectionWithoutTilesDoesNothing) {
     load(10);
     zv_reset_tiles();
-    ws.selected_tile = 4;
+    ws.view.selected_tile = 4;
     move_selection(1);
-    EXPECT_EQ(ws.selected_tile, 4);
+    EXPECT_EQ(ws.view.selected_tile, 4);
     EXPECT_EQ(tile_count(), 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(ControllerView, CheckLoadMoreWithinTwoRowsOfTheEnd) {
     } cases[] = {{0, 600}, {8411, 600}, {8412, 1000}, {8626, 1000}};
     for (auto &c : cases) {
         load(1500);
-        ws.scroll_y = c.scroll;
+        ws.view.scroll_y = c.scroll;
         check_load_more();
         EXPECT_EQ(tile_count(), c.want_tiles) << "scroll " << c.scroll;
     }
@@ -141,20 +141,20 @@ TEST_F(ControllerView, CheckLoadMoreWithinTwoRowsOfTheEnd) {
 
 TEST_F(ControllerView, CheckLoadMoreClampsWithTheNewCount) {
     load(1500);
-    ws.scroll_y = 1e9;
+    ws.view.scroll_y = 1e9;
     check_load_more();
     ASSERT_EQ(tile_count(), 1000);
     // 1000 tiles: 143 rows of 107 = 15301, less the 576-high view.
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 15301 - 576);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 15301 - 576);
     // Every further event at the end asks again, until the results run out.
     const int want[] = {1400, 1500, 1500};
     for (int n : want) {
-        ws.scroll_y = 1e9;
+        ws.view.scroll_y = 1e9;
         check_load_more();
         EXPECT_EQ(tile_count(), n);
     }
     // 1500 tiles: 215 rows.
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 215 * 107 - 576);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 215 * 107 - 576);
 }
 
 TEST_F(ControllerView, ScrollChipRowAndGrid) {
@@ -174,18 +174,18 @@ TEST_F(ControllerView, ScrollChipRowAndGrid) {
     };
     for (auto &c : cases) {
         load(1500);
-        ws.chips_extent = 5000;
+        measure_chips_to(5000);
         scroll_by(c.x, c.y, c.v, c.dx);
-        EXPECT_DOUBLE_EQ(ws.scroll_y, c.want_scroll_y) << c.name;
-        EXPECT_DOUBLE_EQ(ws.chip_scroll, c.want_chip_scroll) << c.name;
+        EXPECT_DOUBLE_EQ(ws.view.scroll_y, c.want_scroll_y) << c.name;
+        EXPECT_DOUBLE_EQ(ws.view.chip_scroll, c.want_chip_scroll) << c.name;
     }
 }
 
 TEST_F(ControllerView, ChipScrollStopsAtTheRowsEnd) {
     load(1500);
-    ws.chips_extent = 1100; // 24 wider than the 1076 row
+    measure_chips_to(1100); // 24 wider than the 1076 row
     scroll_by(100, 90, 1, 0);
-    EXPECT_DOUBLE_EQ(ws.chip_scroll, 24);
+    EXPECT_DOUBLE_EQ(ws.view.chip_scroll, 24);
 }
 
 TEST(ScrollSteps, Directions) {
@@ -218,19 +218,19 @@ TEST_F(ControllerView, HoverSelectsTilesAndRedrawsOnlyOnChange) {
     add_painted_chip("extra", 0, 50); // beside the controller's own, unpainted chips
     int chip = chip_count() - 1;
     EXPECT_TRUE(pointer_moved(12 + 153 + 5, 112 + 107 + 5)); // tile 8
-    EXPECT_EQ(ws.hover_tile, 8);
-    EXPECT_EQ(ws.selected_tile, 8);
+    EXPECT_EQ(ws.view.hover_tile, 8);
+    EXPECT_EQ(ws.view.selected_tile, 8);
     EXPECT_FALSE(pointer_moved(12 + 153 + 6, 112 + 107 + 6)); // same tile
     EXPECT_TRUE(pointer_moved(20, 90));                       // the painted chip
-    EXPECT_EQ(ws.hover_chip, chip);
-    EXPECT_EQ(ws.hover_tile, -1);
-    EXPECT_EQ(ws.selected_tile, 8);     // leaving the grid keeps the selection
-    EXPECT_TRUE(pointer_moved(20, 20)); // the header
-    EXPECT_EQ(ws.hover_chip, -1);
-    EXPECT_EQ(ws.hover_tile, -1);
+    EXPECT_EQ(ws.view.hover_chip, chip);
+    EXPECT_EQ(ws.view.hover_tile, -1);
+    EXPECT_EQ(ws.view.selected_tile, 8); // leaving the grid keeps the selection
+    EXPECT_TRUE(pointer_moved(20, 20));  // the header
+    EXPECT_EQ(ws.view.hover_chip, -1);
+    EXPECT_EQ(ws.view.hover_tile, -1);
     EXPECT_TRUE(pointer_moved(20, 120)); // tile 0 counts like any other
-    EXPECT_EQ(ws.hover_tile, 0);
-    EXPECT_EQ(ws.selected_tile, 0);
+    EXPECT_EQ(ws.view.hover_tile, 0);
+    EXPECT_EQ(ws.view.selected_tile, 0);
 }
 
 TEST_F(ControllerView, KeysDriveTheGrid) {
@@ -243,18 +243,18 @@ TEST_F(ControllerView, KeysDriveTheGrid) {
         return on_key_press(nullptr, &e, nullptr);
     };
     EXPECT_TRUE(press(GDK_KEY_Down)); // hands the arrows to the grid, moves nothing
-    EXPECT_EQ(ws.selected_tile, 0);
-    EXPECT_EQ(ws.kbd_active, 1);
+    EXPECT_EQ(ws.view.selected_tile, 0);
+    EXPECT_EQ(ws.view.kbd_active, 1);
     EXPECT_TRUE(press(GDK_KEY_Down));
-    EXPECT_EQ(ws.selected_tile, 7);
+    EXPECT_EQ(ws.view.selected_tile, 7);
     EXPECT_TRUE(press(GDK_KEY_Right));
-    EXPECT_EQ(ws.selected_tile, 8);
+    EXPECT_EQ(ws.view.selected_tile, 8);
     EXPECT_FALSE(press(GDK_KEY_c, GDK_CONTROL_MASK)); // a shortcut keeps the grid
-    EXPECT_EQ(ws.kbd_active, 1);
+    EXPECT_EQ(ws.view.kbd_active, 1);
     EXPECT_FALSE(press(GDK_KEY_q)); // typing takes the arrows back
-    EXPECT_EQ(ws.kbd_active, 0);
+    EXPECT_EQ(ws.view.kbd_active, 0);
     EXPECT_FALSE(press(GDK_KEY_Left));
-    EXPECT_EQ(ws.selected_tile, 8);
+    EXPECT_EQ(ws.view.selected_tile, 8);
 }
 
 // Favourites are written to disk: keep them in a private configuration directory.
@@ -263,14 +263,10 @@ class ClickView : public ControllerView {
     void SetUp() override {
         ASSERT_FALSE(dir_.path().empty());
         load(20);
-        // The controller's chips, as a paint would have placed them: favourites, recent, "cat".
+        // The controller's chips, as a paint would have measured them: favourites, recent, "cat",
+        // at 0, 106 and 172.
         ASSERT_EQ(chip_count(), 3);
-        chip_at(0).x = 0;
-        chip_at(0).w = 100;
-        chip_at(1).x = 106;
-        chip_at(1).w = 60;
-        chip_at(2).x = 172;
-        chip_at(2).w = 60;
+        ws.content.chip_widths = {100, 60, 60};
     }
     TempDir dir_;
     EnvGuard config_{"XDG_CONFIG_HOME", dir_.path()};
@@ -333,11 +329,11 @@ TEST(PointerRest, OnlyADeliberateMoveEndsTheRest) {
          {{300, 300, true}, {301, 300, true}, {340, 300, false}}},
     };
     for (const Case &c : cases) {
-        ws.pointer_known = c.known ? 1 : 0;
-        ws.pointer_x = ws.pointer_y = 100;
+        ws.pointer.known = c.known ? 1 : 0;
+        ws.pointer.x = ws.pointer.y = 100;
         rest_pointer();
         for (const Step &s : c.steps)
             EXPECT_EQ(pointer_seen(s.x, s.y), s.resting) << c.name << " at " << s.x << "," << s.y;
     }
-    ws.pointer_resting = 0;
+    ws.pointer.resting = 0;
 }

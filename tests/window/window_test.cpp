@@ -67,25 +67,25 @@ TEST(AutoHide, PointerCrossings) {
         {GDK_ENTER_NOTIFY, GDK_NOTIFY_INFERIOR, 0, 0}, // back out of a child
     };
     for (auto &c : cases) {
-        ws.pointer_inside = c.before;
+        ws.pointer.inside = c.before;
         GdkEventCrossing e{};
         e.type = c.type;
         e.detail = c.detail;
         EXPECT_FALSE(on_crossing(nullptr, &e, nullptr));
-        EXPECT_EQ(ws.pointer_inside, c.want) << c.type << " " << c.detail;
+        EXPECT_EQ(ws.pointer.inside, c.want) << c.type << " " << c.detail;
     }
-    ws.pointer_inside = 0;
+    ws.pointer.inside = 0;
 }
 
 TEST(Tray, SetIconBeforeTheIndicatorExistsIsHarmless) {
-    ASSERT_EQ(ws.indicator, nullptr);
+    ASSERT_EQ(ws.widgets.indicator, nullptr);
     zv_set_icon("/nonexistent/icon.png");
     zv_set_icon("face-smile");
-    EXPECT_EQ(ws.indicator, nullptr);
+    EXPECT_EQ(ws.widgets.indicator, nullptr);
 }
 
 TEST(Window, NothingBuiltMeansNotVisible) {
-    ASSERT_EQ(ws.picker_window, nullptr);
+    ASSERT_EQ(ws.widgets.picker_window, nullptr);
     EXPECT_EQ(zv_visible(), 0);
     zv_set_keep_above(1); // no window yet: nothing to do, nothing to crash
     zv_hide();
