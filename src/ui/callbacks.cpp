@@ -6,6 +6,7 @@
 #include "ui/results.h"
 
 const ZvCallbacks *controllerCallbacks() {
-    static const ZvCallbacks table = {goCommand, goSearch, goChip, goMore, goFav, goPick, goMenu, goSaveSettings};
+    static const ZvCallbacks table = {goCommand, goSearch, goChip, goMore,
+                                      goFav,     goPick,   goMenu, goSaveSettings};
     return &table;
 }
