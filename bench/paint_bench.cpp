@@ -31,18 +31,18 @@ void fill_page() {
     zv_chip_state(2, "happy 120", 1);
     zv_set_count("600 faces");
     zv_select_first();
-    ws.hover_tile = 9;
-    ws.settings_open = 0;
+    ws.view.hover_tile = 9;
+    ws.pane.open = 0;
 }
 
 // args: width, height, layer mode, cache on, scroll offset
 void BM_PaintPanel(benchmark::State &state) {
     int width = int(state.range(0)), height = int(state.range(1));
     fill_page();
-    ws.layer_mode = int(state.range(2));
+    ws.presence.layer_mode = int(state.range(2));
     set_measure_cache(state.range(3) != 0);
-    ws.panel_w = 1100;
-    ws.panel_h = 700;
+    ws.view.panel_w = 1100;
+    ws.view.panel_h = 700;
     zv_set_scroll(double(state.range(4)));
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t *cr = cairo_create(surface);
@@ -54,7 +54,7 @@ void BM_PaintPanel(benchmark::State &state) {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     set_measure_cache(true);
-    ws.layer_mode = 0;
+    ws.presence.layer_mode = 0;
 }
 
 } // namespace

@@ -103,6 +103,10 @@ bool jsonFoldEqual(std::string_view name, std::string_view key) {
 }
 
 int jsonMemberKey(std::string_view name, std::initializer_list<std::string_view> keys) {
+    return jsonMemberKey(name, std::span<const std::string_view>(keys.begin(), keys.size()));
+}
+
+int jsonMemberKey(std::string_view name, std::span<const std::string_view> keys) {
     int i = 0;
     for (std::string_view k : keys) {
         if (k == name) return i;

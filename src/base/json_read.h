@@ -9,6 +9,7 @@
 #include <simdjson.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,7 @@ bool jsonFoldEqual(std::string_view name, std::string_view key);
 
 // The position in keys of the key a member called name sets: an exact match wins, else the
 // first case-folded match; -1 when the member belongs to no key.
+int jsonMemberKey(std::string_view name, std::span<const std::string_view> keys);
 int jsonMemberKey(std::string_view name, std::initializer_list<std::string_view> keys);
 
 // The error for a value of the wrong kind: "json: cannot unmarshal number into Entry.t of type string".

@@ -86,20 +86,3 @@ std::string jsonStringArray(const std::vector<std::string> &items) {
     out += ']';
     return out;
 }
-
-std::string settingsJson(std::string_view accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
-                         bool rememberRecent) {
-    auto flag = [](bool b) { return b ? "true" : "false"; };
-    std::string out = "{\n  \"accent\": ";
-    out += jsonQuote(accent);
-    out += ",\n  \"paste_after_pick\": ";
-    out += flag(pasteAfterPick);
-    out += ",\n  \"always_on_top\": ";
-    out += flag(alwaysOnTop);
-    out += ",\n  \"show_tags\": ";
-    out += flag(showTags);
-    out += ",\n  \"remember_recent\": ";
-    out += flag(rememberRecent);
-    out += "\n}\n";
-    return out;
-}

@@ -1,4 +1,4 @@
-// The exact JSON writers: compact strings and arrays, shortest numbers, the settings file.
+// The exact JSON writers: compact strings and arrays, shortest numbers.
 #pragma once
 
 #include <string>
@@ -16,7 +16,3 @@ std::string jsonNumber(double v);
 
 // A compact array of strings: ["a","b"], [] when empty.
 std::string jsonStringArray(const std::vector<std::string> &items);
-
-// settings.json: seven lines, two-space indent, a final line feed.
-std::string settingsJson(std::string_view accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
-                         bool rememberRecent);

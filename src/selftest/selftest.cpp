@@ -172,7 +172,7 @@ bool selftestSettings() {
     ScratchDir dir("zel-set");
     if (dir.err()) return false;
     const std::string path = dir.file("settings.json");
-    if (saveSettings(path, "#3fa9f5", false, true, false, true)) return false;
+    if (saveSettings(path, {"#3fa9f5", false, true, false, true})) return false;
 
     Settings s = loadSettings(path);
     if (s.Accent != "#3fa9f5" || s.PasteAfterPick || !s.AlwaysOnTop || s.ShowTags) return false;

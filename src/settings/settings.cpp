@@ -6,11 +6,29 @@
 #include "data/catalogue.h"
 #include "theme/palette.h"
 
+#include <array>
+
 std::string settingsPath() {
     Result<std::string> dir = configDir();
     if (dir.err) return "";
     return joinPath(dir.value, "settings.json");
 }
+
+namespace {
+
+constexpr std::array<std::string_view, kSettingCount> settingKeys() {
+    std::array<std::string_view, kSettingCount> keys{};
+    for (int i = 0; i < kSettingCount; i++)
+        keys[i] = kSettingFields[i].key;
+    return keys;
+}
+constexpr std::array<std::string_view, kSettingCount> kSettingKeys = settingKeys();
+
+std::string memberPath(std::string_view key) {
+    return "Settings." + std::string(key);
+}
+
+} // namespace
 
 // Members of the wrong type keep their defaults while the others still apply; a text that
 // is not JSON at all changes nothing, since the parser checks all of it first.
@@ -23,26 +41,13 @@ Result<Settings> decodeSettings(std::string_view bytes) {
     if (doc.root().is_null()) return r; // says nothing, so there is nothing to lose either
     if (doc.root().get(obj)) return fail(jsonTypeError(doc.root(), "Settings", ""));
     for (auto field : obj) {
-        switch (jsonMemberKey(
-            field.key, {"accent", "paste_after_pick", "always_on_top", "show_tags", "remember_recent"})) {
-        case 0:
-            (void)jsonGetString(field.value, s.Accent, "Settings.accent");
-            break;
-        case 1:
-            (void)jsonGetBool(field.value, s.PasteAfterPick, "Settings.paste_after_pick");
-            break;
-        case 2:
-            (void)jsonGetBool(field.value, s.AlwaysOnTop, "Settings.always_on_top");
-            break;
-        case 3:
-            (void)jsonGetBool(field.value, s.ShowTags, "Settings.show_tags");
-            break;
-        case 4:
-            (void)jsonGetBool(field.value, s.RememberRecent, "Settings.remember_recent");
-            break;
-        default:
-            break;
-        }
+        const int id = jsonMemberKey(field.key, kSettingKeys);
+        if (id < 0) continue;
+        const std::string where = memberPath(kSettingFields[id].key);
+        if (id == setting_accent)
+            (void)jsonGetString(field.value, s.Accent, where);
+        else
+            (void)jsonGetBool(field.value, s.*kSwitchMembers[id - kFirstSwitch], where);
     }
     // Kept as written when it parses; every consumer runs it through parseHex again.
     if (parseHex(s.Accent).err) s.Accent = Settings{}.Accent;
@@ -57,9 +62,23 @@ Settings loadSettings(const std::string &path) {
     return readSettings(path).value;
 }
 
-Error saveSettings(const std::string &path, const std::string &accent, bool pasteAfterPick, bool alwaysOnTop,
-                   bool showTags, bool rememberRecent) {
-    std::string data = settingsJson(accent, pasteAfterPick, alwaysOnTop, showTags, rememberRecent);
+std::string settingsJson(const Settings &settings) {
+    std::string out = "{\n  \"";
+    out += kSettingFields[setting_accent].key;
+    out += "\": ";
+    out += jsonQuote(settings.Accent);
+    for (int j = 0; j < kSwitchCount; j++) {
+        out += ",\n  \"";
+        out += switchField(j).key;
+        out += "\": ";
+        out += settings.*kSwitchMembers[j] ? "true" : "false";
+    }
+    out += "\n}\n";
+    return out;
+}
+
+Error saveSettings(const std::string &path, const Settings &settings) {
+    std::string data = settingsJson(settings);
     if (Error e = makeDirs(dirName(path), 0755)) return e;
     return writeFileAtomic(path, data, 0644);
 }

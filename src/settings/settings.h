@@ -2,18 +2,23 @@
 #pragma once
 
 #include "base/error.h"
+#include "settings/fields.h"
 
 #include <string>
+#include <string_view>
 
+// Keys, defaults and labels: settings/fields.h.
 struct Settings {
-    std::string Accent = "#ff6fae";
-    bool PasteAfterPick = true;
-    bool AlwaysOnTop = true;
-    bool ShowTags = true;
-    // Picks are remembered in recent.json and lead the grid. A file written before this key
-    // existed says nothing of it and so leaves it on.
-    bool RememberRecent = true;
+    std::string Accent = kSettingFields[setting_accent].colour;
+    bool PasteAfterPick = kSettingFields[setting_paste_after_pick].on;
+    bool AlwaysOnTop = kSettingFields[setting_always_on_top].on;
+    bool ShowTags = kSettingFields[setting_show_tags].on;
+    bool RememberRecent = kSettingFields[setting_remember_recent].on;
 };
+
+// The member each switch of settings/fields.h is kept in: switch j in kSwitchMembers[j].
+inline constexpr bool Settings::*kSwitchMembers[kSwitchCount] = {
+    &Settings::PasteAfterPick, &Settings::AlwaysOnTop, &Settings::ShowTags, &Settings::RememberRecent};
 
 // The largest settings file read; a real one is six short lines.
 inline constexpr size_t kSettingsLimit = size_t{64} << 10;
@@ -28,5 +33,7 @@ Result<Settings> decodeSettings(std::string_view bytes);
 // the error, so that a later save can keep the file aside instead of writing over it.
 Result<Settings> readSettings(const std::string &path);
 Settings loadSettings(const std::string &path); // readSettings without the error
-Error saveSettings(const std::string &path, const std::string &accent, bool pasteAfterPick, bool alwaysOnTop,
-                   bool showTags, bool rememberRecent);
+// settings.json's text: one member per line in the order of settings/fields.h, two-space
+// indent, a final line feed. The accent is written as it is.
+std::string settingsJson(const Settings &settings);
+Error saveSettings(const std::string &path, const Settings &settings);

@@ -10,6 +10,7 @@
 #include "instance/start.h"
 #include "settings/settings.h"
 #include "theme/tray_icon.h"
+#include "ui/callbacks.h"
 #include "ui/menu.h"
 #include "ui/notice.h"
 #include "ui/results.h"
@@ -182,7 +183,7 @@ int runApp() {
     } catch (const std::system_error &) {
         loading = std::async(std::launch::deferred, loadDataAtStart, configDir());
     }
-    if (!zv_init()) {
+    if (!zv_init(controllerCallbacks())) {
         std::cerr << "zelvorn-picker: cannot open a display\n";
         return 1;
     }

@@ -40,5 +40,6 @@ Colour setPalette();
 // Shows the picker when hidden, hides it when visible.
 void toggle();
 
-// Also implements the window's callback goCommand (declared in window/bridge.h): a ZvCommand,
-// a word of the socket, run on the main loop.
+// The window's command callback (ui/callbacks): a ZvCommand, a word of the socket, run on the
+// main loop.
+void goCommand(int code);

@@ -17,8 +17,10 @@
 #include <malloc.h>
 
 void openSettings(const std::string &accentText) {
-    zv_settings(accentText.c_str(), ctl.settings.PasteAfterPick ? 1 : 0, ctl.settings.AlwaysOnTop ? 1 : 0,
-                ctl.settings.ShowTags ? 1 : 0, ctl.settings.RememberRecent ? 1 : 0);
+    ZvSettings shown{accentText.c_str(), {}};
+    for (int j = 0; j < kSwitchCount; j++)
+        shown.on[j] = ctl.settings.*kSwitchMembers[j] ? 1 : 0;
+    zv_settings(shown);
 }
 
 void reloadData() {
@@ -80,9 +82,8 @@ std::string unreadableAccent(Colour accent) {
     return hex(accent) + " is too dark to read: " + pairs;
 }
 
-char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop, int showTags,
-                     int rememberRecent) {
-    Result<Colour> parsed = parseHex(accentText ? accentText : "");
+char *goSaveSettings(ZvSettings chosen) {
+    Result<Colour> parsed = parseHex(chosen.accent ? chosen.accent : "");
     if (parsed.err) return strdup(parsed.err.text().c_str());
     // An accent the panel cannot be read in (a near-black one paints the selected face in
     // near-black on a near-black tile) is refused before anything is written.
@@ -91,16 +92,13 @@ char *goSaveSettings(const char *accentText, int pasteAfterPick, int alwaysOnTop
 
     const std::string accent = hex(parsed.value);
     // The file is written first: the running picker changes only after the settings are safe.
-    if (Error err = saveSettingsFile(accent, pasteAfterPick != 0, alwaysOnTop != 0, showTags != 0,
-                                     rememberRecent != 0))
-        return strdup(("could not save: " + err.text()).c_str());
+    Settings saved{accent};
+    for (int j = 0; j < kSwitchCount; j++)
+        saved.*kSwitchMembers[j] = chosen.on[j] != 0;
+    if (Error err = saveSettingsFile(saved)) return strdup(("could not save: " + err.text()).c_str());
 
-    ctl.settings.Accent = accent;
-    ctl.settings.PasteAfterPick = pasteAfterPick != 0;
+    ctl.settings = saved;
     if (!ctl.settings.PasteAfterPick) pasteSwitchedOff(); // its notice no longer applies
-    ctl.settings.AlwaysOnTop = alwaysOnTop != 0;
-    ctl.settings.ShowTags = showTags != 0;
-    ctl.settings.RememberRecent = rememberRecent != 0;
     if (!ctl.settings.RememberRecent) {
         // Off means forgotten, not merely hidden: the history leaves the disk too.
         if (Error err = forgetRecent())

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "theme/palette.h"
+#include "window/bridge.h"
 
 #include <string>
 
-// Also implements the window's callbacks (declared in window/bridge.h): goMenu (a ZvMenu: a tray
-// menu row, or the gear) and goSaveSettings (the settings pane's Save).
+// The window's callbacks (ui/callbacks): a ZvMenu (a tray menu row, or the gear), and the
+// settings pane's Save: nullptr when saved, otherwise a malloc'd message for the pane.
+void goMenu(int code);
+char *goSaveSettings(ZvSettings settings);
 
 // Reads the catalogue and my-faces.json again (the tray's Reload data and the socket's
 // "reload"): a file that does not load keeps what was loaded and says so in the footer.

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// Also implements the window's callback goPick (declared in window/bridge.h): a tile picked.
+// The window's pick callback (ui/callbacks): a tile picked.
+void goPick(int index);
 
 // What the paste command is chosen from: two display variables, where the two tools were
 // found on PATH ("" when not found), and the focused window's class names or app id ("" when

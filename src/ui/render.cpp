@@ -7,6 +7,7 @@
 #include "data/favorites.h"
 #include "settings/settings.h"
 #include "ui/app.h"
+#include "ui/callbacks.h"
 #include "ui/menu.h"
 #include "ui/notice.h"
 #include "ui/results.h"
@@ -58,7 +59,7 @@ Error runRender(const std::string &path, const std::string &query, bool settings
 }
 
 int diag() {
-    if (!zv_init()) {
+    if (!zv_init(controllerCallbacks())) {
         std::cerr << "zelvorn-picker: cannot open a display\n";
         return 1;
     }

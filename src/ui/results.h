@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
-// Also implements the window's callbacks (declared in window/bridge.h): goSearch (the search
-// text after a pause), goChip (a chip clicked), goMore (the view nears the end of the tiles),
-// goFav (a tile's favourite toggled).
+// The window's callbacks (ui/callbacks) for the list: the search text after a pause, a chip
+// clicked, the view nearing the end of the tiles, a tile's favourite toggled.
+void goSearch(const char *text);
+void goChip(int index);
+void goMore();
+void goFav(int index);
 
 // Tiles handed over for a fresh list, and for each request for more.
 inline constexpr int kFirstPage = 600;

@@ -90,10 +90,9 @@ Error forgetRecent() {
     return clearRecent(recentPath());
 }
 
-Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
-                       bool rememberRecent) {
+Error saveSettingsFile(const Settings &settings) {
     const std::string path = settingsPath();
     if (Error e = keepAsideOnce(ctl.settingsUnreadable, path, kUnreadableTag, "settings could not be read"))
         return e;
-    return saveSettings(path, accent, pasteAfterPick, alwaysOnTop, showTags, rememberRecent);
+    return saveSettings(path, settings);
 }

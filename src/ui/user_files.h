@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "data/catalogue.h"
+#include "settings/settings.h"
 
 #include <string>
 
@@ -21,8 +22,7 @@ Error saveRecentFile();
 // forgetting is what the user asked for).
 Error forgetRecent();
 // Saves the given settings to settings.json.
-Error saveSettingsFile(const std::string &accent, bool pasteAfterPick, bool alwaysOnTop, bool showTags,
-                       bool rememberRecent);
+Error saveSettingsFile(const Settings &settings);
 
 // The name that an unreadable file is kept aside under: "<file>.unreadable-YYYYMMDD-HHMMSS".
 inline constexpr std::string_view kUnreadableTag = "unreadable";

@@ -12,6 +12,7 @@
 
 #include "window/a11y_part.h"
 #include "window/bridge.h"
+#include "window/callbacks.h"
 #include "window/focus.h"
 #include "window/input.h"
 #include "window/layout.h"
@@ -44,8 +45,6 @@ G_DEFINE_TYPE(ZvCanvas, zv_canvas, GTK_TYPE_DRAWING_AREA)
 G_DEFINE_TYPE(ZvCanvasAccessible, zv_canvas_accessible, GTK_TYPE_WIDGET_ACCESSIBLE)
 
 namespace {
-
-const char *const swatch_names[swatch_count] = {"Pink", "Blue", "Green", "Orange", "Purple", "Red"};
 
 struct Tree {
     AtkObject *canvas = nullptr; // the canvas's accessible; not owned
@@ -94,19 +93,19 @@ void drop_view(bool announce) {
 
 void build_view(int mode, bool announce) {
     AtkObject *c = tree.canvas;
-    atk_object_set_name(c, mode ? "Settings" : "Picker");
+    atk_object_set_name(c, mode ? pane_title : "Picker");
     if (mode == 0) {
         tree.chip_row = add_part(c, tree.top, PartKind::chip_row, 0, ATK_ROLE_LIST, announce);
         part_set_name(tree.chip_row, "Categories");
         tree.grid = add_part(c, tree.top, PartKind::grid, 0, ATK_ROLE_LIST, announce);
         part_set_name(tree.grid, "Faces");
         tree.count = add_part(c, tree.top, PartKind::count, 0, ATK_ROLE_LABEL, announce);
-        part_set_name(add_part(c, tree.top, PartKind::gear, 0, ATK_ROLE_PUSH_BUTTON, announce), "Settings");
+        part_set_name(add_part(c, tree.top, PartKind::gear, 0, ATK_ROLE_PUSH_BUTTON, announce), pane_title);
         tree.notice = add_part(c, tree.top, PartKind::notice, 0, ATK_ROLE_LABEL, announce);
         tree.empty = add_part(c, tree.top, PartKind::empty, 0, ATK_ROLE_LABEL, announce);
         tree.offer = add_part(c, tree.top, PartKind::offer, 0, ATK_ROLE_PUSH_BUTTON, announce);
         tree.first_cell = 0;
-        tree.generation = ws.tiles_generation;
+        tree.generation = ws.content.tiles_generation;
         return;
     }
     for (int i = 0; i < swatch_count; i++) {
@@ -115,10 +114,11 @@ void build_view(int mode, bool announce) {
     }
     for (int j = 0; j < switch_count; j++)
         part_set_name(add_part(c, tree.top, PartKind::toggle, j, ATK_ROLE_CHECK_BOX, announce),
-                      switch_labels[j]);
+                      switchField(j).label);
     part_set_name(add_part(c, tree.top, PartKind::button, hit_cancel, ATK_ROLE_PUSH_BUTTON, announce),
-                  "Cancel");
-    part_set_name(add_part(c, tree.top, PartKind::button, hit_save, ATK_ROLE_PUSH_BUTTON, announce), "Save");
+                  cancel_label);
+    part_set_name(add_part(c, tree.top, PartKind::button, hit_save, ATK_ROLE_PUSH_BUTTON, announce),
+                  save_label);
     add_part(c, tree.top, PartKind::message, 0, ATK_ROLE_LABEL, announce);
 }
 
@@ -144,31 +144,31 @@ void sync_chips(bool announce) {
     drop_tail(row, tree.chips, size_t(n), announce);
     while (int(tree.chips.size()) < n)
         add_part(row, tree.chips, PartKind::chip, int(tree.chips.size()), ATK_ROLE_TOGGLE_BUTTON, announce);
-    bool focused = canvas_focused() && ws.focus_chips;
+    bool focused = canvas_focused() && ws.view.focus_chips;
     for (int i = 0; i < n; i++) {
         ZvPart *p = tree.chips[size_t(i)];
         part_set_name(p, spoken_label(chip_at(i).label).c_str());
         part_set_flag(p, part_on, chip_at(i).on != 0);
-        part_set_flag(p, part_focused, focused && i == ws.chip_focus);
+        part_set_flag(p, part_focused, focused && i == ws.view.chip_focus);
     }
 }
 
 // The tiles that reach into the grid now: [first, end).
 void tiles_in_view(int *first, int *end) {
-    PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
+    PickerLayout l = view_layout();
     int n = tile_count();
-    *first = std::min(n, std::max(0, l.cols * int(ws.scroll_y / l.tile_h)));
-    int rows = int((ws.scroll_y + l.grid.h) / l.tile_h) + 1;
+    *first = std::min(n, std::max(0, l.cols * int(ws.view.scroll_y / l.tile_h)));
+    int rows = int((ws.view.scroll_y + l.grid.h) / l.tile_h) + 1;
     *end = std::min(n, rows * l.cols);
     if (*end < *first) *end = *first;
 }
 
 void sync_cells(bool announce) {
     AtkObject *grid = ATK_OBJECT(tree.grid);
-    if (tree.generation != ws.tiles_generation) {
+    if (tree.generation != ws.content.tiles_generation) {
         // New results: every cell names another face now.
         drop_tail(grid, tree.cells, 0, announce);
-        tree.generation = ws.tiles_generation;
+        tree.generation = ws.content.tiles_generation;
         tree.active_tile = -1;
     }
     int first, end;
@@ -207,8 +207,8 @@ void sync_cells(bool announce) {
             for (int k : added)
                 emit_children_changed(grid, "children-changed::add", k, tree.cells[size_t(k)]);
     }
-    bool focused = canvas_focused() && ws.kbd_active;
-    int selected = ws.selected_tile;
+    bool focused = canvas_focused() && ws.view.kbd_active;
+    int selected = ws.view.selected_tile;
     ZvPart *active = nullptr;
     for (ZvPart *p : tree.cells) {
         bool is = p->index == selected;
@@ -226,19 +226,20 @@ void sync_cells(bool announce) {
 // The empty grid's words: the message (with the hint when there is nothing to offer) as a
 // label, the offer as a button that searches for the suggestion. Both hidden while tiles show.
 void sync_empty() {
-    const bool empty = tile_count() == 0 && ws.empty_message && *ws.empty_message;
-    const bool offer = empty && offer_shown() && ws.empty_offer && *ws.empty_offer;
+    const bool empty = tile_count() == 0 && ws.content.empty_message && *ws.content.empty_message;
+    const bool offer = empty && offer_shown() && ws.content.empty_offer && *ws.content.empty_offer;
     std::string said;
     if (empty) {
-        said = ws.empty_message;
-        if (!offer && ws.empty_hint && *ws.empty_hint) said += std::string(" ") + ws.empty_hint;
+        said = ws.content.empty_message;
+        if (!offer && ws.content.empty_hint && *ws.content.empty_hint)
+            said += std::string(" ") + ws.content.empty_hint;
     }
     part_set_name(tree.empty, said.c_str());
     part_set_flag(tree.empty, part_hidden, !empty);
-    part_set_name(tree.offer, offer ? ws.empty_offer : "");
-    part_set_description(tree.offer, offer && ws.empty_hint ? ws.empty_hint : "");
+    part_set_name(tree.offer, offer ? ws.content.empty_offer : "");
+    part_set_description(tree.offer, offer && ws.content.empty_hint ? ws.content.empty_hint : "");
     part_set_flag(tree.offer, part_hidden, !offer);
-    part_set_flag(tree.offer, part_focused, offer && canvas_focused() && ws.kbd_active);
+    part_set_flag(tree.offer, part_focused, offer && canvas_focused() && ws.view.kbd_active);
 }
 
 void sync_settings() {
@@ -259,22 +260,20 @@ void sync_settings() {
             code = p->index;
             break;
         case PartKind::message: {
-            const char *text = ws.settings_error                           ? ws.settings_error
-                               : accent_text_valid(settings_accent_text()) ? ""
-                                                                           : "accent must be #rrggbb";
-            part_set_name(p, text);
+            const char *text = settings_message();
+            part_set_name(p, text ? text : "");
             break;
         }
         default:
             break;
         }
-        part_set_flag(p, part_focused, focused && code == ws.settings_focus);
+        part_set_flag(p, part_focused, focused && code == ws.pane.focus);
     }
 }
 
 void sync(bool announce) {
     if (!tree.canvas) return;
-    int mode = ws.settings_open ? 1 : 0;
+    int mode = ws.pane.open ? 1 : 0;
     if (mode != tree.mode) {
         drop_view(announce);
         build_view(mode, announce);
@@ -283,8 +282,8 @@ void sync(bool announce) {
     if (mode == 0) {
         sync_chips(announce);
         sync_cells(announce);
-        part_set_name(tree.count, ws.count_text ? ws.count_text : "");
-        part_set_name(tree.notice, ws.notice ? ws.notice : "");
+        part_set_name(tree.count, ws.content.count_text ? ws.content.count_text : "");
+        part_set_name(tree.notice, ws.content.notice ? ws.content.notice : "");
         sync_empty();
     } else {
         sync_settings();
@@ -349,11 +348,11 @@ gboolean run_request(gpointer data) {
     if (r.focus) {
         switch (r.kind) {
         case PartKind::chip:
-            ws.chip_focus = r.index;
+            ws.view.chip_focus = r.index;
             set_zone(Zone::chips);
             break;
         case PartKind::cell:
-            if (r.index < tile_count()) ws.selected_tile = r.index;
+            if (r.index < tile_count()) ws.view.selected_tile = r.index;
             set_zone(Zone::grid);
             break;
         case PartKind::offer: // the keys reach it in the grid's place
@@ -362,10 +361,10 @@ gboolean run_request(gpointer data) {
         case PartKind::swatch:
         case PartKind::toggle:
         case PartKind::button:
-            ws.settings_focus = r.kind == PartKind::swatch   ? hit_swatch0 + r.index
-                                : r.kind == PartKind::toggle ? hit_switch0 + r.index
-                                                             : r.index;
-            if (ws.canvas) gtk_widget_grab_focus(ws.canvas);
+            ws.pane.focus = r.kind == PartKind::swatch   ? hit_swatch0 + r.index
+                            : r.kind == PartKind::toggle ? hit_switch0 + r.index
+                                                         : r.index;
+            if (ws.widgets.canvas) gtk_widget_grab_focus(ws.widgets.canvas);
             queue_redraw();
             break;
         default:
@@ -375,25 +374,25 @@ gboolean run_request(gpointer data) {
     }
     switch (r.kind) {
     case PartKind::chip:
-        if (!ws.settings_open && r.index < chip_count()) goChip(r.index);
+        if (!ws.pane.open && r.index < chip_count()) controller.chip(r.index);
         break;
     case PartKind::cell:
-        if (!ws.settings_open && r.index < tile_count()) goPick(r.index);
+        if (!ws.pane.open && r.index < tile_count()) controller.pick(r.index);
         break;
     case PartKind::gear:
-        if (!ws.settings_open) goMenu(zv_menu_settings); // the settings, as the gear's click opens them
+        if (!ws.pane.open) controller.menu(zv_menu_settings); // the settings, as the gear's click opens them
         break;
     case PartKind::offer:
-        if (!ws.settings_open) take_suggestion();
+        if (!ws.pane.open) take_suggestion();
         break;
     case PartKind::swatch:
-        if (ws.settings_open) settings_activate(hit_swatch0 + r.index);
+        if (ws.pane.open) settings_activate(hit_swatch0 + r.index);
         break;
     case PartKind::toggle:
-        if (ws.settings_open) settings_activate(hit_switch0 + r.index);
+        if (ws.pane.open) settings_activate(hit_switch0 + r.index);
         break;
     case PartKind::button:
-        if (ws.settings_open) settings_activate(r.index);
+        if (ws.pane.open) settings_activate(r.index);
         break;
     default:
         break;
@@ -458,8 +457,8 @@ bool tree_part_rect(const ZvPart *p, double *x, double *y, double *w, double *h)
         *h = r.h;
         return true;
     };
-    if (ws.settings_open) {
-        SettingsLayout s = settings_layout(ws.panel_w, ws.panel_h);
+    if (ws.pane.open) {
+        SettingsLayout s = settings_layout(ws.view.panel_w, ws.view.panel_h);
         switch (p->kind) {
         case PartKind::swatch:
             return out(s.swatch[p->index]);
@@ -473,7 +472,7 @@ bool tree_part_rect(const ZvPart *p, double *x, double *y, double *w, double *h)
             return false;
         }
     }
-    PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
+    PickerLayout l = view_layout();
     switch (p->kind) {
     case PartKind::chip_row:
         return out(l.chip_row);
@@ -484,18 +483,18 @@ bool tree_part_rect(const ZvPart *p, double *x, double *y, double *w, double *h)
     case PartKind::gear:
         return out(l.gear);
     case PartKind::notice:
-        return ws.notice && *ws.notice && out(l.footer);
+        return ws.content.notice && *ws.content.notice && out(l.footer);
     case PartKind::empty:
         return !(p->flags & part_hidden) && out(l.grid);
     case PartKind::offer:
-        return !(p->flags & part_hidden) && ws.offer_rect.w > 0 && out(ws.offer_rect);
+        return !(p->flags & part_hidden) && ws.view.offer_rect.w > 0 && out(ws.view.offer_rect);
     case PartKind::chip: {
-        if (p->index >= chip_count()) return false;
-        const Chip &c = chip_at(p->index);
-        return out({l.chip_row.x + c.x - ws.chip_scroll, l.chip_row.y, c.w, l.chip_row.h});
+        if (p->index >= int(l.chips.size())) return false;
+        const ChipPlace &c = l.chips[size_t(p->index)];
+        return out({l.chip_row.x + c.x - ws.view.chip_scroll, l.chip_row.y, c.w, l.chip_row.h});
     }
     case PartKind::cell:
-        return p->index < tile_count() && out(tile_cell(l, p->index, ws.scroll_y));
+        return p->index < tile_count() && out(tile_cell(l, p->index, ws.view.scroll_y));
     default:
         return false;
     }
@@ -511,7 +510,7 @@ void tree_focus(PartKind kind, int index) {
 
 void tree_select(int tile) {
     if (tile < 0 || tile >= tile_count()) return;
-    ws.selected_tile = tile;
+    ws.view.selected_tile = tile;
     queue_redraw();
 }
 
@@ -529,7 +528,7 @@ GtkWidget *a11y_canvas_new() {
 
 void a11y_name_entries(GtkWidget *search_entry, GtkWidget *hex_entry) {
     atk_object_set_name(gtk_widget_get_accessible(search_entry), "Search faces");
-    atk_object_set_name(gtk_widget_get_accessible(hex_entry), "Accent colour");
+    atk_object_set_name(gtk_widget_get_accessible(hex_entry), kSettingFields[setting_accent].label);
 }
 
 void a11y_changed() {

@@ -103,18 +103,18 @@ void part_extents(AtkComponent *component, gint *x, gint *y, gint *w, gint *h, A
     *x = *y = *w = *h = -1;
     double rx, ry, rw, rh;
     ZvPart *p = as_part(component);
-    if ((p->flags & part_defunct) || !ws.canvas || !tree_part_rect(p, &rx, &ry, &rw, &rh)) return;
+    if ((p->flags & part_defunct) || !ws.widgets.canvas || !tree_part_rect(p, &rx, &ry, &rw, &rh)) return;
     int ox = 0, oy = 0;
-    GdkWindow *window = gtk_widget_get_window(ws.canvas);
+    GdkWindow *window = gtk_widget_get_window(ws.widgets.canvas);
     if (!window) return;
     if (type == ATK_XY_SCREEN) {
         gdk_window_get_origin(window, &ox, &oy);
     } else if (type == ATK_XY_WINDOW) {
-        GtkWidget *top = gtk_widget_get_toplevel(ws.canvas);
-        gtk_widget_translate_coordinates(ws.canvas, top, 0, 0, &ox, &oy);
+        GtkWidget *top = gtk_widget_get_toplevel(ws.widgets.canvas);
+        gtk_widget_translate_coordinates(ws.widgets.canvas, top, 0, 0, &ox, &oy);
     }
-    *x = ox + int(ws.panel_x + rx);
-    *y = oy + int(ws.panel_y + ry);
+    *x = ox + int(ws.view.panel_x + rx);
+    *y = oy + int(ws.view.panel_y + ry);
     *w = int(rw);
     *h = int(rh);
 }

@@ -4,16 +4,21 @@
 // string owned by the caller for the duration of the call; the window copies what it keeps.
 // All of them run on the toolkit thread except zv_post, which any thread may call.
 //
-// Window -> controller: the eight callbacks, run synchronously inside the window's handlers
-// on the toolkit thread. They may call zv_ functions before they return, so the window
-// re-reads whatever it needs afterwards.
+// Window -> controller: the callbacks of ZvCallbacks, registered at zv_init and run
+// synchronously inside the window's handlers on the toolkit thread. They may call zv_
+// functions before they return, so the window re-reads whatever it needs afterwards.
+//
+// What the window holds back, read by the controller's tests only, is window/bridge_test.h.
 #pragma once
 
 #include "instance/protocol.h" // ZvCommand: the codes zv_post carries to goCommand
 
 #include <cstdint>
 
-// The codes of goMenu: the tray menu's rows; the gear and its key open the settings too.
+#include "settings/fields.h"
+
+// The codes of the menu callback: the tray menu's rows; the gear and its key open the
+// settings too.
 enum ZvMenu : int {
     zv_menu_open = 1,
     zv_menu_settings = 2,
@@ -21,7 +26,31 @@ enum ZvMenu : int {
     zv_menu_exit = 4,
 };
 
-int zv_init();
+// The settings as they cross the seam: the accent as text and the switches of
+// settings/fields.h in its order, 1 on and 0 off. The accent is the caller's, valid for the
+// duration of the call it is handed to.
+struct ZvSettings {
+    const char *accent;
+    int on[kSwitchCount];
+};
+
+// The controller's side of the seam: what the window calls back, handed over whole at zv_init
+// (every member set). Each runs synchronously inside a window handler on the toolkit thread.
+struct ZvCallbacks {
+    void (*command)(int code); // a ZvCommand, posted by zv_post
+    void (*search)(const char *text);
+    void (*chip)(int index);
+    void (*more)();
+    void (*fav)(int index);
+    void (*pick)(int index);
+    void (*menu)(int code); // a ZvMenu
+    // nullptr when saved; otherwise a malloc'd message that the window shows and then frees.
+    char *(*save_settings)(ZvSettings settings);
+};
+
+// Opens the display and keeps a copy of callbacks, which the window calls from then on;
+// 0 when there is no display (the callbacks are kept all the same).
+int zv_init(const ZvCallbacks *callbacks);
 void zv_build();
 void zv_main();
 void zv_quit();
@@ -47,7 +76,7 @@ void zv_set_count(const char *text);
 // What the empty grid says, given after the tiles of a search that found none: the message,
 // the offer of a near search and the search text it stands for ("" for none), and a hint.
 // Enter on the empty list, or a click on the offer, puts the suggestion into the search field
-// and searches for it (goSearch). zv_reset_tiles clears all four.
+// and searches for it (the search callback). zv_reset_tiles clears all four.
 void zv_set_empty(const char *message, const char *offer, const char *suggestion, const char *hint);
 // The footer's notice; "" empties the footer and gives its room back to the grid.
 void zv_set_notice(const char *text);
@@ -64,7 +93,8 @@ void zv_copy_primary(const char *text);
 // The WM_CLASS instance and class names, separated by a blank, of the window that had the focus
 // when the panel last opened; "" when unknown (not X11, or no window had it).
 const char *zv_target_class();
-void zv_settings(const char *accent, int paste, int on_top, int show_tags, int remember_recent);
+// Opens the settings pane on a working copy of settings.
+void zv_settings(ZvSettings settings);
 int zv_render(const char *path, const char *query, int settings, int layer, int width, int height);
 // What a failed zv_render's status means, in words ("invalid value (typically too large) for
 // the size of the input (surface, pattern, etc.)").
@@ -77,49 +107,3 @@ int zv_layer_compiled();
 int zv_wayland_offers(const char *interface);
 // 1 when the panel can be a layer-shell overlay here.
 int zv_layer_offered();
-
-// What the window holds of what it was handed, read back in plain values, and two moves that
-// set a starting point (zv_select, zv_close_settings): the controller's tests check its
-// decisions against the real window through these and reach no further into the window
-// layer. Strings are the window's own, valid until the next zv_ call that changes them; an
-// index out of range gives an empty tile or chip.
-struct ZvTileShown {
-    const char *face; // nullptr out of range
-    const char *tags;
-    int fav;
-};
-struct ZvChipShown {
-    const char *label; // nullptr out of range
-    int on;
-};
-struct ZvEmptyShown {
-    const char *message; // nullptr while the window holds no empty state
-    const char *offer, *suggestion, *hint;
-};
-struct ZvSettingsShown {
-    int open;
-    const char *accent; // as zv_settings handed it over; nullptr before
-    int paste, on_top, show_tags, remember_recent;
-};
-int zv_tile_count();
-ZvTileShown zv_tile_shown(int i);
-int zv_chip_count();
-ZvChipShown zv_chip_shown(int i);
-const char *zv_count_shown();  // nullptr before the first zv_set_count
-const char *zv_notice_shown(); // nullptr when the footer has no notice
-uint32_t zv_accent_shown();    // the accent the window paints with, as 0xRRGGBB
-ZvEmptyShown zv_empty_shown();
-ZvSettingsShown zv_settings_shown();
-int zv_selected();
-void zv_select(int i);
-void zv_close_settings();
-
-void goCommand(int code); // a ZvCommand
-void goSearch(const char *text);
-void goChip(int index);
-void goMore();
-void goFav(int index);
-void goPick(int index);
-void goMenu(int code); // a ZvMenu
-// nullptr when saved; otherwise a malloc'd message that the window shows and then frees.
-char *goSaveSettings(const char *accent, int paste, int on_top, int show_tags, int remember_recent);

@@ -31,8 +31,8 @@ static void read_contrast() {
     // GTK_THEME replaces the desktop's theme without changing the setting.
     const char *forced = g_getenv("GTK_THEME");
     int high = is_high_contrast_theme(forced && *forced ? forced : theme) ? 1 : 0;
-    if (high == ws.high_contrast) return;
-    ws.high_contrast = high;
+    if (high == ws.look.high_contrast) return;
+    ws.look.high_contrast = high;
     apply_contrast();
     queue_redraw();
 }
@@ -40,14 +40,14 @@ static void read_contrast() {
 static void read_text_scale() {
     GdkScreen *screen = gdk_screen_get_default();
     double scale = text_scale_for(screen ? gdk_screen_get_resolution(screen) : -1, g_getenv("GDK_DPI_SCALE"));
-    if (scale == ws.text_scale) return;
-    ws.text_scale = scale;
+    if (scale == ws.look.text_scale) return;
+    ws.look.text_scale = scale;
     drop_measure_cache(); // widths were taken at the old size
     reload_css();
     clamp_scroll();
     // The entries sit over boxes whose height changed.
-    if (ws.canvas)
-        if (GtkWidget *overlay = gtk_widget_get_parent(ws.canvas)) gtk_widget_queue_resize(overlay);
+    if (ws.widgets.canvas)
+        if (GtkWidget *overlay = gtk_widget_get_parent(ws.widgets.canvas)) gtk_widget_queue_resize(overlay);
     queue_redraw();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "window/bridge.h"
+#include "window/callbacks.h"
 #include "window/input.h"
 #include "window/layout.h"
 #include "window/settings_pane.h"
@@ -10,35 +11,45 @@
 
 // The zone the flags name, whatever holds the toolkit focus.
 static Zone flagged_zone() {
-    if (ws.focus_chips) return Zone::chips;
-    return ws.kbd_active ? Zone::grid : Zone::search;
+    if (ws.view.focus_chips) return Zone::chips;
+    return ws.view.kbd_active ? Zone::grid : Zone::search;
+}
+
+// The chip row has the keys only while the canvas has the focus: it loses them when the
+// canvas lost the focus some other way (a click into the field, the settings pane opening
+// and closing).
+static bool chips_lost_focus() {
+    return ws.view.focus_chips && ws.widgets.canvas && !gtk_widget_is_focus(ws.widgets.canvas);
 }
 
 Zone current_zone() {
-    // The chip row lets go of the keys when the canvas lost the focus some other way (a
-    // click into the field, the settings pane opening and closing).
-    if (ws.focus_chips && ws.canvas && !gtk_widget_is_focus(ws.canvas)) ws.focus_chips = 0;
+    if (chips_lost_focus()) return ws.view.kbd_active ? Zone::grid : Zone::search;
     return flagged_zone();
 }
 
+void settle_zone() {
+    if (chips_lost_focus()) ws.view.focus_chips = 0;
+}
+
 bool canvas_focused() {
-    return ws.canvas && gtk_widget_has_focus(ws.canvas);
+    return ws.widgets.canvas && gtk_widget_has_focus(ws.widgets.canvas);
 }
 
 void follow_zone() {
-    if (!ws.canvas || !ws.search_entry || ws.settings_open) return;
+    if (!ws.widgets.canvas || !ws.widgets.search_entry || ws.pane.open) return;
     bool on_canvas = flagged_zone() != Zone::search;
-    if (on_canvas && !gtk_widget_has_focus(ws.canvas))
-        gtk_widget_grab_focus(ws.canvas);
-    else if (!on_canvas && !gtk_widget_has_focus(ws.search_entry))
+    if (on_canvas && !gtk_widget_has_focus(ws.widgets.canvas))
+        gtk_widget_grab_focus(ws.widgets.canvas);
+    else if (!on_canvas && !gtk_widget_has_focus(ws.widgets.search_entry))
         // Coming back keeps the text as it was: the next key edits it, not replaces it.
-        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ws.search_entry));
+        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ws.widgets.search_entry));
 }
 
 void set_zone(Zone zone) {
-    ws.focus_chips = zone == Zone::chips ? 1 : 0;
-    ws.kbd_active = zone == Zone::grid ? 1 : 0;
-    if (zone == Zone::chips) ws.chip_focus = std::clamp(ws.chip_focus, 0, std::max(0, chip_count() - 1));
+    ws.view.focus_chips = zone == Zone::chips ? 1 : 0;
+    ws.view.kbd_active = zone == Zone::grid ? 1 : 0;
+    if (zone == Zone::chips)
+        ws.view.chip_focus = std::clamp(ws.view.chip_focus, 0, std::max(0, chip_count() - 1));
     follow_zone();
     queue_redraw();
 }
@@ -55,19 +66,27 @@ Zone next_zone(Zone zone, bool back, bool have_chips) {
     }
 }
 
+// The pane's stops in Tab order: the accent field, the swatches as one stop, a stop per
+// switch of settings/fields.h, Cancel, Save.
+static constexpr int first_switch_stop = 2;
+static constexpr int cancel_stop = first_switch_stop + switch_count;
+static constexpr int stop_count = cancel_stop + 2;
+
+static int stop_position(int stop) {
+    if (stop >= hit_swatch0 && stop < hit_swatch0 + swatch_count) return 1;
+    if (stop >= hit_switch0 && stop < hit_switch0 + switch_count)
+        return first_switch_stop + stop - hit_switch0;
+    if (stop == hit_cancel) return cancel_stop;
+    if (stop == hit_save) return cancel_stop + 1;
+    return 0;
+}
+
 int next_settings_stop(int stop, bool back, int swatch) {
-    static const int order[] = {hit_none,        hit_swatch0,     hit_switch0, hit_switch0 + 1,
-                                hit_switch0 + 2, hit_switch0 + 3, hit_cancel,  hit_save};
-    static_assert(switch_count == 4, "every switch is a stop");
-    constexpr int n = int(sizeof order / sizeof order[0]);
-    int pos = 0;
-    if (stop >= hit_swatch0 && stop < hit_swatch0 + swatch_count)
-        pos = 1;
-    else
-        for (int i = 0; i < n; i++)
-            if (order[i] == stop) pos = i;
-    pos = (pos + (back ? n - 1 : 1)) % n;
-    return pos == 1 ? hit_swatch0 + std::clamp(swatch, 0, swatch_count - 1) : order[pos];
+    int pos = (stop_position(stop) + (back ? stop_count - 1 : 1)) % stop_count;
+    if (pos == 0) return hit_none;
+    if (pos == 1) return hit_swatch0 + std::clamp(swatch, 0, swatch_count - 1);
+    if (pos < cancel_stop) return hit_switch0 + pos - first_switch_stop;
+    return pos == cancel_stop ? hit_cancel : hit_save;
 }
 
 static bool is_tab(const GdkEventKey *e, bool *back) {
@@ -89,15 +108,16 @@ static bool is_typing(const GdkEventKey *e) {
     return gdk_keyval_to_unicode(e->keyval) >= 0x20;
 }
 
-// Scrolls the chip row so that the focused chip, as last painted, is in view.
+// Scrolls the chip row so that the focused chip, as last measured, is in view.
 static void reveal_chip(int i) {
     if (i < 0 || i >= chip_count()) return;
-    const Chip &c = chip_at(i);
-    double row_w = picker_layout(ws.panel_w, ws.panel_h).chip_row.w;
-    if (c.x < ws.chip_scroll)
-        ws.chip_scroll = c.x;
-    else if (c.x + c.w > ws.chip_scroll + row_w)
-        ws.chip_scroll = c.x + c.w - row_w;
+    const PickerLayout l = view_layout();
+    const ChipPlace &c = l.chips[size_t(i)];
+    double row_w = l.chip_row.w;
+    if (c.x < ws.view.chip_scroll)
+        ws.view.chip_scroll = c.x;
+    else if (c.x + c.w > ws.view.chip_scroll + row_w)
+        ws.view.chip_scroll = c.x + c.w - row_w;
     clamp_scroll();
 }
 
@@ -112,10 +132,10 @@ static bool chip_key(const GdkEventKey *e) {
     case GDK_KEY_End: {
         int to = e->keyval == GDK_KEY_Home                                     ? 0
                  : e->keyval == GDK_KEY_End                                    ? n - 1
-                 : (e->keyval == GDK_KEY_Left || e->keyval == GDK_KEY_KP_Left) ? ws.chip_focus - 1
-                                                                               : ws.chip_focus + 1;
-        ws.chip_focus = std::clamp(to, 0, std::max(0, n - 1));
-        reveal_chip(ws.chip_focus);
+                 : (e->keyval == GDK_KEY_Left || e->keyval == GDK_KEY_KP_Left) ? ws.view.chip_focus - 1
+                                                                               : ws.view.chip_focus + 1;
+        ws.view.chip_focus = std::clamp(to, 0, std::max(0, n - 1));
+        reveal_chip(ws.view.chip_focus);
         queue_redraw();
         return true;
     }
@@ -129,7 +149,7 @@ static bool chip_key(const GdkEventKey *e) {
         break;
     }
     if (is_press(e->keyval)) {
-        if (ws.chip_focus < n) goChip(ws.chip_focus);
+        if (ws.view.chip_focus < n) controller.chip(ws.view.chip_focus);
         return true;
     }
     if (is_typing(e)) {
@@ -141,6 +161,7 @@ static bool chip_key(const GdkEventKey *e) {
 }
 
 bool picker_focus_key(const GdkEventKey *e) {
+    settle_zone();
     bool back = false;
     if (is_tab(e, &back)) {
         set_zone(next_zone(current_zone(), back, chip_count() > 0));
@@ -152,7 +173,8 @@ bool picker_focus_key(const GdkEventKey *e) {
     // has no menu of its own to open.
     if ((ctrl && (e->keyval == GDK_KEY_d || e->keyval == GDK_KEY_D)) ||
         (zone == Zone::grid && e->keyval == GDK_KEY_Menu)) {
-        if (ws.selected_tile >= 0 && ws.selected_tile < tile_count()) goFav(ws.selected_tile);
+        if (ws.view.selected_tile >= 0 && ws.view.selected_tile < tile_count())
+            controller.fav(ws.view.selected_tile);
         return true;
     }
     if (zone == Zone::chips) return chip_key(e);
@@ -174,22 +196,22 @@ static int focused_swatch() {
 }
 
 static void settings_focus_to(int stop) {
-    ws.settings_focus = stop;
-    if (!ws.canvas || !ws.hex_entry) {
+    ws.pane.focus = stop;
+    if (!ws.widgets.canvas || !ws.widgets.hex_entry) {
         queue_redraw();
         return;
     }
     if (stop == hit_none)
-        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ws.hex_entry));
-    else if (!gtk_widget_has_focus(ws.canvas))
-        gtk_widget_grab_focus(ws.canvas);
+        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ws.widgets.hex_entry));
+    else if (!gtk_widget_has_focus(ws.widgets.canvas))
+        gtk_widget_grab_focus(ws.widgets.canvas);
     queue_redraw();
 }
 
 bool settings_focus_key(const GdkEventKey *e) {
     bool back = false;
     // The accent field holds the focus whenever the canvas does not.
-    int stop = ws.canvas && !gtk_widget_has_focus(ws.canvas) ? hit_none : ws.settings_focus;
+    int stop = ws.widgets.canvas && !gtk_widget_has_focus(ws.widgets.canvas) ? hit_none : ws.pane.focus;
     if (is_tab(e, &back)) {
         settings_focus_to(next_settings_stop(stop, back, focused_swatch()));
         return true;

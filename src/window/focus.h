@@ -9,8 +9,11 @@
 enum class Zone { search, chips, grid };
 
 // Where the picker view's keys go now: the grid while it holds the arrows (kbd_active), the
-// chip row while focus_chips, else the search field.
+// chip row while focus_chips and the canvas has the toolkit focus, else the search field.
 Zone current_zone();
+// Drops focus_chips when the canvas lost the toolkit focus, so that the flags say what
+// current_zone does; the key handler settles them before it reads the zone.
+void settle_zone();
 // Moves the keys (and the toolkit focus, when there is a window) to zone.
 void set_zone(Zone zone);
 // Moves the toolkit focus where kbd_active and focus_chips say it belongs.

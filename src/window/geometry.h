@@ -4,7 +4,7 @@
 
 #include "window/layout.h"
 
-// The panel in a drawing area of width x height (panel_rect), kept in ws.panel_x/y/w/h for
+// The panel in a drawing area of width x height (panel_rect), kept in ws.view.panel_x/y/w/h for
 // hit testing, input and accessibility; returns it too.
 Rect take_panel_geometry(int width, int height);
 

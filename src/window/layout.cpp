@@ -8,7 +8,7 @@
 #include "window/state.h"
 
 Rect panel_rect(int width, int height) {
-    if (!ws.layer_mode) return {0, 0, double(width), double(height)};
+    if (!ws.presence.layer_mode) return {0, 0, double(width), double(height)};
     // A full-screen overlay: keep the margin and never grow beyond the default size; at least
     // one pixel when the margin leaves nothing.
     int pw = std::max(panelSide(width, kPanelWidth), 1);
@@ -16,7 +16,19 @@ Rect panel_rect(int width, int height) {
     return {double((width - pw) / 2), double((height - ph) / 2), double(pw), double(ph)};
 }
 
-PickerLayout picker_layout(int pw, int ph) {
+// Every chip is placed, visible or not: hit testing and scroll clamping read them all. A chip
+// not measured yet takes no room (and cannot be hit).
+static void place_chips(PickerLayout &l, std::span<const double> widths) {
+    l.chips.reserve(widths.size());
+    double offset = 0;
+    for (double w : widths) {
+        l.chips.push_back({offset, w});
+        if (w > 0) offset += w + 6;
+    }
+    l.chips_extent = offset - 6 > 0 ? offset - 6 : 0;
+}
+
+PickerLayout picker_layout(int pw, int ph, const PickerInputs &inputs) {
     PickerLayout l;
     double cw = pw - 24.0;
     int ci = int(cw);
@@ -33,11 +45,12 @@ PickerLayout picker_layout(int pw, int ph) {
     l.search_box = {12, l.header.y + l.header.h + 8, cw, px(32)};
     l.chip_row = {12, l.search_box.y + l.search_box.h + 8, cw, px(22)};
     const double grid_y = l.chip_row.y + l.chip_row.h + 8;
-    const bool notice = ws.notice && *ws.notice;
+    const bool notice = inputs.notice;
     // Two lines: a notice says what failed and what to do; the grid ends 6 pixels above it.
     const double footer_h = px(40);
     l.footer = {12, ph - 10 - footer_h, cw, footer_h};
     l.grid = {12, grid_y, cw, std::max(1.0, ph - grid_y - 12 - (notice ? footer_h + 6 : 0))};
+    place_chips(l, inputs.chip_widths);
     return l;
 }
 
@@ -59,7 +72,7 @@ SettingsLayout settings_layout(int pw, int ph) {
 }
 
 int settings_hit(double x, double y) {
-    SettingsLayout s = settings_layout(ws.panel_w, ws.panel_h);
+    SettingsLayout s = settings_layout(ws.view.panel_w, ws.view.panel_h);
     for (int i = 0; i < swatch_count; i++)
         if (s.swatch[i].contains(x, y)) return hit_swatch0 + i;
     for (int j = 0; j < switch_count; j++)

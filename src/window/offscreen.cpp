@@ -8,10 +8,10 @@
 #include "window/state.h"
 
 int zv_render(const char *path, const char *query, int settings, int layer, int width, int height) {
-    ws.settings_open = settings;
-    g_free(ws.render_query);
-    ws.render_query = g_strdup(query);
-    ws.layer_mode = layer;
+    ws.pane.open = settings;
+    g_free(ws.content.render_query);
+    ws.content.render_query = g_strdup(query);
+    ws.presence.layer_mode = layer;
     take_panel_geometry(width, height);
     ensure_arrays();
     clamp_scroll();

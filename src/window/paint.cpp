@@ -137,12 +137,12 @@ int measure_text(PangoLayout *layout, PangoFontDescription *font, const char *te
 
 int text_width(PangoLayout *layout, PangoFontDescription *font, const char *text, int size) {
     MeasureCache &c = measure_cache;
-    char tag = font == ws.face_font ? 'f' : font == ws.ui_font ? 'u' : 0;
+    char tag = font == ws.look.face_font ? 'f' : font == ws.look.ui_font ? 'u' : 0;
     if (!c.enabled || !tag) return measure_text(layout, font, text, size);
-    if (c.ui != ws.ui_font || c.face != ws.face_font || c.widths.size() > cache_limit) {
+    if (c.ui != ws.look.ui_font || c.face != ws.look.face_font || c.widths.size() > cache_limit) {
         c.widths.clear();
-        c.ui = ws.ui_font;
-        c.face = ws.face_font;
+        c.ui = ws.look.ui_font;
+        c.face = ws.look.face_font;
     }
     std::string key;
     key.reserve(strlen(text) + 2);
@@ -170,7 +170,7 @@ void draw_text(cairo_t *cr, PangoLayout *layout, Align align, const Rect &r) {
 
 void draw_kept_text(cairo_t *cr, PangoLayout *layout, PangoFontDescription *font, const char *text, int size,
                     Align align, const Rect &r) {
-    const char tag = font == ws.face_font ? 'f' : font == ws.ui_font ? 'u' : 0;
+    const char tag = font == ws.look.face_font ? 'f' : font == ws.look.ui_font ? 'u' : 0;
     if (!measure_cache.enabled || !tag || !kept.context) {
         set_text(layout, font, text, size);
         draw_text(cr, layout, align, r);
@@ -230,8 +230,17 @@ gboolean on_draw(GtkWidget *widget, cairo_t *cr, gpointer) {
     return TRUE;
 }
 
+// Each chip's label with its padding, against this paint's target: the widths the layout
+// places the chips by.
+static void measure_chips(PangoLayout *layout) {
+    for (int i = 0; i < chip_count(); i++)
+        ws.content.chip_widths[size_t(i)] =
+            text_width(layout, ws.look.ui_font, chip_at(i).label, 12) + px(18);
+}
+
 static void paint_picker(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
-    PickerLayout l = picker_layout(pw, ph);
+    measure_chips(layout);
+    PickerLayout l = picker_layout(pw, ph, view_inputs());
     paint_header(cr, layout, l);
     paint_search(cr, layout, l);
     paint_chips(cr, layout, l);
@@ -260,9 +269,9 @@ static void paint_panel_edge(cairo_t *cr, const Rect &panel, const Rect &inner, 
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_translate(cr, panel.x, panel.y);
         rounded_rect(cr, 6, {0, 0, panel.w, panel.h});
-        set_colour(cr, ws.ui_palette.bg, bg_alpha);
+        set_colour(cr, ws.look.ui_palette.bg, bg_alpha);
         cairo_fill_preserve(cr);
-        set_colour(cr, ws.ui_palette.accent);
+        set_colour(cr, ws.look.ui_palette.accent);
         cairo_stroke(cr);
         cairo_restore(cr);
     }
@@ -270,7 +279,7 @@ static void paint_panel_edge(cairo_t *cr, const Rect &panel, const Rect &inner, 
 }
 
 void paint_panel(cairo_t *cr, int width, int height) {
-    if (!ws.ui_font) choose_fonts();
+    if (!ws.look.ui_font) choose_fonts();
     ensure_arrays();
     Rect panel = panel_rect(width, height);
     int pw = int(panel.w), ph = int(panel.h);
@@ -285,7 +294,7 @@ void paint_panel(cairo_t *cr, int width, int height) {
     // margin, the rounded corners and the border) is cleared and filled, and the inner
     // rectangle, whole pixels, is set to the panel's colour directly: the same pixels.
     const double inset = 7; // beyond the corner radius and the border
-    const double bg_alpha = ws.high_contrast ? 1.0 : 0.93;
+    const double bg_alpha = ws.look.high_contrast ? 1.0 : 0.93;
     const Rect inner{panel.x + inset, panel.y + inset, std::max(0.0, pw - 2 * inset),
                      std::max(0.0, ph - 2 * inset)};
     cairo_save(cr);
@@ -308,13 +317,13 @@ void paint_panel(cairo_t *cr, int width, int height) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
-    set_colour(cr, ws.ui_palette.bg, bg_alpha);
+    set_colour(cr, ws.look.ui_palette.bg, bg_alpha);
     cairo_fill(cr);
     cairo_restore(cr);
 
     cairo_save(cr);
     cairo_translate(cr, panel.x, panel.y);
-    if (ws.settings_open)
+    if (ws.pane.open)
         paint_settings(cr, layout, pw, ph);
     else
         paint_picker(cr, layout, pw, ph);
@@ -325,19 +334,19 @@ void paint_panel(cairo_t *cr, int width, int height) {
 // ---- upper regions of the picker ----------------------------------------------------------
 
 void paint_header(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
-    set_colour(cr, ws.ui_palette.text);
-    draw_kept_text(cr, layout, ws.ui_font, "Zelvorn Picker", 18, Align::left, l.header);
+    set_colour(cr, ws.look.ui_palette.text);
+    draw_kept_text(cr, layout, ws.look.ui_font, "Zelvorn Picker", 18, Align::left, l.header);
 
-    set_colour(cr, ws.ui_palette.secondary);
-    draw_kept_text(cr, layout, ws.ui_font, ws.count_text ? ws.count_text : "", 14, Align::right,
-                   {l.header.x, l.header.y, l.gear.x - 10 - l.header.x, l.header.h});
+    set_colour(cr, ws.look.ui_palette.secondary);
+    draw_kept_text(cr, layout, ws.look.ui_font, ws.content.count_text ? ws.content.count_text : "", 14,
+                   Align::right, {l.header.x, l.header.y, l.gear.x - 10 - l.header.x, l.header.h});
     paint_gear(cr, l.gear);
 }
 
 // A cog: eight teeth around a ring. Without a tray it is the pointer's way to the settings.
 void paint_gear(cairo_t *cr, const Rect &r) {
-    const UiPalette &pal = ws.ui_palette;
-    if (ws.hover_gear) {
+    const UiPalette &pal = ws.look.ui_palette;
+    if (ws.view.hover_gear) {
         rounded_rect(cr, 4, r);
         set_white(cr, 24);
         cairo_fill(cr);
@@ -357,21 +366,21 @@ void paint_gear(cairo_t *cr, const Rect &r) {
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, cx, cy, hole, 2 * M_PI, 0);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    set_colour(cr, ws.hover_gear ? pal.accent : pal.secondary);
+    set_colour(cr, ws.view.hover_gear ? pal.accent : pal.secondary);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
 void paint_footer(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
-    if (!ws.notice || !*ws.notice) return;
-    const UiPalette &pal = ws.ui_palette;
+    if (!ws.content.notice || !*ws.content.notice) return;
+    const UiPalette &pal = ws.look.ui_palette;
     rounded_rect(cr, 4, l.footer);
     set_colour(cr, pal.accent, 0.12);
     cairo_fill_preserve(cr);
     set_colour(cr, pal.accent_dim);
     cairo_stroke(cr);
     set_colour(cr, pal.text);
-    set_text(layout, ws.ui_font, ws.notice, 12);
+    set_text(layout, ws.look.ui_font, ws.content.notice, 12);
     pango_layout_set_width(layout, int(l.footer.w - 16) * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_height(layout, -2); // at most two lines, the second ellipsized
@@ -389,59 +398,54 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     rounded_rect(cr, 4, box);
     set_white(cr, 16);
     cairo_fill_preserve(cr);
-    bool focused = !ws.search_entry || gtk_widget_has_focus(ws.search_entry);
-    set_colour(cr, focused ? ws.ui_palette.accent : ws.ui_palette.accent_dim);
+    bool focused = !ws.widgets.search_entry || gtk_widget_has_focus(ws.widgets.search_entry);
+    set_colour(cr, focused ? ws.look.ui_palette.accent : ws.look.ui_palette.accent_dim);
     cairo_stroke(cr);
 
     // The live entry shows its own text; only the offscreen render paints a query itself.
     const char *query = nullptr;
-    if (ws.search_entry) {
-        if (gtk_entry_get_text_length(GTK_ENTRY(ws.search_entry)) > 0) return;
-    } else if (ws.render_query && *ws.render_query) {
-        query = ws.render_query;
+    if (ws.widgets.search_entry) {
+        if (gtk_entry_get_text_length(GTK_ENTRY(ws.widgets.search_entry)) > 0) return;
+    } else if (ws.content.render_query && *ws.content.render_query) {
+        query = ws.content.render_query;
     }
     Rect inner{box.x + 8, box.y, box.w - 16, box.h};
     if (query)
-        set_colour(cr, ws.ui_palette.text);
-    else if (ws.high_contrast)
-        set_colour(cr, ws.ui_palette.secondary);
+        set_colour(cr, ws.look.ui_palette.text);
+    else if (ws.look.high_contrast)
+        set_colour(cr, ws.look.ui_palette.secondary);
     else
         cairo_set_source_rgb(cr, 136 / 255.0, 136 / 255.0, 136 / 255.0);
-    draw_kept_text(cr, layout, ws.ui_font, query ? query : placeholder, 14, Align::left, inner);
+    draw_kept_text(cr, layout, ws.look.ui_font, query ? query : placeholder, 14, Align::left, inner);
 }
 
 void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     const Rect &row = l.chip_row;
-    const UiPalette &pal = ws.ui_palette;
+    const UiPalette &pal = ws.look.ui_palette;
     cairo_save(cr);
     // Room above and below the row for the focus ring; the gaps to the search box and the
     // grid are 8 pixels each.
     cairo_rectangle(cr, row.x, row.y - 4, row.w, row.h + 8);
     cairo_clip(cr);
-    double offset = 0;
-    int n = chip_count();
-    int focused = ws.focus_chips && canvas_focused() ? ws.chip_focus : -1;
+    int n = std::min(chip_count(), int(l.chips.size()));
+    int focused = ws.view.focus_chips && canvas_focused() ? ws.view.chip_focus : -1;
     for (int i = 0; i < n; i++) {
-        Chip &c = chip_at(i);
-        // Every chip is placed, visible or not: hit testing and scroll clamping read x and w.
-        c.x = offset;
-        c.w = text_width(layout, ws.ui_font, c.label, 12) + px(18);
-        offset += c.w + 6;
-        double sx = row.x + c.x - ws.chip_scroll;
-        if (!(sx < row.x + row.w && sx + c.w >= row.x)) continue;
-        Rect shape{sx, row.y, c.w, row.h};
+        const Chip &c = chip_at(i);
+        const ChipPlace &place = l.chips[size_t(i)];
+        double sx = row.x + place.x - ws.view.chip_scroll;
+        if (!(sx < row.x + row.w && sx + place.w >= row.x)) continue;
+        Rect shape{sx, row.y, place.w, row.h};
         rounded_rect(cr, 3, shape);
         if (c.on)
             set_colour(cr, pal.accent, 0.2);
         else
-            set_white(cr, i == ws.hover_chip ? 24 : 12);
+            set_white(cr, i == ws.view.hover_chip ? 24 : 12);
         cairo_fill_preserve(cr);
         set_colour(cr, c.on ? pal.accent : pal.accent_dim);
         cairo_stroke(cr);
         set_colour(cr, c.on ? pal.accent : pal.secondary);
-        draw_kept_text(cr, layout, ws.ui_font, c.label, 12, Align::centre, shape);
-        if (i == focused) paint_focus_ring(cr, {sx - 3, row.y - 3, c.w + 6, row.h + 6});
+        draw_kept_text(cr, layout, ws.look.ui_font, c.label, 12, Align::centre, shape);
+        if (i == focused) paint_focus_ring(cr, {sx - 3, row.y - 3, place.w + 6, row.h + 6});
     }
-    ws.chips_extent = n > 0 && offset - 6 > 0 ? offset - 6 : 0;
     cairo_restore(cr);
 }

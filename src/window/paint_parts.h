@@ -25,7 +25,7 @@ inline void paint_focus_ring(cairo_t *cr, const Rect &r) {
     cairo_set_line_width(cr, 2);
     cairo_new_path(cr);
     rounded_rect(cr, 5, {r.x + 0.5, r.y + 0.5, r.w - 1, r.h - 1});
-    set_colour(cr, ws.ui_palette.text);
+    set_colour(cr, ws.look.ui_palette.text);
     cairo_stroke(cr);
     cairo_restore(cr);
 }

@@ -23,42 +23,41 @@ bool accent_text_valid(const char *text) {
 }
 
 void draw_button(cairo_t *cr, PangoLayout *layout, const char *label, bool highlighted, const Rect &r) {
-    const UiPalette &pal = ws.ui_palette;
+    const UiPalette &pal = ws.look.ui_palette;
     rounded_rect(cr, 3, r);
     set_white(cr, highlighted ? 24 : 12);
     cairo_fill_preserve(cr);
     set_colour(cr, highlighted ? pal.accent : pal.accent_dim);
     cairo_stroke(cr);
     set_colour(cr, highlighted ? pal.accent : pal.text);
-    set_text(layout, ws.ui_font, label, 14);
+    set_text(layout, ws.look.ui_font, label, 14);
     draw_text(cr, layout, Align::centre, r);
 }
 
 static void paint_accent(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s, const char *accent,
                          bool valid) {
-    const UiPalette &pal = ws.ui_palette;
+    const UiPalette &pal = ws.look.ui_palette;
     rounded_rect(cr, 4, s.hex_box);
     set_white(cr, 16);
     cairo_fill_preserve(cr);
     if (!valid)
         set_colour(cr, error_red);
-    else if (ws.hex_entry && !gtk_widget_has_focus(ws.hex_entry))
+    else if (ws.widgets.hex_entry && !gtk_widget_has_focus(ws.widgets.hex_entry))
         set_colour(cr, pal.accent_dim);
     else
         set_colour(cr, pal.accent);
     cairo_stroke(cr);
 
     // The live entry shows its own text; without one the pane paints it, untrimmed.
-    if (!ws.hex_entry) {
+    if (!ws.widgets.hex_entry) {
         set_colour(cr, pal.text);
-        set_text(layout, ws.ui_font, accent, 14);
+        set_text(layout, ws.look.ui_font, accent, 14);
         draw_text(cr, layout, Align::left, {s.hex_box.x + 8, s.hex_box.y, s.hex_box.w - 16, s.hex_box.h});
     }
 
-    const char *message = ws.settings_error ? ws.settings_error : valid ? nullptr : "accent must be #rrggbb";
-    if (message) {
+    if (const char *message = settings_message()) {
         set_colour(cr, error_red);
-        set_text(layout, ws.ui_font, message, 12);
+        set_text(layout, ws.look.ui_font, message, 12);
         draw_text(cr, layout, Align::left, s.message);
     }
 }
@@ -69,14 +68,14 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
         const Rect &r = s.swatch[i];
         if (i == chosen) {
             rounded_rect(cr, 6, {r.x - 3, r.y - 3, r.w + 6, r.h + 6});
-            set_colour(cr, ws.ui_palette.accent);
+            set_colour(cr, ws.look.ui_palette.accent);
             cairo_stroke(cr);
         }
         rounded_rect(cr, 4, r);
         set_colour(cr, rgbOf(hexColour(swatch_colors[i]).value_or(0)));
         cairo_fill_preserve(cr);
-        if (ws.settings_hover == hit_swatch0 + i)
-            set_colour(cr, ws.ui_palette.text);
+        if (ws.pane.hover == hit_swatch0 + i)
+            set_colour(cr, ws.look.ui_palette.text);
         else
             set_white(cr, 64);
         cairo_stroke(cr);
@@ -84,7 +83,7 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
 }
 
 static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s) {
-    const UiPalette &pal = ws.ui_palette;
+    const UiPalette &pal = ws.look.ui_palette;
     for (int j = 0; j < switch_count; j++) {
         const int on = *switch_flag(j);
         const Rect &r = s.switch_row[j];
@@ -104,11 +103,11 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
             cairo_stroke(cr);
             cairo_set_line_width(cr, 1);
         } else {
-            set_colour(cr, ws.settings_hover == hit_switch0 + j ? pal.accent : pal.accent_dim);
+            set_colour(cr, ws.pane.hover == hit_switch0 + j ? pal.accent : pal.accent_dim);
             cairo_stroke(cr);
         }
         set_colour(cr, pal.text);
-        set_text(layout, ws.ui_font, switch_labels[j], 14);
+        set_text(layout, ws.look.ui_font, switchField(j).label, 14);
         draw_text(cr, layout, Align::left, {r.x + px(24), r.y, r.w - px(24), r.h});
     }
 }
@@ -116,12 +115,12 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
 // The ring around the control that holds the keyboard, in the text colour so that it stands
 // apart from the accent of a chosen swatch or a ticked box.
 static void paint_settings_focus(cairo_t *cr, const SettingsLayout &s) {
-    int f = ws.settings_focus;
+    int f = ws.pane.focus;
     if (f == hit_none || !canvas_focused()) return;
     // Outset into the gaps between neighbours: 8 pixels between swatches, 6 between rows.
     Rect r;
     double out = 4;
-    if (f >= hit_swatch0 && f < hit_swatch0 + 6) {
+    if (f >= hit_swatch0 && f < hit_swatch0 + swatch_count) {
         r = s.swatch[f - hit_swatch0];
         out = 6; // outside the accent ring of the chosen swatch
     } else if (f >= hit_switch0 && f < hit_switch0 + switch_count) {
@@ -141,18 +140,18 @@ static void paint_settings_focus(cairo_t *cr, const SettingsLayout &s) {
 
 void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     SettingsLayout s = settings_layout(pw, ph);
-    const UiPalette &pal = ws.ui_palette;
+    const UiPalette &pal = ws.look.ui_palette;
     set_colour(cr, pal.text);
-    set_text(layout, ws.ui_font, "Settings", 18);
+    set_text(layout, ws.look.ui_font, pane_title, 18);
     draw_text(cr, layout, Align::left, s.title);
-    set_text(layout, ws.ui_font, "Accent colour", 14);
+    set_text(layout, ws.look.ui_font, kSettingFields[setting_accent].label, 14);
     draw_text(cr, layout, Align::left, s.accent_label);
 
     const char *accent = settings_accent_text();
     paint_accent(cr, layout, s, accent, accent_text_valid(accent));
     paint_swatches(cr, s, accent);
     paint_switches(cr, layout, s);
-    draw_button(cr, layout, "Cancel", ws.settings_hover == hit_cancel, s.cancel);
-    draw_button(cr, layout, "Save", ws.settings_hover == hit_save, s.save);
+    draw_button(cr, layout, cancel_label, ws.pane.hover == hit_cancel, s.cancel);
+    draw_button(cr, layout, save_label, ws.pane.hover == hit_save, s.save);
     paint_settings_focus(cr, s);
 }

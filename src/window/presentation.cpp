@@ -16,9 +16,9 @@
 #include "window/window.h"
 
 static void cancel_hide_timer() {
-    if (ws.hide_timer) {
-        g_source_remove(ws.hide_timer);
-        ws.hide_timer = 0;
+    if (ws.timers.hide) {
+        g_source_remove(ws.timers.hide);
+        ws.timers.hide = 0;
     }
 }
 
@@ -52,33 +52,33 @@ static char *active_window_class(GdkDisplay *display) {
 }
 
 const char *zv_target_class() {
-    return ws.target_class ? ws.target_class : "";
+    return ws.presence.target_class ? ws.presence.target_class : "";
 }
 
 void zv_set_activation_token(const char *token) {
-    g_free(ws.activation_token);
-    ws.activation_token = token && *token ? g_strdup(token) : nullptr;
+    g_free(ws.presence.activation_token);
+    ws.presence.activation_token = token && *token ? g_strdup(token) : nullptr;
 }
 
 // Brings the window up with the token of the --toggle that asked, where there is one: a
 // compositor that honours tokens then gives it the focus it would refuse a request of the
 // program's own (KWin logs "Cannot grant a token" for those).
 static void present_with_token(GtkWindow *win, GdkDisplay *display) {
-    char *token = ws.activation_token;
-    ws.activation_token = nullptr;
+    char *token = ws.presence.activation_token;
+    ws.presence.activation_token = nullptr;
     if (token && GDK_IS_WAYLAND_DISPLAY(display))
         gdk_wayland_display_set_startup_notification_id(display, token);
     else if (token)
         gtk_window_set_startup_id(win, token);
     // An overlay that holds the keyboard has it as it maps; asking to be activated without a
     // token only makes KWin log "Cannot grant a token".
-    if (token || !ws.layer_exclusive) gtk_window_present(win);
+    if (token || !ws.presence.layer_exclusive) gtk_window_present(win);
     g_free(token);
 }
 
 void zv_show(int keep_above) {
-    GtkWindow *win = GTK_WINDOW(ws.picker_window);
-    GdkDisplay *display = gtk_widget_get_display(ws.picker_window);
+    GtkWindow *win = GTK_WINDOW(ws.widgets.picker_window);
+    GdkDisplay *display = gtk_widget_get_display(ws.widgets.picker_window);
     int px = 0, py = 0;
     GdkMonitor *monitor = nullptr;
     if (GdkSeat *seat = gdk_display_get_default_seat(display)) {
@@ -89,17 +89,17 @@ void zv_show(int keep_above) {
     }
 
     // Asked before the panel takes the focus: the window a paste will go back to.
-    const bool was_visible = gtk_widget_get_visible(ws.picker_window);
+    const bool was_visible = gtk_widget_get_visible(ws.widgets.picker_window);
     if (!was_visible) {
-        g_free(ws.target_class);
-        ws.target_class = active_window_class(display);
+        g_free(ws.presence.target_class);
+        ws.presence.target_class = active_window_class(display);
     }
 
     cancel_hide_timer();
-    ws.shown_at = g_get_monotonic_time();
-    ws.was_focused = 0;
+    ws.presence.shown_at = g_get_monotonic_time();
+    ws.presence.was_focused = 0;
 
-    if (ws.layer_mode) {
+    if (ws.presence.layer_mode) {
         gtk_layer_set_monitor(win, nullptr); // the compositor picks the output
     } else if (!was_visible) {
         // An open panel stays where it is: the gear or Ctrl+comma must not make it jump to the
@@ -116,18 +116,18 @@ void zv_show(int keep_above) {
         gtk_window_move(win, p.x, p.y);
     }
 
-    ws.kbd_active = 0;
-    ws.focus_chips = 0;
+    ws.view.kbd_active = 0;
+    ws.view.focus_chips = 0;
     // Where the pointer was before the panel opened says nothing of where it is now.
-    if (!was_visible) ws.pointer_known = 0;
+    if (!was_visible) ws.pointer.known = 0;
     rest_pointer();
-    gtk_widget_show(ws.picker_window);
+    gtk_widget_show(ws.widgets.picker_window);
     present_with_token(win, display);
 
     // Typing replaces the last query (or accent) instead of appending to it. Selecting the text
     // would say so too, but a selection in an entry is offered as the primary selection, and a
     // middle-click elsewhere would then paste the query: the text is dimmed instead.
-    GtkWidget *entry = ws.settings_open ? ws.hex_entry : ws.search_entry;
+    GtkWidget *entry = ws.pane.open ? ws.widgets.hex_entry : ws.widgets.search_entry;
     gtk_widget_grab_focus(entry);
     mark_stale(entry);
 }
@@ -138,54 +138,54 @@ void zv_show(int keep_above) {
 constexpr guint hidden_trim_delay_ms = 200;
 
 static gboolean on_hidden_trim(gpointer) {
-    ws.trim_timer = 0;
+    ws.timers.trim = 0;
     if (!zv_visible()) malloc_trim(0);
     return G_SOURCE_REMOVE;
 }
 
 void zv_hide() {
     cancel_hide_timer();
-    if (ws.settings_open) close_settings();
-    if (ws.picker_window) gtk_widget_hide(ws.picker_window);
+    if (ws.pane.open) close_settings();
+    if (ws.widgets.picker_window) gtk_widget_hide(ws.widgets.picker_window);
     drop_kept_texts();
-    if (!ws.trim_timer)
-        ws.trim_timer =
+    if (!ws.timers.trim)
+        ws.timers.trim =
             g_timeout_add_full(G_PRIORITY_LOW, hidden_trim_delay_ms, on_hidden_trim, nullptr, nullptr);
 }
 
 int zv_visible() {
-    return ws.picker_window && gtk_widget_get_visible(ws.picker_window) ? 1 : 0;
+    return ws.widgets.picker_window && gtk_widget_get_visible(ws.widgets.picker_window) ? 1 : 0;
 }
 
 void zv_set_keep_above(int on) {
-    if (ws.layer_mode || !ws.picker_window) return;
-    gtk_window_set_keep_above(GTK_WINDOW(ws.picker_window), on);
+    if (ws.presence.layer_mode || !ws.widgets.picker_window) return;
+    gtk_window_set_keep_above(GTK_WINDOW(ws.widgets.picker_window), on);
 }
 
 static gboolean on_hide_timer(gpointer) {
-    ws.hide_timer = 0;
-    if (hide_timer_hides(ws.was_focused, ws.settings_open, ws.pointer_inside,
-                         gtk_window_is_active(GTK_WINDOW(ws.picker_window))))
+    ws.timers.hide = 0;
+    if (hide_timer_hides(ws.presence.was_focused, ws.pane.open, ws.pointer.inside,
+                         gtk_window_is_active(GTK_WINDOW(ws.widgets.picker_window))))
         zv_hide();
     return G_SOURCE_REMOVE;
 }
 
 gboolean on_focus_in(GtkWidget *, GdkEventFocus *, gpointer) {
-    ws.was_focused = 1;
+    ws.presence.was_focused = 1;
     cancel_hide_timer();
     return FALSE;
 }
 
 gboolean on_focus_out(GtkWidget *, GdkEventFocus *, gpointer) {
-    if (focus_out_arms_hide(ws.was_focused, ws.settings_open, ws.pointer_inside, ws.hide_timer != 0,
-                            g_get_monotonic_time(), ws.shown_at))
-        ws.hide_timer = g_timeout_add(auto_hide_delay_ms, on_hide_timer, nullptr);
+    if (focus_out_arms_hide(ws.presence.was_focused, ws.pane.open, ws.pointer.inside, ws.timers.hide != 0,
+                            g_get_monotonic_time(), ws.presence.shown_at))
+        ws.timers.hide = g_timeout_add(auto_hide_delay_ms, on_hide_timer, nullptr);
     return FALSE;
 }
 
 gboolean on_crossing(GtkWidget *, GdkEventCrossing *event, gpointer) {
     // Crossings into and out of the window's own child surfaces are not the pointer leaving.
-    if (event->detail != GDK_NOTIFY_INFERIOR) ws.pointer_inside = event->type == GDK_ENTER_NOTIFY ? 1 : 0;
+    if (event->detail != GDK_NOTIFY_INFERIOR) ws.pointer.inside = event->type == GDK_ENTER_NOTIFY ? 1 : 0;
     // A panel that opens under the pointer learns here where the pointer rests.
     if (event->type == GDK_ENTER_NOTIFY) pointer_seen(event->x, event->y);
     return FALSE;

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "window/bridge.h"
+#include "window/callbacks.h"
 #include "window/focus.h"
 #include "window/layout.h"
+#include "window/paint.h"
 #include "window/state.h"
 
 int selected_swatch(const char *accent) {
@@ -22,48 +24,51 @@ int selected_swatch(const char *accent) {
     return -1;
 }
 
+const char *settings_message() {
+    if (ws.pane.error) return ws.pane.error;
+    return accent_text_valid(settings_accent_text()) ? nullptr : "accent must be #rrggbb";
+}
+
 const char *settings_accent_text() {
-    if (ws.hex_entry) return gtk_entry_get_text(GTK_ENTRY(ws.hex_entry));
-    return ws.settings_accent ? ws.settings_accent : "";
+    if (ws.widgets.hex_entry) return gtk_entry_get_text(GTK_ENTRY(ws.widgets.hex_entry));
+    return ws.pane.accent ? ws.pane.accent : "";
 }
 
 static void clear_error() {
-    g_free(ws.settings_error);
-    ws.settings_error = nullptr;
+    g_free(ws.pane.error);
+    ws.pane.error = nullptr;
 }
 
-void zv_settings(const char *accent, int paste, int on_top, int show_tags, int remember_recent) {
-    g_free(ws.settings_accent);
-    ws.settings_accent = g_strdup(accent);
-    ws.set_paste = paste;
-    ws.set_on_top = on_top;
-    ws.set_show_tags = show_tags;
-    ws.set_remember_recent = remember_recent;
+void zv_settings(ZvSettings settings) {
+    g_free(ws.pane.accent);
+    ws.pane.accent = g_strdup(settings.accent);
+    for (int j = 0; j < switch_count; j++)
+        ws.pane.on[j] = settings.on[j];
     clear_error();
-    ws.settings_open = 1;
-    ws.settings_hover = -1;
-    ws.settings_focus = hit_none;
-    if (ws.hex_entry) {
-        gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), accent);
+    ws.pane.open = 1;
+    ws.pane.hover = -1;
+    ws.pane.focus = hit_none;
+    if (ws.widgets.hex_entry) {
+        gtk_entry_set_text(GTK_ENTRY(ws.widgets.hex_entry), settings.accent);
         // The hidden search entry must not keep or take the focus from the pane.
-        gtk_widget_hide(ws.search_entry);
-        gtk_widget_set_can_focus(ws.search_entry, FALSE);
-        gtk_widget_show(ws.hex_entry);
-        gtk_widget_grab_focus(ws.hex_entry);
-        gtk_editable_select_region(GTK_EDITABLE(ws.hex_entry), 0, -1);
+        gtk_widget_hide(ws.widgets.search_entry);
+        gtk_widget_set_can_focus(ws.widgets.search_entry, FALSE);
+        gtk_widget_show(ws.widgets.hex_entry);
+        gtk_widget_grab_focus(ws.widgets.hex_entry);
+        gtk_editable_select_region(GTK_EDITABLE(ws.widgets.hex_entry), 0, -1);
     }
     queue_redraw();
 }
 
 void close_settings() {
-    ws.settings_open = 0;
-    ws.settings_hover = -1;
+    ws.pane.open = 0;
+    ws.pane.hover = -1;
     clear_error();
-    if (ws.hex_entry) {
-        gtk_widget_hide(ws.hex_entry);
-        gtk_widget_set_can_focus(ws.search_entry, TRUE);
-        gtk_widget_show(ws.search_entry);
-        gtk_widget_grab_focus(ws.search_entry);
+    if (ws.widgets.hex_entry) {
+        gtk_widget_hide(ws.widgets.hex_entry);
+        gtk_widget_set_can_focus(ws.widgets.search_entry, TRUE);
+        gtk_widget_show(ws.widgets.search_entry);
+        gtk_widget_grab_focus(ws.widgets.search_entry);
     }
     queue_redraw();
 }
@@ -72,14 +77,16 @@ void submit_settings() {
     // The controller judges the text itself; the pane's red box is only a hint. The copy keeps
     // the text valid whatever the controller does to the widgets while it decides.
     g_autofree char *accent = g_strdup(settings_accent_text());
-    char *message =
-        goSaveSettings(accent, ws.set_paste, ws.set_on_top, ws.set_show_tags, ws.set_remember_recent);
+    ZvSettings chosen{accent, {}};
+    for (int j = 0; j < switch_count; j++)
+        chosen.on[j] = ws.pane.on[j];
+    char *message = controller.save_settings(chosen);
     if (!message) {
         close_settings();
         return;
     }
-    g_free(ws.settings_error);
-    ws.settings_error = g_strdup(message);
+    g_free(ws.pane.error);
+    ws.pane.error = g_strdup(message);
     free(message); // allocated by the controller with malloc
     queue_redraw();
 }
@@ -100,11 +107,11 @@ gboolean settings_key_press(GdkEventKey *event) {
         return TRUE;
     }
     if (settings_focus_key(event)) return TRUE;
-    if (ws.hex_entry && !gtk_widget_has_focus(ws.hex_entry)) {
+    if (ws.widgets.hex_entry && !gtk_widget_has_focus(ws.widgets.hex_entry)) {
         // Typing belongs to the accent field wherever the focus wandered. Focusing without
         // selecting keeps the key from replacing the whole text.
-        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ws.hex_entry));
-        gtk_widget_event(ws.hex_entry, reinterpret_cast<GdkEvent *>(event));
+        gtk_entry_grab_focus_without_selecting(GTK_ENTRY(ws.widgets.hex_entry));
+        gtk_widget_event(ws.widgets.hex_entry, reinterpret_cast<GdkEvent *>(event));
         return TRUE;
     }
     return FALSE;
@@ -112,22 +119,17 @@ gboolean settings_key_press(GdkEventKey *event) {
 
 void settings_motion(double x, double y) {
     int code = settings_hit(x, y);
-    if (code == ws.settings_hover) return;
-    ws.settings_hover = code;
+    if (code == ws.pane.hover) return;
+    ws.pane.hover = code;
     queue_redraw();
 }
 
 int *switch_flag(int row) {
-    switch (row) {
-    case 0:
-        return &ws.set_paste;
-    case 1:
-        return &ws.set_on_top;
-    case 2:
-        return &ws.set_show_tags;
-    default:
-        return &ws.set_remember_recent;
-    }
+    return &ws.pane.on[row];
+}
+
+int &pane_switch(int setting) {
+    return ws.pane.on[setting - kFirstSwitch];
 }
 
 void settings_press(unsigned button, double x, double y) {
@@ -136,9 +138,9 @@ void settings_press(unsigned button, double x, double y) {
 }
 
 void settings_activate(int code) {
-    if (code >= hit_swatch0 && code < hit_swatch0 + 6) {
-        if (ws.hex_entry) // runs on_hex_changed
-            gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), swatch_colors[code - hit_swatch0]);
+    if (code >= hit_swatch0 && code < hit_swatch0 + swatch_count) {
+        if (ws.widgets.hex_entry) // runs on_hex_changed
+            gtk_entry_set_text(GTK_ENTRY(ws.widgets.hex_entry), swatch_colors[code - hit_swatch0]);
     } else if (code >= hit_switch0 && code < hit_switch0 + switch_count) {
         int *flag = switch_flag(code - hit_switch0);
         *flag = !*flag;

@@ -9,12 +9,24 @@
 inline constexpr const char *swatch_colors[swatch_count] = {"#ff6fae", "#3fa9f5", "#7bd88f",
                                                             "#ffb454", "#b48ead", "#ff5555"};
 
-// The on/off switches' labels, top to bottom: painted, and the accessible names.
-inline constexpr const char *switch_labels[switch_count] = {
-    "Paste after picking", "Keep picker on top", "Show tags under faces", "Remember recently used faces"};
+// The swatches' names, as a screen reader says them before the colour.
+inline constexpr const char *swatch_names[swatch_count] = {"Pink",   "Blue",   "Green",
+                                                           "Orange", "Purple", "Red"};
 
-// The working copy's flag of switch row (0 .. switch_count - 1).
+// The pane's own words, painted and spoken alike. The controls' labels are those of
+// settings/fields.h.
+inline constexpr const char *pane_title = "Settings";
+inline constexpr const char *cancel_label = "Cancel";
+inline constexpr const char *save_label = "Save";
+
+// The working copy's flag of switch row (0 .. switch_count - 1), and of the switch of a
+// setting (a SettingId of settings/fields.h).
 int *switch_flag(int row);
+int &pane_switch(int setting);
+
+// What the pane says under the accent field: the controller's refusal of the last Save, else
+// the live check's complaint; nullptr when there is nothing to say.
+const char *settings_message();
 
 // The index of the swatch whose colour the accent text names (blanks and one '#' aside, any
 // case), or -1.

@@ -1,9 +1,14 @@
 // The bridge's read-back: the window state in plain values, for the controller's tests.
 #include <cmath>
 
-#include "window/bridge.h"
+#include "window/bridge_test.h"
+#include "window/callbacks.h"
 #include "window/settings_pane.h"
 #include "window/state.h"
+
+void zv_use_callbacks(const ZvCallbacks *callbacks) {
+    keep_callbacks(callbacks);
+}
 
 int zv_tile_count() {
     return tile_count();
@@ -26,15 +31,16 @@ ZvChipShown zv_chip_shown(int i) {
 }
 
 const char *zv_count_shown() {
-    return ws.count_text;
+    return ws.content.count_text;
 }
 
 const char *zv_notice_shown() {
-    return ws.notice;
+    return ws.content.notice;
 }
 
 ZvEmptyShown zv_empty_shown() {
-    return {ws.empty_message, ws.empty_offer, ws.empty_suggestion, ws.empty_hint};
+    return {ws.content.empty_message, ws.content.empty_offer, ws.content.empty_suggestion,
+            ws.content.empty_hint};
 }
 
 static uint32_t channel(double v) {
@@ -42,21 +48,25 @@ static uint32_t channel(double v) {
 }
 
 uint32_t zv_accent_shown() {
-    const Rgb &a = ws.ui_palette.accent;
+    const Rgb &a = ws.look.ui_palette.accent;
     return channel(a.r) << 16 | channel(a.g) << 8 | channel(a.b);
 }
 
 ZvSettingsShown zv_settings_shown() {
-    return {ws.settings_open, ws.settings_accent, ws.set_paste,
-            ws.set_on_top,    ws.set_show_tags,   ws.set_remember_recent};
+    return {ws.pane.open,
+            ws.pane.accent,
+            pane_switch(setting_paste_after_pick),
+            pane_switch(setting_always_on_top),
+            pane_switch(setting_show_tags),
+            pane_switch(setting_remember_recent)};
 }
 
 int zv_selected() {
-    return ws.selected_tile;
+    return ws.view.selected_tile;
 }
 
 void zv_select(int i) {
-    ws.selected_tile = i;
+    ws.view.selected_tile = i;
     queue_redraw();
 }
 

@@ -26,7 +26,7 @@ static bool family_installed(const char *family) {
 }
 
 void choose_fonts() {
-    if (ws.ui_font && ws.face_font) return;
+    if (ws.look.ui_font && ws.look.face_font) return;
     const char *chosen = "monospace";
     for (const char *want : ui_families) {
         if (family_installed(want)) {
@@ -34,10 +34,10 @@ void choose_fonts() {
             break;
         }
     }
-    if (ws.ui_font) pango_font_description_free(ws.ui_font);
-    if (ws.face_font) pango_font_description_free(ws.face_font);
-    ws.ui_font = pango_font_description_from_string(chosen);
-    ws.face_font = pango_font_description_from_string(face_family);
+    if (ws.look.ui_font) pango_font_description_free(ws.look.ui_font);
+    if (ws.look.face_font) pango_font_description_free(ws.look.face_font);
+    ws.look.ui_font = pango_font_description_from_string(chosen);
+    ws.look.face_font = pango_font_description_from_string(face_family);
     // Measurements taken with other fonts no longer hold.
     drop_measure_cache();
 }
@@ -51,24 +51,25 @@ void zv_set_css(const char *css) {
         last_css = g_strdup(css);
     }
     GdkScreen *screen = gdk_screen_get_default();
-    if (!ws.css_provider) {
-        ws.css_provider = gtk_css_provider_new();
+    if (!ws.widgets.css_provider) {
+        ws.widgets.css_provider = gtk_css_provider_new();
         // One above the user's own stylesheet (800): the accent theme overrides both.
         if (screen)
-            gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(ws.css_provider), 801);
+            gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(ws.widgets.css_provider),
+                                                      801);
     }
-    if (!ws.ui_font) choose_fonts();
+    if (!ws.look.ui_font) choose_fonts();
     // The entries' text follows the painted text's size.
     char *size =
-        ws.text_scale == 1.0
+        ws.look.text_scale == 1.0
             ? g_strdup("")
             : g_strdup_printf("\n#zv-search, #zv-search:focus, #zv-hex, #zv-hex:focus { font-size: %dpx; }\n",
                               int(std::lround(px(14))));
     char *text = g_strdup_printf("* { font-family: \"%s\"; }\n%s%s",
-                                 pango_font_description_get_family(ws.ui_font), css, size);
+                                 pango_font_description_get_family(ws.look.ui_font), css, size);
     g_free(size);
     // Parse errors are the stylesheet author's business; the provider keeps what it understood.
-    gtk_css_provider_load_from_data(ws.css_provider, text, -1, nullptr);
+    gtk_css_provider_load_from_data(ws.widgets.css_provider, text, -1, nullptr);
     g_free(text);
 }
 

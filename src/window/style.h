@@ -5,5 +5,5 @@
 // the first zv_set_css.
 void reload_css();
 
-// Builds ws.ui_font and ws.face_font from the installed families; once both exist it does nothing.
+// Builds ws.look.ui_font and ws.look.face_font from the installed families; once both exist it does nothing.
 void choose_fonts();

@@ -3,6 +3,7 @@
 #include <libayatana-appindicator/app-indicator.h>
 
 #include "window/bridge.h"
+#include "window/callbacks.h"
 #include "window/state.h"
 
 struct MenuRow {
@@ -17,7 +18,7 @@ static const MenuRow menu_rows[] = {
 };
 
 static void on_menu_item(GtkMenuItem *, gpointer data) {
-    goMenu(GPOINTER_TO_INT(data));
+    controller.menu(GPOINTER_TO_INT(data));
 }
 
 void zv_tray(const char *icon) {
@@ -52,7 +53,7 @@ void zv_tray(const char *icon) {
         klass->fallback = nullptr;
     }
     AppIndicator *ind = app_indicator_new("zelvorn-picker", icon, APP_INDICATOR_CATEGORY_APPLICATION_STATUS);
-    ws.indicator = ind;
+    ws.widgets.indicator = ind;
     app_indicator_set_title(ind, "Zelvorn Picker");
     app_indicator_set_menu(ind, GTK_MENU(menu));
     // A middle click on the icon opens the picker.
@@ -61,6 +62,6 @@ void zv_tray(const char *icon) {
 }
 
 void zv_set_icon(const char *icon) {
-    if (!ws.indicator) return;
-    app_indicator_set_icon_full(static_cast<AppIndicator *>(ws.indicator), icon, "Zelvorn Picker");
+    if (!ws.widgets.indicator) return;
+    app_indicator_set_icon_full(static_cast<AppIndicator *>(ws.widgets.indicator), icon, "Zelvorn Picker");
 }

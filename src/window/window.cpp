@@ -9,6 +9,7 @@
 
 #include "window/a11y.h"
 #include "window/bridge.h"
+#include "window/callbacks.h"
 #include "window/desktop_prefs.h"
 #include "window/geometry.h"
 #include "window/input.h"
@@ -17,7 +18,8 @@
 #include "window/settings_pane.h"
 #include "window/state.h"
 
-int zv_init() {
+int zv_init(const ZvCallbacks *callbacks) {
+    keep_callbacks(callbacks);
     g_set_prgname("zelvorn-picker");
     // Everything here is drawn with cairo. On X11, GDK would otherwise set up OpenGL at start
     // to choose its visuals, loading the GL driver (with a software renderer, all of LLVM:
@@ -76,7 +78,7 @@ gboolean on_settled_limit(gpointer) {
 
 gboolean on_settled_idle(gpointer) {
     if (!settled_fn) return G_SOURCE_REMOVE;
-    if (zv_visible() && !ws.frame_drawn) {
+    if (zv_visible() && !ws.presence.frame_drawn) {
         // A picker is on its way to the screen: its first frame comes first.
         if (!settled_waits_for_frame) g_timeout_add(settled_frame_limit_ms, on_settled_limit, nullptr);
         settled_waits_for_frame = true;
@@ -96,14 +98,14 @@ void zv_when_settled(void (*fn)()) {
 }
 
 void frame_drawn() {
-    ws.frame_drawn = true;
+    ws.presence.frame_drawn = true;
     if (settled_fn && settled_waits_for_frame)
         g_idle_add_full(G_PRIORITY_LOW, on_settled_idle, nullptr, nullptr);
 }
 
-// Runs goCommand on the toolkit thread for a code posted from another thread.
+// Runs the command callback on the toolkit thread for a code posted from another thread.
 static gboolean on_idle_command(gpointer data) {
-    goCommand(GPOINTER_TO_INT(data));
+    controller.command(GPOINTER_TO_INT(data));
     return G_SOURCE_REMOVE;
 }
 
@@ -123,13 +125,13 @@ void zv_copy_primary(const char *text) {
 // Layer mode: the overlay covers the whole output; clicks beside the panel belong to the
 // windows beneath, so only the panel takes input.
 static void limit_input_to_panel(GdkWindow *w) {
-    if (ws.layer_exclusive) {
+    if (ws.presence.layer_exclusive) {
         // The keyboard is held while the overlay is up; a click beside the panel must reach it
         // to close it, or the user could not get the keys back with the pointer.
         gdk_window_input_shape_combine_region(w, nullptr, 0, 0);
         return;
     }
-    cairo_rectangle_int_t r{int(ws.panel_x), int(ws.panel_y), ws.panel_w, ws.panel_h};
+    cairo_rectangle_int_t r{int(ws.view.panel_x), int(ws.view.panel_y), ws.view.panel_w, ws.view.panel_h};
     cairo_region_t *region = cairo_region_create_rectangle(&r);
     gdk_window_input_shape_combine_region(w, region, 0, 0);
     cairo_region_destroy(region);
@@ -139,15 +141,15 @@ gboolean on_map(GtkWidget *, GdkEvent *, gpointer) {
     clear_opaque_region();
     // Hiding destroys the layer surface and the next show makes a new one, which starts taking
     // input everywhere; the canvas keeps its size, so no size-allocate comes to set it again.
-    if (ws.layer_mode && ws.picker_window)
-        if (GdkWindow *w = gtk_widget_get_window(ws.picker_window)) limit_input_to_panel(w);
+    if (ws.presence.layer_mode && ws.widgets.picker_window)
+        if (GdkWindow *w = gtk_widget_get_window(ws.widgets.picker_window)) limit_input_to_panel(w);
     return FALSE;
 }
 
 void on_canvas_size_allocate(GtkWidget *, GdkRectangle *allocation, gpointer) {
     take_panel_geometry(allocation->width, allocation->height);
-    if (GdkWindow *w = ws.picker_window ? gtk_widget_get_window(ws.picker_window) : nullptr)
-        if (ws.layer_mode) limit_input_to_panel(w);
+    if (GdkWindow *w = ws.widgets.picker_window ? gtk_widget_get_window(ws.widgets.picker_window) : nullptr)
+        if (ws.presence.layer_mode) limit_input_to_panel(w);
     clear_opaque_region();
     check_load_more(); // a taller grid may show the end of what is loaded
 }
@@ -156,7 +158,8 @@ gboolean place_entry(GtkOverlay *overlay, GtkWidget *child, GdkRectangle *alloca
     Rect panel = panel_rect(gtk_widget_get_allocated_width(GTK_WIDGET(overlay)),
                             gtk_widget_get_allocated_height(GTK_WIDGET(overlay)));
     int pw = int(panel.w), ph = int(panel.h);
-    Rect box = child == ws.hex_entry ? settings_layout(pw, ph).hex_box : picker_layout(pw, ph).search_box;
+    Rect box =
+        child == ws.widgets.hex_entry ? settings_layout(pw, ph).hex_box : picker_layout(pw, ph).search_box;
     int natural = 0;
     gtk_widget_get_preferred_height(child, nullptr, &natural);
     allocation->x = int(box.x + panel.x + 8);
@@ -183,9 +186,9 @@ static void make_layer_surface(GtkWindow *win) {
     // Neither reserve space nor be pushed aside by panels that do.
     gtk_layer_set_exclusive_zone(win, -1);
     // Asked, not tried: the library only logs a warning when on-demand is missing.
-    ws.layer_exclusive = gtk_layer_get_protocol_version() < 4 ? 1 : 0;
-    gtk_layer_set_keyboard_mode(win, ws.layer_exclusive ? GTK_LAYER_SHELL_KEYBOARD_MODE_EXCLUSIVE
-                                                        : GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND);
+    ws.presence.layer_exclusive = gtk_layer_get_protocol_version() < 4 ? 1 : 0;
+    gtk_layer_set_keyboard_mode(win, ws.presence.layer_exclusive ? GTK_LAYER_SHELL_KEYBOARD_MODE_EXCLUSIVE
+                                                                 : GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND);
     gtk_layer_set_namespace(win, "zelvorn-picker");
 }
 
@@ -193,14 +196,14 @@ static void make_layer_surface(GtkWindow *win) {
 // offers an RGBA visual.
 static void paint_own_background(GtkWidget *widget) {
     gtk_widget_set_app_paintable(widget, TRUE);
-    if (ws.rgba_visual) gtk_widget_set_visual(widget, ws.rgba_visual);
+    if (ws.widgets.rgba_visual) gtk_widget_set_visual(widget, ws.widgets.rgba_visual);
 }
 
 // The top-level window: undecorated, off the task bar and pager, a layer surface where the
 // compositor offers one.
 static GtkWidget *new_picker_window() {
     GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    ws.picker_window = window;
+    ws.widgets.picker_window = window;
     GtkWindow *win = GTK_WINDOW(window);
     gtk_widget_set_name(window, "zv-root");
     gtk_window_set_title(win, "Zelvorn Picker");
@@ -217,7 +220,7 @@ static GtkWidget *new_picker_window() {
     gtk_window_set_default_size(win, kPanelWidth, kPanelHeight);
 
     if (zv_layer_offered()) {
-        ws.layer_mode = 1;
+        ws.presence.layer_mode = 1;
         make_layer_surface(win);
     } else if (display && GDK_IS_WAYLAND_DISPLAY(display)) {
         // Without layer-shell the compositor places the window. mutter puts an ordinary window
@@ -227,7 +230,7 @@ static GtkWidget *new_picker_window() {
         gtk_window_set_modal(win, TRUE);
     }
 
-    ws.rgba_visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window));
+    ws.widgets.rgba_visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window));
     paint_own_background(window);
     gtk_widget_add_events(window, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
 
@@ -245,7 +248,7 @@ static GtkWidget *new_picker_window() {
 // row, the grid and the pane's controls, its keys.
 static GtkWidget *new_canvas() {
     GtkWidget *canvas = a11y_canvas_new();
-    ws.canvas = canvas;
+    ws.widgets.canvas = canvas;
     paint_own_background(canvas);
     gtk_widget_add_events(canvas, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_LEAVE_NOTIFY_MASK |
                                       GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
@@ -263,18 +266,20 @@ static GtkWidget *new_canvas() {
 // The two text fields laid over the canvas, which paints their boxes and their focus: the
 // search field and the settings pane's hex field. place_entry positions them.
 static void add_entries(GtkWidget *overlay, GtkWidget *canvas) {
-    ws.search_entry = new_entry("zv-search");
-    g_signal_connect(ws.search_entry, "changed", G_CALLBACK(on_search_changed), nullptr);
-    g_signal_connect(ws.search_entry, "activate", G_CALLBACK(on_search_activate), nullptr);
-    g_signal_connect_swapped(ws.search_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw), canvas);
-    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.search_entry);
+    ws.widgets.search_entry = new_entry("zv-search");
+    g_signal_connect(ws.widgets.search_entry, "changed", G_CALLBACK(on_search_changed), nullptr);
+    g_signal_connect(ws.widgets.search_entry, "activate", G_CALLBACK(on_search_activate), nullptr);
+    g_signal_connect_swapped(ws.widgets.search_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw),
+                             canvas);
+    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.widgets.search_entry);
 
-    ws.hex_entry = new_entry("zv-hex");
-    gtk_entry_set_max_length(GTK_ENTRY(ws.hex_entry), 16);
-    g_signal_connect(ws.hex_entry, "changed", G_CALLBACK(on_hex_changed), nullptr);
-    g_signal_connect(ws.hex_entry, "activate", G_CALLBACK(on_hex_activate), nullptr);
-    g_signal_connect_swapped(ws.hex_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw), canvas);
-    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.hex_entry);
+    ws.widgets.hex_entry = new_entry("zv-hex");
+    gtk_entry_set_max_length(GTK_ENTRY(ws.widgets.hex_entry), 16);
+    g_signal_connect(ws.widgets.hex_entry, "changed", G_CALLBACK(on_hex_changed), nullptr);
+    g_signal_connect(ws.widgets.hex_entry, "activate", G_CALLBACK(on_hex_activate), nullptr);
+    g_signal_connect_swapped(ws.widgets.hex_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw),
+                             canvas);
+    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.widgets.hex_entry);
 
     g_signal_connect(overlay, "get-child-position", G_CALLBACK(place_entry), nullptr);
 }
@@ -291,7 +296,7 @@ void zv_build() {
     add_entries(overlay, canvas);
 
     gtk_widget_show_all(overlay);
-    gtk_widget_hide(ws.hex_entry);
-    a11y_name_entries(ws.search_entry, ws.hex_entry);
+    gtk_widget_hide(ws.widgets.hex_entry);
+    a11y_name_entries(ws.widgets.search_entry, ws.widgets.hex_entry);
     watch_desktop_prefs();
 }

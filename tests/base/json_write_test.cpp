@@ -63,21 +63,4 @@ TEST(JsonStringArray, IsCompact) {
     EXPECT_EQ(jsonStringArray({"(>_<)", "b\"c"}), R"j(["(\u003e_\u003c)","b\"c"])j");
 }
 
-TEST(SettingsJson, HasSevenLinesAndAFinalLineFeed) {
-    EXPECT_EQ(settingsJson("#3fa9f5", false, true, false, true), "{\n"
-                                                                 "  \"accent\": \"#3fa9f5\",\n"
-                                                                 "  \"paste_after_pick\": false,\n"
-                                                                 "  \"always_on_top\": true,\n"
-                                                                 "  \"show_tags\": false,\n"
-                                                                 "  \"remember_recent\": true\n"
-                                                                 "}\n");
-    EXPECT_EQ(settingsJson("<&>", true, false, true, false), "{\n"
-                                                             "  \"accent\": \"\\u003c\\u0026\\u003e\",\n"
-                                                             "  \"paste_after_pick\": true,\n"
-                                                             "  \"always_on_top\": false,\n"
-                                                             "  \"show_tags\": true,\n"
-                                                             "  \"remember_recent\": false\n"
-                                                             "}\n");
-}
-
 } // namespace

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     require(!parseHex(s.Accent).err, "the accent is not a colour");
     // A save stores the parsed colour in its normal form.
     const std::string accent = hex(parseHex(s.Accent).value);
-    const std::string written =
-        settingsJson(accent, s.PasteAfterPick, s.AlwaysOnTop, s.ShowTags, s.RememberRecent);
+    Settings saved = s;
+    saved.Accent = accent;
+    const std::string written = settingsJson(saved);
     Result<Settings> again = decodeSettings(written);
     require(!again.err, "the written settings do not read");
     Settings want = s;

@@ -2,7 +2,9 @@
 # - a core source or core test compiled with an include path that only the toolkit brings;
 # - a core source, core header or core test that includes a window header other than the
 #   seam, window/bridge.h (the window's other headers are its internals, whether or not they
-#   happen to need the toolkit today).
+#   happen to need the toolkit today); a core test may also include the seam's read-back,
+#   window/bridge_test.h, which no core source may;
+# - a window source other than shown.cpp (which defines it) that includes the read-back.
 # It also fails when it could not have seen a fault: a core file missing from the compile
 # commands, or window sources compiled without any of the toolkit's paths (the comparison
 # would then match nothing).
@@ -96,12 +98,26 @@ foreach(_module IN LISTS _core_modules)
   foreach(_f IN LISTS _files)
     file(STRINGS "${SOURCE_DIR}/${_f}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]window/")
     foreach(_line IN LISTS _includes)
-      if(NOT _line MATCHES "[\"<]window/bridge\\.h[\">]")
-        string(STRIP "${_line}" _line)
-        list(APPEND _faults "${_f} includes a window header past the seam: ${_line}")
+      if(_line MATCHES "[\"<]window/bridge\\.h[\">]")
+        continue()
       endif()
+      if(_f MATCHES "^tests/" AND _line MATCHES "[\"<]window/bridge_test\\.h[\">]")
+        continue()
+      endif()
+      string(STRIP "${_line}" _line)
+      list(APPEND _faults "${_f} includes a window header past the seam: ${_line}")
     endforeach()
   endforeach()
+endforeach()
+file(GLOB _window_files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/window/*.cpp" "${SOURCE_DIR}/src/window/*.h")
+foreach(_f IN LISTS _window_files)
+  if(_f STREQUAL "src/window/shown.cpp" OR _f STREQUAL "src/window/bridge_test.h")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${_f}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]window/bridge_test\\.h[\">]")
+  if(_includes)
+    list(APPEND _faults "${_f} includes the tests' read-back, window/bridge_test.h")
+  endif()
 endforeach()
 
 if(_faults)

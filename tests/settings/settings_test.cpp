@@ -1,4 +1,3 @@
-#include "base/json_write.h"
 #include "settings/settings.h"
 #include "support/fixtures.h"
 
@@ -87,7 +86,7 @@ TEST(LoadSettings, RemembersRecentFacesUnlessTheFileSaysNot) {
         EXPECT_EQ(loadSettings(tmp.file("settings.json")).RememberRecent, c.want) << c.content;
     }
     EXPECT_TRUE(Settings{}.RememberRecent);
-    ASSERT_FALSE(saveSettings(tmp.file("settings.json"), "#ff6fae", true, true, true, false));
+    ASSERT_FALSE(saveSettings(tmp.file("settings.json"), {"#ff6fae", true, true, true, false}));
     EXPECT_FALSE(loadSettings(tmp.file("settings.json")).RememberRecent) << "round trip";
 }
 
@@ -131,10 +130,10 @@ TEST(SaveSettings, WritesSevenLinesThatReadBack) {
     TempDir tmp;
     std::string path = tmp.file("a/zelvorn-picker/settings.json");
     UmaskGuard mask(022);
-    Error e = saveSettings(path, "#3fa9f5", false, true, false, true);
+    Error e = saveSettings(path, {"#3fa9f5", false, true, false, true});
     ASSERT_FALSE(e) << e.text();
-    // The text itself is settingsJson's, checked line by line in json_write_test.
-    EXPECT_EQ(slurp(path), settingsJson("#3fa9f5", false, true, false, true));
+    // The text itself is settingsJson's, checked line by line in SettingsJson.
+    EXPECT_EQ(slurp(path), settingsJson({"#3fa9f5", false, true, false, true}));
     expectSettings(loadSettings(path), {"#3fa9f5", false, true, false}, "round trip");
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -142,16 +141,34 @@ TEST(SaveSettings, WritesSevenLinesThatReadBack) {
     ASSERT_EQ(stat(tmp.file("a").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
 
-    ASSERT_FALSE(saveSettings(path, "#ff6fae", true, false, true, true));
+    ASSERT_FALSE(saveSettings(path, {"#ff6fae", true, false, true, true}));
     expectSettings(loadSettings(path), {"#ff6fae", true, false, true}, "overwritten");
 }
 
 TEST(SaveSettings, ReportsFailures) {
-    EXPECT_EQ(saveSettings("", "#ff6fae", true, true, true, true).text(), "open : no such file or directory");
+    EXPECT_EQ(saveSettings("", {"#ff6fae", true, true, true, true}).text(),
+              "open : no such file or directory");
     TempDir tmp;
     putFile(tmp.file("f"), "x");
-    EXPECT_EQ(saveSettings(tmp.file("f/settings.json"), "#ff6fae", true, true, true, true).text(),
+    EXPECT_EQ(saveSettings(tmp.file("f/settings.json"), {"#ff6fae", true, true, true, true}).text(),
               "mkdir " + tmp.file("f") + ": not a directory");
+}
+
+TEST(SettingsJson, HasSevenLinesAndAFinalLineFeed) {
+    EXPECT_EQ(settingsJson({"#3fa9f5", false, true, false, true}), "{\n"
+                                                                   "  \"accent\": \"#3fa9f5\",\n"
+                                                                   "  \"paste_after_pick\": false,\n"
+                                                                   "  \"always_on_top\": true,\n"
+                                                                   "  \"show_tags\": false,\n"
+                                                                   "  \"remember_recent\": true\n"
+                                                                   "}\n");
+    EXPECT_EQ(settingsJson({"<&>", true, false, true, false}), "{\n"
+                                                               "  \"accent\": \"\\u003c\\u0026\\u003e\",\n"
+                                                               "  \"paste_after_pick\": true,\n"
+                                                               "  \"always_on_top\": false,\n"
+                                                               "  \"show_tags\": true,\n"
+                                                               "  \"remember_recent\": false\n"
+                                                               "}\n");
 }
 
 } // namespace

@@ -10,20 +10,19 @@
 inline void reset_view(int pw = 1100, int ph = 700) {
     zv_reset_tiles();
     zv_clear_chips();
-    ws.layer_mode = 0;
-    ws.panel_x = ws.panel_y = 0;
-    ws.panel_w = pw;
-    ws.panel_h = ph;
-    ws.scroll_y = 0;
-    ws.chip_scroll = 0;
-    ws.chips_extent = 0;
-    ws.selected_tile = 0;
-    ws.kbd_active = 0;
-    ws.focus_chips = 0;
-    ws.chip_focus = 0;
-    ws.hover_tile = -1;
-    ws.hover_chip = -1;
-    ws.settings_open = 0;
-    ws.settings_hover = -1;
-    ws.settings_focus = -1;
+    ws.presence.layer_mode = 0;
+    ws.view.panel_x = ws.view.panel_y = 0;
+    ws.view.panel_w = pw;
+    ws.view.panel_h = ph;
+    ws.view.scroll_y = 0;
+    ws.view.chip_scroll = 0;
+    ws.view.selected_tile = 0;
+    ws.view.kbd_active = 0;
+    ws.view.focus_chips = 0;
+    ws.view.chip_focus = 0;
+    ws.view.hover_tile = -1;
+    ws.view.hover_chip = -1;
+    ws.pane.open = 0;
+    ws.pane.hover = -1;
+    ws.pane.focus = -1;
 }

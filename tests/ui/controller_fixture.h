@@ -7,7 +7,7 @@
 #include "support/fixtures.h"
 #include "ui/notice.h"
 #include "ui/state.h"
-#include "window/bridge.h"
+#include "window/bridge_test.h"
 
 #include <gtest/gtest.h>
 

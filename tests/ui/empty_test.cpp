@@ -5,7 +5,7 @@
 #include "data/favorites.h"
 #include "ui/empty.h"
 #include "ui/results.h"
-#include "window/bridge.h"
+#include "window/bridge_test.h"
 
 using namespace zvtest;
 

@@ -9,7 +9,7 @@
 #include "ui/notice.h"
 #include "ui/pick.h"
 #include "ui/results.h"
-#include "window/bridge.h"
+#include "window/bridge_test.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -129,7 +129,7 @@ TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
         const char *typed, *stored;
     } cases[] = {{"  #FF6FAE ", "#ff6fae"}, {"ff6fae", "#ff6fae"}, {"#7Bd88F", "#7bd88f"}};
     for (const Case &c : cases) {
-        Message msg(goSaveSettings(c.typed, 1, 0, 0, 1));
+        Message msg(goSaveSettings({c.typed, 1, 0, 0, 1}));
         ASSERT_EQ(msg, nullptr) << msg.get();
         EXPECT_EQ(ctl.settings.Accent, c.stored);
         Settings saved = loadSettings(settingsPath());
@@ -152,7 +152,7 @@ TEST_F(Menu, SaveNormalisesTheAccentWritesThenApplies) {
 TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
     const Settings before = ctl.settings;
     for (const char *typed : {"fff", "#12345g", "", "#1234567"}) {
-        Message msg(goSaveSettings(typed, 0, 0, 0, 1));
+        Message msg(goSaveSettings({typed, 0, 0, 0, 1}));
         ASSERT_NE(msg, nullptr) << typed;
         EXPECT_EQ(std::string(msg.get()), parseHex(typed).err.text()) << typed;
         EXPECT_EQ(ctl.settings.Accent, before.Accent);
@@ -165,7 +165,7 @@ TEST_F(Menu, InvalidAccentIsReturnedAndNothingIsSaved) {
 // A near-black accent paints the selected face in near-black on a near-black tile: refused with
 // the failing pairs named, and the saved file left as it was.
 TEST_F(Menu, AccentThatFailsTheContrastFloorsIsRefused) {
-    ASSERT_FALSE(goSaveSettings("#ff6fae", 1, 1, 1, 1));
+    ASSERT_FALSE(goSaveSettings({"#ff6fae", 1, 1, 1, 1}));
     const auto stamp = fs::last_write_time(configFile("settings.json"));
     struct Case {
         const char *typed, *want;
@@ -177,7 +177,7 @@ TEST_F(Menu, AccentThatFailsTheContrastFloorsIsRefused) {
         {"5A3A8A", "#5a3a8a is too dark to read: accent/panel contrast 2.18, needs 4.5"},
     };
     for (const Case &c : cases) {
-        Message msg(goSaveSettings(c.typed, 0, 0, 0, 1));
+        Message msg(goSaveSettings({c.typed, 0, 0, 0, 1}));
         ASSERT_NE(msg, nullptr) << c.typed;
         EXPECT_EQ(std::string(msg.get()), c.want);
         EXPECT_EQ(ctl.settings.Accent, "#ff6fae");
@@ -192,7 +192,7 @@ TEST_F(Menu, AccentThatFailsTheContrastFloorsIsRefused) {
 TEST_F(Menu, UnwritableSettingsFileAppliesNothing) {
     fs::create_directories(configFile("settings.json")); // a directory where the file should be
     const Settings before = ctl.settings;
-    Message msg(goSaveSettings("#3fa9f5", 0, 0, 0, 1));
+    Message msg(goSaveSettings({"#3fa9f5", 0, 0, 0, 1}));
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(std::string(msg.get()).rfind("could not save: ", 0), 0u) << msg.get();
     EXPECT_EQ(ctl.settings.Accent, before.Accent);
@@ -219,7 +219,7 @@ TEST_F(Menu, SwitchingRememberingOffForgetsTheRowAndTheFile) {
     ASSERT_TRUE(fs::exists(recentPath()));
     ASSERT_EQ(zv_tile_shown(0).face, std::string("face-5"));
 
-    ASSERT_EQ(goSaveSettings("#ff6fae", 1, 1, 1, 0), nullptr);
+    ASSERT_EQ(goSaveSettings({"#ff6fae", 1, 1, 1, 0}), nullptr);
     EXPECT_FALSE(fs::exists(recentPath()));
     EXPECT_TRUE(ctl.recent.empty());
     EXPECT_EQ(zv_tile_shown(0).face, std::string("face-0"));
@@ -230,7 +230,7 @@ TEST_F(Menu, SwitchingRememberingOffForgetsTheRowAndTheFile) {
     EXPECT_TRUE(ctl.recent.empty());
     EXPECT_FALSE(fs::exists(recentPath()));
 
-    ASSERT_EQ(goSaveSettings("#ff6fae", 1, 1, 1, 1), nullptr);
+    ASSERT_EQ(goSaveSettings({"#ff6fae", 1, 1, 1, 1}), nullptr);
     rememberPick("face-7");
     EXPECT_EQ(zv_tile_shown(0).face, std::string("face-7"));
     EXPECT_TRUE(fs::exists(recentPath()));

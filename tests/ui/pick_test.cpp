@@ -5,7 +5,7 @@
 #include "ui/notice.h"
 #include "ui/pick.h"
 #include "ui/results.h"
-#include "window/bridge.h"
+#include "window/bridge_test.h"
 
 #include <chrono>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include "ui/pick.h"
 #include "ui/results.h"
 #include "ui/state.h"
-#include "window/bridge.h"
+#include "window/bridge_test.h"
 
 #include <algorithm>
 #include <filesystem>

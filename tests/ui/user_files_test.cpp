@@ -110,7 +110,7 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
 
     EnvGuard runtime("XDG_RUNTIME_DIR", (dir_ / "run").string());
     testing::internal::CaptureStderr();
-    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1, 1);
+    char *msg = goSaveSettings({"#3fa9f5", 0, 1, 1, 1});
     const std::string told = testing::internal::GetCapturedStderr();
     ASSERT_EQ(msg, nullptr) << msg;
     EXPECT_EQ(loadSettings(settingsPath()).Accent, "#3fa9f5");
@@ -121,7 +121,7 @@ TEST_F(UserFiles, UnreadableSettingsAreKeptAsideAndTheNewOnesSaved) {
               std::string::npos)
         << told;
 
-    ASSERT_EQ(goSaveSettings("#ff6fae", 0, 1, 1, 1), nullptr);
+    ASSERT_EQ(goSaveSettings({"#ff6fae", 0, 1, 1, 1}), nullptr);
     EXPECT_EQ(keptAside(conf, "settings.json").size(), 1u);
 }
 
@@ -153,7 +153,7 @@ TEST_F(UserFiles, OnlyARegularFileIsKeptAsideAndNothingElseReplaced) {
         << said;
     EXPECT_TRUE(fs::is_directory(conf / "favorites.json"));
     EnvGuard runtime("XDG_RUNTIME_DIR", (dir_ / "run").string());
-    char *msg = goSaveSettings("#3fa9f5", 0, 1, 1, 1);
+    char *msg = goSaveSettings({"#3fa9f5", 0, 1, 1, 1});
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(std::string(msg), "could not save: write " + (conf / "settings.json").string() +
                                     ": is a FIFO, not a regular file; left as it is");

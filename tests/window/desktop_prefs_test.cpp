@@ -39,10 +39,10 @@ TEST(DesktopPrefs, TextScaleFromResolutionAndDpiScale) {
 }
 
 TEST(DesktopPrefs, LayoutGrowsWithTheTextAndKeepsItsGaps) {
-    ws.text_scale = 1.5;
+    ws.look.text_scale = 1.5;
     PickerLayout l = picker_layout(1100, 700);
     SettingsLayout s = settings_layout(1100, 700);
-    ws.text_scale = 1.0;
+    ws.look.text_scale = 1.0;
     EXPECT_EQ(l.cols, 5); // 1076 / 210
     EXPECT_EQ(l.tile_w, 215);
     EXPECT_DOUBLE_EQ(l.search_box.h, 48);

@@ -56,8 +56,11 @@ GdkEventKey key(unsigned keyval, unsigned state = 0) {
 
 TEST(Focus, ChipRowKeys) {
     reset_view();
-    for (const char *label : {"a 1", "b 2", "c 3"})
-        add_painted_chip(label, 0, 10);
+    double x = 0;
+    for (const char *label : {"a 1", "b 2", "c 3"}) {
+        add_painted_chip(label, x, 10);
+        x += 10 + 6;
+    }
     GdkEventKey tab = key(GDK_KEY_Tab);
     EXPECT_TRUE(picker_focus_key(&tab));
     EXPECT_EQ(current_zone(), Zone::chips);
@@ -65,21 +68,21 @@ TEST(Focus, ChipRowKeys) {
     EXPECT_TRUE(picker_focus_key(&right));
     EXPECT_TRUE(picker_focus_key(&right));
     EXPECT_TRUE(picker_focus_key(&right)); // stops at the last chip
-    EXPECT_EQ(ws.chip_focus, 2);
+    EXPECT_EQ(ws.view.chip_focus, 2);
     EXPECT_TRUE(picker_focus_key(&left));
-    EXPECT_EQ(ws.chip_focus, 1);
+    EXPECT_EQ(ws.view.chip_focus, 1);
     EXPECT_TRUE(picker_focus_key(&end));
-    EXPECT_EQ(ws.chip_focus, 2);
+    EXPECT_EQ(ws.view.chip_focus, 2);
     GdkEventKey letter = key(GDK_KEY_x);
     EXPECT_FALSE(picker_focus_key(&letter)); // typing goes on to the search field
     EXPECT_EQ(current_zone(), Zone::search);
     GdkEventKey back = key(GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
     EXPECT_TRUE(picker_focus_key(&back));
     EXPECT_EQ(current_zone(), Zone::grid);
-    EXPECT_EQ(ws.kbd_active, 1);
+    EXPECT_EQ(ws.view.kbd_active, 1);
     EXPECT_TRUE(picker_focus_key(&back));
     EXPECT_EQ(current_zone(), Zone::chips);
-    EXPECT_EQ(ws.kbd_active, 0);
+    EXPECT_EQ(ws.view.kbd_active, 0);
     reset_view();
 }
 

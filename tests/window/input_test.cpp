@@ -1,6 +1,6 @@
-// Hit testing, the key table, selection movement, loading on demand and scrolling of the
-// picker view, without a display. The controller behind the callbacks is the real one,
-// loaded with a generated catalogue.
+// Selection movement, loading on demand, scrolling and clicks of the picker view, without a
+// display (hit testing: hit_test, the key table: keys_test). The controller behind the
+// callbacks is the real one, loaded with a generated catalogue.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,160 +14,10 @@
 #include "ui/results.h"
 #include "ui/state.h"
 #include "view_fixture.h"
-#include "window/hit.h"
 #include "window/input.h"
-#include "window/keys.h"
 #include "window/layout.h"
 
 namespace {
-
-// ---- tile_hit ----------------------------------------------------------------------------
-
-struct TileHitCase {
-    double x, y, scroll;
-    int want;
-};
-
-TEST(TileHit, CellsStripAndEdges) {
-    // 1100 x 700: grid (12, 112, 1076, 576), 7 columns of 153, rows of 107; 20 tiles.
-    const TileHitCase cases[] = {
-        {12, 112, 0, 0},                              // top left corner of the grid
-        {11.9, 150, 0, -1},                           // left of the grid
-        {12 + 153, 112, 0, 1},                        // first pixel of the second column
-        {12 + 152.9, 112, 0, 0},                      // last pixel of the first column
-        {12 + 153 * 6 + 152, 120, 0, 6},              // last column
-        {12 + 153 * 7, 120, 0, -1},                   // right strip beyond the last full column (1083..1087)
-        {1087.9, 120, 0, -1},                         // still the strip, still inside the grid
-        {20, 112 + 107, 0, 7},                        // second row
-        {20, 111.9, 0, -1},                           // above the grid (the chip row's side)
-        {20, 688, 0, -1},                             // grid bottom edge is exclusive
-        {12 + 153 * 5 + 1, 112 + 2 * 107 + 5, 0, 19}, // last tile
-        {12 + 153 * 6 + 1, 112 + 2 * 107 + 5, 0, -1}, // cell after the last tile
-        {20, 112, 50, 0},                             // scrolled half a row: still row 0
-        {20, 112 + 60, 50, 7},                        // 50 + 60 = 110 reaches row 1
-        {20, 112 + 56, 50, 0},                        // 106: still row 0
-    };
-    for (const TileHitCase &c : cases) {
-        reset_view();
-        add_tiles(20);
-        ws.scroll_y = c.scroll;
-        EXPECT_EQ(tile_hit(c.x, c.y), c.want) << "at (" << c.x << ", " << c.y << ") scroll " << c.scroll;
-    }
-}
-
-TEST(TileHit, NoTilesHitsNothing) {
-    reset_view();
-    EXPECT_EQ(tile_hit(20, 120), -1);
-}
-
-// ---- chip_hit ----------------------------------------------------------------------------
-
-struct ChipHitCase {
-    double x, y, chip_scroll;
-    int want;
-};
-
-TEST(ChipHit, StoredGeometryAndScroll) {
-    // chip_row is (12, 82, 1076, 22); chips at content x 0 (w 50), 56 (w 70), 132 (w 40).
-    const ChipHitCase cases[] = {
-        {12, 82, 0, 0},    // left edge of the first chip
-        {61.9, 90, 0, 0},  // its last pixel
-        {62, 90, 0, -1},   // the gap between chips
-        {68, 90, 0, 1},    // second chip
-        {144, 90, 0, 2},   // third chip starts at 12 + 132
-        {184, 90, 0, -1},  // right of the last chip
-        {20, 81.9, 0, -1}, // above the row
-        {20, 104, 0, -1},  // row bottom is exclusive
-        {12, 90, 56, 1},   // scrolled: the second chip now starts at the row's left edge
-        {11, 90, 56, -1},  // left of the row, where the first chip now lies
-        {81.9, 90, 56, 1}, // the second chip spans 12..82
-        {85, 90, 56, -1},  // gap before the third chip, now at 88
-        {88, 90, 56, 2},
-    };
-    for (const ChipHitCase &c : cases) {
-        reset_view();
-        add_painted_chip("a", 0, 50);
-        add_painted_chip("b", 56, 70);
-        add_painted_chip("c", 132, 40);
-        ws.chip_scroll = c.chip_scroll;
-        EXPECT_EQ(chip_hit(c.x, c.y), c.want) << "at (" << c.x << ", " << c.y << ") scroll " << c.chip_scroll;
-    }
-}
-
-TEST(ChipHit, UnpaintedChipCannotBeHit) {
-    reset_view();
-    zv_add_chip("never painted", 0);
-    EXPECT_EQ(chip_hit(12, 90), -1);
-}
-
-// ---- the key table -----------------------------------------------------------------------
-
-struct KeyCase {
-    const char *name;
-    unsigned keyval, state;
-    int kbd, selected;
-    bool handled, hide, moves;
-    int step, kbd_after;
-};
-
-TEST(PickerKeys, Table) {
-    PickerLayout l = picker_layout(1100, 700); // 7 columns, 5 whole rows: a page is 35 tiles
-    ASSERT_EQ(l.cols, 7);
-    ASSERT_EQ(page_tiles(l), 35);
-    const unsigned ctrl = GDK_CONTROL_MASK, alt = GDK_MOD1_MASK, shift = GDK_SHIFT_MASK;
-    const KeyCase cases[] = {
-        {"Escape in search", GDK_KEY_Escape, 0, 0, 0, true, true, false, 0, 0},
-        {"Escape in grid", GDK_KEY_Escape, 0, 1, 9, true, true, false, 0, 1},
-        {"Left in search", GDK_KEY_Left, 0, 0, 9, false, false, false, 0, 0},
-        {"Left in grid", GDK_KEY_Left, 0, 1, 9, true, false, true, -1, 1},
-        {"Right in search", GDK_KEY_Right, 0, 0, 9, false, false, false, 0, 0},
-        {"Right in grid", GDK_KEY_Right, 0, 1, 9, true, false, true, 1, 1},
-        {"Up in search", GDK_KEY_Up, 0, 0, 9, false, false, false, 0, 0},
-        {"Up on the top row", GDK_KEY_Up, 0, 1, 6, true, false, false, 0, 0},
-        {"Up below the top row", GDK_KEY_Up, 0, 1, 7, true, false, true, -7, 1},
-        {"Page Up in search", GDK_KEY_Page_Up, 0, 0, 40, false, false, false, 0, 0},
-        {"Page Up in grid", GDK_KEY_Page_Up, 0, 1, 40, true, false, true, -35, 1},
-        {"Down in search", GDK_KEY_Down, 0, 0, 0, true, false, false, 0, 1},
-        {"Down in grid", GDK_KEY_Down, 0, 1, 0, true, false, true, 7, 1},
-        {"Page Down in search", GDK_KEY_Page_Down, 0, 0, 0, true, false, false, 0, 1},
-        {"Page Down in grid", GDK_KEY_Page_Down, 0, 1, 0, true, false, true, 35, 1},
-        {"letter", GDK_KEY_a, 0, 1, 3, false, false, false, 0, 0},
-        {"shifted letter", GDK_KEY_A, shift, 1, 3, false, false, false, 0, 0},
-        {"accented letter", GDK_KEY_eacute, 0, 1, 3, false, false, false, 0, 0},
-        {"digit", GDK_KEY_7, 0, 1, 3, false, false, false, 0, 0},
-        {"Control+C", GDK_KEY_c, ctrl, 1, 3, false, false, false, 0, 1},
-        {"Alt+x", GDK_KEY_x, alt, 1, 3, false, false, false, 0, 1},
-        {"space", GDK_KEY_space, 0, 1, 3, false, false, false, 0, 1},
-        {"Return", GDK_KEY_Return, 0, 1, 3, false, false, false, 0, 1},
-        {"BackSpace", GDK_KEY_BackSpace, 0, 1, 3, false, false, false, 0, 1},
-        {"Tab", GDK_KEY_Tab, 0, 1, 3, false, false, false, 0, 1},
-        {"Home", GDK_KEY_Home, 0, 1, 3, false, false, false, 0, 1},
-        {"End", GDK_KEY_End, 0, 1, 3, false, false, false, 0, 1},
-    };
-    for (const KeyCase &c : cases) {
-        KeyAction a = picker_key_action(c.keyval, c.state, c.kbd, c.selected, l);
-        EXPECT_EQ(a.handled, c.handled) << c.name;
-        EXPECT_EQ(a.hide, c.hide) << c.name;
-        EXPECT_EQ(a.moves, c.moves) << c.name;
-        if (c.moves) {
-            EXPECT_EQ(a.step, c.step) << c.name;
-        }
-        EXPECT_EQ(a.kbd_active, c.kbd_after) << c.name;
-    }
-}
-
-TEST(PickerKeys, PageIsAtLeastOneRow) {
-    struct {
-        int pw, ph, want;
-    } cases[] = {
-        {1100, 700, 35}, // 576 / 107 = 5 rows of 7
-        {1100, 200, 7},  // grid 76 high: no whole row fits, still one row
-        {1100, 124, 7},  // grid of height 1
-        {444, 700, 15},  // 3 columns of 140 x 98: 576 / 98 = 5 rows
-    };
-    for (auto &c : cases)
-        EXPECT_EQ(page_tiles(picker_layout(c.pw, c.ph)), c.want) << c.pw << "x" << c.ph;
-}
 
 // ---- selection, loading and scrolling against the real controller ------------------------
 
@@ -203,9 +53,9 @@ TEST_F(ControllerView, MoveSelection) {
     for (auto &c : cases) {
         load(c.catalogue);
         ASSERT_EQ(tile_count(), 600) << c.name;
-        ws.selected_tile = c.start;
+        ws.view.selected_tile = c.start;
         move_selection(c.step);
-        EXPECT_EQ(ws.selected_tile, c.want_selected) << c.name;
+        EXPECT_EQ(ws.view.selected_tile, c.want_selected) << c.name;
         EXPECT_EQ(tile_count(), c.want_tiles) << c.name;
     }
 }
@@ -236,41 +86,41 @@ TEST_F(ControllerView, EnterWithNothingToOfferChangesNothing) {
 TEST_F(ControllerView, APlainClickOnTheOfferTakesIt) {
     load(10);
     goSearch("cta");
-    ws.offer_rect = {400, 380, 300, 40}; // where painting put it
+    ws.view.offer_rect = {400, 380, 300, 40}; // where painting put it
     pointer_moved(390, 400);
-    EXPECT_EQ(ws.hover_offer, 0);
+    EXPECT_EQ(ws.view.hover_offer, 0);
     EXPECT_TRUE(pointer_moved(500, 400));
-    EXPECT_EQ(ws.hover_offer, 1);
+    EXPECT_EQ(ws.view.hover_offer, 1);
     pointer_pressed(3, 500, 400); // the right button is the favourite's
     pointer_pressed(1, 399, 400); // beside it
     EXPECT_EQ(tile_count(), 0);
     pointer_pressed(1, 500, 400);
     EXPECT_EQ(ctl.query, "cat");
     EXPECT_EQ(tile_count(), 10);
-    EXPECT_EQ(ws.hover_offer, 0);
+    EXPECT_EQ(ws.view.hover_offer, 0);
 }
 
 TEST_F(ControllerView, MoveSelectionScrollsTargetRowIntoView) {
     load(1500);
     // Tile 35 is on row 5 (top 535); its bottom 642 lies below the 576-high view.
     move_selection(35);
-    EXPECT_EQ(ws.selected_tile, 35);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 642 - 576);
+    EXPECT_EQ(ws.view.selected_tile, 35);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 642 - 576);
     // Back to row 0, above the view: the view's top follows it.
     move_selection(-35);
-    EXPECT_EQ(ws.selected_tile, 0);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 0);
+    EXPECT_EQ(ws.view.selected_tile, 0);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 0);
     // A row already in view does not scroll.
     move_selection(14);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 0);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 0);
 }
 
 TEST_F(ControllerView, MoveSelectionWithoutTilesDoesNothing) {
     load(10);
     zv_reset_tiles();
-    ws.selected_tile = 4;
+    ws.view.selected_tile = 4;
     move_selection(1);
-    EXPECT_EQ(ws.selected_tile, 4);
+    EXPECT_EQ(ws.view.selected_tile, 4);
     EXPECT_EQ(tile_count(), 0);
 }
 
@@ -283,7 +133,7 @@ TEST_F(ControllerView, CheckLoadMoreWithinTwoRowsOfTheEnd) {
     } cases[] = {{0, 600}, {8411, 600}, {8412, 1000}, {8626, 1000}};
     for (auto &c : cases) {
         load(1500);
-        ws.scroll_y = c.scroll;
+        ws.view.scroll_y = c.scroll;
         check_load_more();
         EXPECT_EQ(tile_count(), c.want_tiles) << "scroll " << c.scroll;
     }
@@ -291,20 +141,20 @@ TEST_F(ControllerView, CheckLoadMoreWithinTwoRowsOfTheEnd) {
 
 TEST_F(ControllerView, CheckLoadMoreClampsWithTheNewCount) {
     load(1500);
-    ws.scroll_y = 1e9;
+    ws.view.scroll_y = 1e9;
     check_load_more();
     ASSERT_EQ(tile_count(), 1000);
     // 1000 tiles: 143 rows of 107 = 15301, less the 576-high view.
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 15301 - 576);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 15301 - 576);
     // Every further event at the end asks again, until the results run out.
     const int want[] = {1400, 1500, 1500};
     for (int n : want) {
-        ws.scroll_y = 1e9;
+        ws.view.scroll_y = 1e9;
         check_load_more();
         EXPECT_EQ(tile_count(), n);
     }
     // 1500 tiles: 215 rows.
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 215 * 107 - 576);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 215 * 107 - 576);
 }
 
 TEST_F(ControllerView, ScrollChipRowAndGrid) {
@@ -324,18 +174,18 @@ TEST_F(ControllerView, ScrollChipRowAndGrid) {
     };
     for (auto &c : cases) {
         load(1500);
-        ws.chips_extent = 5000;
+        measure_chips_to(5000);
         scroll_by(c.x, c.y, c.v, c.dx);
-        EXPECT_DOUBLE_EQ(ws.scroll_y, c.want_scroll_y) << c.name;
-        EXPECT_DOUBLE_EQ(ws.chip_scroll, c.want_chip_scroll) << c.name;
+        EXPECT_DOUBLE_EQ(ws.view.scroll_y, c.want_scroll_y) << c.name;
+        EXPECT_DOUBLE_EQ(ws.view.chip_scroll, c.want_chip_scroll) << c.name;
     }
 }
 
 TEST_F(ControllerView, ChipScrollStopsAtTheRowsEnd) {
     load(1500);
-    ws.chips_extent = 1100; // 24 wider than the 1076 row
+    measure_chips_to(1100); // 24 wider than the 1076 row
     scroll_by(100, 90, 1, 0);
-    EXPECT_DOUBLE_EQ(ws.chip_scroll, 24);
+    EXPECT_DOUBLE_EQ(ws.view.chip_scroll, 24);
 }
 
 TEST(ScrollSteps, Directions) {
@@ -368,19 +218,19 @@ TEST_F(ControllerView, HoverSelectsTilesAndRedrawsOnlyOnChange) {
     add_painted_chip("extra", 0, 50); // beside the controller's own, unpainted chips
     int chip = chip_count() - 1;
     EXPECT_TRUE(pointer_moved(12 + 153 + 5, 112 + 107 + 5)); // tile 8
-    EXPECT_EQ(ws.hover_tile, 8);
-    EXPECT_EQ(ws.selected_tile, 8);
+    EXPECT_EQ(ws.view.hover_tile, 8);
+    EXPECT_EQ(ws.view.selected_tile, 8);
     EXPECT_FALSE(pointer_moved(12 + 153 + 6, 112 + 107 + 6)); // same tile
     EXPECT_TRUE(pointer_moved(20, 90));                       // the painted chip
-    EXPECT_EQ(ws.hover_chip, chip);
-    EXPECT_EQ(ws.hover_tile, -1);
-    EXPECT_EQ(ws.selected_tile, 8);     // leaving the grid keeps the selection
-    EXPECT_TRUE(pointer_moved(20, 20)); // the header
-    EXPECT_EQ(ws.hover_chip, -1);
-    EXPECT_EQ(ws.hover_tile, -1);
+    EXPECT_EQ(ws.view.hover_chip, chip);
+    EXPECT_EQ(ws.view.hover_tile, -1);
+    EXPECT_EQ(ws.view.selected_tile, 8); // leaving the grid keeps the selection
+    EXPECT_TRUE(pointer_moved(20, 20));  // the header
+    EXPECT_EQ(ws.view.hover_chip, -1);
+    EXPECT_EQ(ws.view.hover_tile, -1);
     EXPECT_TRUE(pointer_moved(20, 120)); // tile 0 counts like any other
-    EXPECT_EQ(ws.hover_tile, 0);
-    EXPECT_EQ(ws.selected_tile, 0);
+    EXPECT_EQ(ws.view.hover_tile, 0);
+    EXPECT_EQ(ws.view.selected_tile, 0);
 }
 
 TEST_F(ControllerView, KeysDriveTheGrid) {
@@ -393,18 +243,18 @@ TEST_F(ControllerView, KeysDriveTheGrid) {
         return on_key_press(nullptr, &e, nullptr);
     };
     EXPECT_TRUE(press(GDK_KEY_Down)); // hands the arrows to the grid, moves nothing
-    EXPECT_EQ(ws.selected_tile, 0);
-    EXPECT_EQ(ws.kbd_active, 1);
+    EXPECT_EQ(ws.view.selected_tile, 0);
+    EXPECT_EQ(ws.view.kbd_active, 1);
     EXPECT_TRUE(press(GDK_KEY_Down));
-    EXPECT_EQ(ws.selected_tile, 7);
+    EXPECT_EQ(ws.view.selected_tile, 7);
     EXPECT_TRUE(press(GDK_KEY_Right));
-    EXPECT_EQ(ws.selected_tile, 8);
+    EXPECT_EQ(ws.view.selected_tile, 8);
     EXPECT_FALSE(press(GDK_KEY_c, GDK_CONTROL_MASK)); // a shortcut keeps the grid
-    EXPECT_EQ(ws.kbd_active, 1);
+    EXPECT_EQ(ws.view.kbd_active, 1);
     EXPECT_FALSE(press(GDK_KEY_q)); // typing takes the arrows back
-    EXPECT_EQ(ws.kbd_active, 0);
+    EXPECT_EQ(ws.view.kbd_active, 0);
     EXPECT_FALSE(press(GDK_KEY_Left));
-    EXPECT_EQ(ws.selected_tile, 8);
+    EXPECT_EQ(ws.view.selected_tile, 8);
 }
 
 // Favourites are written to disk: keep them in a private configuration directory.
@@ -413,14 +263,10 @@ class ClickView : public ControllerView {
     void SetUp() override {
         ASSERT_FALSE(dir_.path().empty());
         load(20);
-        // The controller's chips, as a paint would have placed them: favourites, recent, "cat".
+        // The controller's chips, as a paint would have measured them: favourites, recent, "cat",
+        // at 0, 106 and 172.
         ASSERT_EQ(chip_count(), 3);
-        chip_at(0).x = 0;
-        chip_at(0).w = 100;
-        chip_at(1).x = 106;
-        chip_at(1).w = 60;
-        chip_at(2).x = 172;
-        chip_at(2).w = 60;
+        ws.content.chip_widths = {100, 60, 60};
     }
     TempDir dir_;
     EnvGuard config_{"XDG_CONFIG_HOME", dir_.path()};
@@ -483,11 +329,11 @@ TEST(PointerRest, OnlyADeliberateMoveEndsTheRest) {
          {{300, 300, true}, {301, 300, true}, {340, 300, false}}},
     };
     for (const Case &c : cases) {
-        ws.pointer_known = c.known ? 1 : 0;
-        ws.pointer_x = ws.pointer_y = 100;
+        ws.pointer.known = c.known ? 1 : 0;
+        ws.pointer.x = ws.pointer.y = 100;
         rest_pointer();
         for (const Step &s : c.steps)
             EXPECT_EQ(pointer_seen(s.x, s.y), s.resting) << c.name << " at " << s.x << "," << s.y;
     }
-    ws.pointer_resting = 0;
+    ws.pointer.resting = 0;
 }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "window/layout.h"
@@ -31,10 +33,10 @@ TEST(PanelRect, FollowsModeAndSize) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " " << c.width << "x" << c.height);
-        ws.layer_mode = c.layer;
+        ws.presence.layer_mode = c.layer;
         expect_rect(panel_rect(c.width, c.height), c.x, c.y, c.w, c.h);
     }
-    ws.layer_mode = 0;
+    ws.presence.layer_mode = 0;
 }
 
 struct GridCase {
@@ -80,6 +82,39 @@ TEST(PickerLayout, FixedRowsStretchWithWidth) {
     PickerLayout small = picker_layout(500, 300);
     expect_rect(small.search_box, 12, 42, 476, 32);
     expect_rect(small.grid, 12, 112, 476, 176);
+}
+
+TEST(PickerLayout, ANoticeTakesAFooterLineFromTheGrid) {
+    PickerLayout without = picker_layout(1100, 700);
+    PickerLayout with = picker_layout(1100, 700, {.notice = true});
+    expect_rect(without.grid, 12, 112, 1076, 576);
+    expect_rect(with.grid, 12, 112, 1076, 576 - 46); // 40 for the footer, 6 above it
+    expect_rect(with.footer, 12, 650, 1076, 40);
+    expect_rect(with.chip_row, 12, 82, 1076, 22); // nothing above the grid moves
+}
+
+TEST(PickerLayout, ChipsFollowTheirWidths) {
+    struct {
+        std::vector<double> widths;
+        std::vector<double> x;
+        double extent;
+    } cases[] = {
+        {{}, {}, 0},
+        {{50}, {0}, 50},
+        {{50, 70, 40}, {0, 56, 132}, 172},
+        {{0, 0}, {0, 0}, 0},             // not measured: no room, no extent
+        {{50, 0, 70}, {0, 56, 56}, 126}, // an unmeasured chip between two that are
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.widths.size() << " chips, extent " << c.extent);
+        PickerLayout l = picker_layout(1100, 700, {.chip_widths = c.widths});
+        ASSERT_EQ(l.chips.size(), c.x.size());
+        for (size_t i = 0; i < c.x.size(); i++) {
+            EXPECT_DOUBLE_EQ(l.chips[i].x, c.x[i]) << "chip " << i;
+            EXPECT_DOUBLE_EQ(l.chips[i].w, c.widths[i]) << "chip " << i;
+        }
+        EXPECT_DOUBLE_EQ(l.chips_extent, c.extent);
+    }
 }
 
 TEST(PickerLayout, TileCells) {
@@ -138,12 +173,12 @@ TEST(SettingsHit, CodesOnThePanel) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pw << "x" << c.ph << " at " << c.x << "," << c.y);
-        ws.panel_w = c.pw;
-        ws.panel_h = c.ph;
+        ws.view.panel_w = c.pw;
+        ws.view.panel_h = c.ph;
         EXPECT_EQ(settings_hit(c.x, c.y), c.code);
     }
-    ws.panel_w = 1100;
-    ws.panel_h = 700;
+    ws.view.panel_w = 1100;
+    ws.view.panel_h = 700;
 }
 
 } // namespace

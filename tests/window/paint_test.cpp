@@ -103,16 +103,16 @@ TEST(RoundedRect, InsetHalfPixelWithRoundCorners) {
 
 TEST(MeasureText, AbsoluteSizeAndNoWrapping) {
     Canvas c;
-    int w14 = measure_text(c.layout, ws.ui_font, "Zelvorn Picker", 14);
-    EXPECT_EQ(pango_font_description_get_size(ws.ui_font), 14 * PANGO_SCALE);
-    EXPECT_TRUE(pango_font_description_get_size_is_absolute(ws.ui_font));
-    int w28 = measure_text(c.layout, ws.ui_font, "Zelvorn Picker", 28);
+    int w14 = measure_text(c.layout, ws.look.ui_font, "Zelvorn Picker", 14);
+    EXPECT_EQ(pango_font_description_get_size(ws.look.ui_font), 14 * PANGO_SCALE);
+    EXPECT_TRUE(pango_font_description_get_size_is_absolute(ws.look.ui_font));
+    int w28 = measure_text(c.layout, ws.look.ui_font, "Zelvorn Picker", 28);
     EXPECT_GT(w14, 40);
     EXPECT_GT(w28, w14 * 17 / 10); // twice as large, give or take hinting
     EXPECT_LT(w28, w14 * 23 / 10);
     // After a draw has set a width and ellipsizing, measuring sees the whole text again.
     draw_text(c.cr, c.layout, Align::left, {0, 0, 20, 20});
-    EXPECT_EQ(measure_text(c.layout, ws.ui_font, "Zelvorn Picker", 28), w28);
+    EXPECT_EQ(measure_text(c.layout, ws.look.ui_font, "Zelvorn Picker", 28), w28);
     EXPECT_EQ(pango_layout_get_width(c.layout), -1);
     EXPECT_EQ(pango_layout_get_ellipsize(c.layout), PANGO_ELLIPSIZE_NONE);
     EXPECT_STREQ(pango_layout_get_text(c.layout), "Zelvorn Picker");
@@ -134,7 +134,7 @@ TEST(DrawText, AlignsAndEllipsizesInsideTheRect) {
     for (const auto &t : cases) {
         Canvas c;
         cairo_set_source_rgb(c.cr, 1, 1, 1);
-        measure_text(c.layout, ws.ui_font, t.text, 14);
+        measure_text(c.layout, ws.look.ui_font, t.text, 14);
         draw_text(c.cr, c.layout, t.align, t.r);
         auto [lo, hi] = c.ink_columns();
         EXPECT_GE(lo, t.min_left) << t.text;
@@ -149,7 +149,7 @@ TEST(FaceFitting, ShrinksThenEllipsizes) {
     // Plenty of room: the full 22 px.
     EXPECT_EQ(fit_face_size(c.layout, shrug, 1000), 22);
     // A face shrinks by scaling its width at 22 px.
-    int at22 = measure_text(c.layout, ws.face_font, shrug, 22);
+    int at22 = measure_text(c.layout, ws.look.face_font, shrug, 22);
     EXPECT_DOUBLE_EQ(face_width(c.layout, shrug, 22), at22);
     EXPECT_DOUBLE_EQ(face_width(c.layout, shrug, 11), at22 / 2.0);
     // Room for the face at exactly 16 px: the largest size that fits is 16.
@@ -227,9 +227,9 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
         zv_add_tile(faces[i % 5], i % 4 ? "happy: smile, joy" : "", i % 3 == 0);
     zv_add_chip("All 60", 0);
     zv_add_chip("happy 20", 1);
-    ws.selected_tile = 2;
-    ws.hover_tile = 5;
-    ws.settings_open = 0;
+    ws.view.selected_tile = 2;
+    ws.view.hover_tile = 5;
+    ws.pane.open = 0;
 
     struct Case {
         int width, height, layer, high_contrast;
@@ -238,11 +238,11 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
     for (const Case c :
          {Case{1100, 700, 0, 0, 1.0, 0}, Case{1920, 1080, 1, 0, 1.0, 0}, Case{1100, 700, 0, 1, 1.0, 0},
           Case{1100, 700, 0, 0, 1.25, 0}, Case{1100, 700, 0, 0, 1.0, 37.5}}) {
-        ws.layer_mode = c.layer;
-        ws.high_contrast = c.high_contrast;
+        ws.presence.layer_mode = c.layer;
+        ws.look.high_contrast = c.high_contrast;
         apply_contrast();
-        ws.text_scale = c.text_scale;
-        ws.scroll_y = c.scroll;
+        ws.look.text_scale = c.text_scale;
+        ws.view.scroll_y = c.scroll;
         auto paint = [&c](bool cached, int pass) {
             set_measure_cache(cached);
             cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
@@ -267,11 +267,11 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
         EXPECT_TRUE(plain == warm) << c.width << "x" << c.height << " contrast " << c.high_contrast
                                    << " scale " << c.text_scale << " scroll " << c.scroll;
     }
-    ws.high_contrast = 0;
+    ws.look.high_contrast = 0;
     apply_contrast();
-    ws.text_scale = 1.0;
-    ws.scroll_y = 0;
-    ws.layer_mode = 0;
+    ws.look.text_scale = 1.0;
+    ws.view.scroll_y = 0;
+    ws.presence.layer_mode = 0;
     set_measure_cache(true);
     zv_reset_tiles();
     zv_clear_chips();
@@ -279,9 +279,9 @@ TEST(PaintPanel, CacheDoesNotChangeThePicture) {
 
 TEST(Fonts, ChosenFamilies) {
     choose_fonts();
-    ASSERT_NE(ws.ui_font, nullptr);
-    ASSERT_NE(ws.face_font, nullptr);
-    EXPECT_STREQ(pango_font_description_get_family(ws.face_font), "Noto Sans Mono CJK JP");
+    ASSERT_NE(ws.look.ui_font, nullptr);
+    ASSERT_NE(ws.look.face_font, nullptr);
+    EXPECT_STREQ(pango_font_description_get_family(ws.look.face_font), "Noto Sans Mono CJK JP");
 
     PangoFontFamily **families = nullptr;
     int n = 0;
@@ -294,12 +294,12 @@ TEST(Fonts, ChosenFamilies) {
     }
     g_free(families);
     const char *want = proggy ? "ProggyClean Nerd Font Propo" : noto ? "Noto Sans Mono" : "monospace";
-    EXPECT_STREQ(pango_font_description_get_family(ws.ui_font), want);
+    EXPECT_STREQ(pango_font_description_get_family(ws.look.ui_font), want);
 
     // Chosen once: a second call keeps the very same descriptions.
-    PangoFontDescription *ui = ws.ui_font;
+    PangoFontDescription *ui = ws.look.ui_font;
     choose_fonts();
-    EXPECT_EQ(ws.ui_font, ui);
+    EXPECT_EQ(ws.look.ui_font, ui);
 }
 
 } // namespace

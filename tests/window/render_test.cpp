@@ -12,6 +12,7 @@
 
 #include "window/bridge.h"
 #include "window/paint.h"
+#include "window/settings_pane.h"
 #include "window/state.h"
 
 namespace {
@@ -106,25 +107,24 @@ class Render : public ::testing::Test {
         zv_reset_tiles();
         zv_clear_chips();
         zv_set_count("");
-        ws.selected_tile = 0;
-        ws.hover_tile = -1;
-        ws.chip_scroll = 0;
-        ws.chips_extent = 0;
-        ws.settings_hover = -1;
-        g_free(ws.settings_accent);
-        ws.settings_accent = nullptr;
-        g_free(ws.settings_error);
-        ws.settings_error = nullptr;
+        ws.view.selected_tile = 0;
+        ws.view.hover_tile = -1;
+        ws.view.chip_scroll = 0;
+        ws.pane.hover = -1;
+        g_free(ws.pane.accent);
+        ws.pane.accent = nullptr;
+        g_free(ws.pane.error);
+        ws.pane.error = nullptr;
     }
     void TearDown() override {
         for (const auto &p : written_)
             g_unlink(p.c_str());
         g_rmdir(dir_);
         g_free(dir_);
-        ws.layer_mode = 0;
-        ws.settings_open = 0;
-        ws.panel_w = 1100;
-        ws.panel_h = 700;
+        ws.presence.layer_mode = 0;
+        ws.pane.open = 0;
+        ws.view.panel_w = 1100;
+        ws.view.panel_h = 700;
     }
     std::string render(const char *query = "", int settings = 0, int layer = 0, int w = 1100, int h = 700) {
         std::string path = std::string(dir_) + "/r" + std::to_string(written_.size()) + ".png";
@@ -161,8 +161,8 @@ TEST_F(Render, LayerPanelCentredOnScreen) {
     ASSERT_TRUE(png.ok());
     ASSERT_EQ(png.width(), 1920);
     ASSERT_EQ(png.height(), 1080);
-    EXPECT_EQ(ws.panel_w, 1100);
-    EXPECT_EQ(ws.panel_h, 700);
+    EXPECT_EQ(ws.view.panel_w, 1100);
+    EXPECT_EQ(ws.view.panel_h, 700);
     for (auto [x, y] :
          {std::pair{0, 0}, {409, 500}, {1510, 500}, {960, 189}, {960, 890}, {1919, 1079}, {300, 900}})
         EXPECT_EQ(png.at(x, y).a, 0) << "outside the panel at " << x << "," << y;
@@ -174,8 +174,8 @@ TEST_F(Render, LayerPanelCentredOnScreen) {
 TEST_F(Render, SmallScreenKeepsMargin) {
     Png png(render("", 0, 1, 1000, 700));
     ASSERT_TRUE(png.ok());
-    EXPECT_EQ(ws.panel_w, 920);
-    EXPECT_EQ(ws.panel_h, 620);
+    EXPECT_EQ(ws.view.panel_w, 920);
+    EXPECT_EQ(ws.view.panel_h, 620);
     EXPECT_EQ(png.at(39, 300).a, 0);
     EXPECT_TRUE(near(png.at(40, 300), accent));
     EXPECT_TRUE(near(png.at(959, 300), accent));
@@ -183,7 +183,7 @@ TEST_F(Render, SmallScreenKeepsMargin) {
 }
 
 TEST_F(Render, SettingsSwatchesAndRing) {
-    ws.settings_accent = g_strdup("#3fa9f5");
+    ws.pane.accent = g_strdup("#3fa9f5");
     Png png(render("", 1));
     ASSERT_TRUE(png.ok());
     const Colour swatch[6] = {{0xff, 0x6f, 0xae}, {0x3f, 0xa9, 0xf5}, {0x7b, 0xd8, 0x8f},
@@ -209,8 +209,8 @@ TEST_F(Render, AccentBoxAndMessageMarkInvalidText) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.accent);
-        g_free(ws.settings_accent);
-        ws.settings_accent = g_strdup(c.accent);
+        g_free(ws.pane.accent);
+        ws.pane.accent = g_strdup(c.accent);
         Png png(render("", 1));
         ASSERT_TRUE(png.ok());
         EXPECT_TRUE(near(png.at(12, 90), c.valid ? accent : error_red)); // left edge of the box
@@ -223,8 +223,8 @@ TEST_F(Render, AccentBoxAndMessageMarkInvalidText) {
 }
 
 TEST_F(Render, ControllerMessageReplacesValidation) {
-    ws.settings_accent = g_strdup("#3fa9f5");
-    ws.settings_error = g_strdup("could not save: disk full");
+    ws.pane.accent = g_strdup("#3fa9f5");
+    ws.pane.error = g_strdup("could not save: disk full");
     Png png(render("", 1));
     ASSERT_TRUE(png.ok());
     EXPECT_TRUE(near(png.at(12, 90), accent)); // the text itself is fine
@@ -232,11 +232,11 @@ TEST_F(Render, ControllerMessageReplacesValidation) {
 }
 
 TEST_F(Render, SwitchesAndHover) {
-    ws.settings_accent = g_strdup("#ff6fae");
-    ws.set_paste = 1;
-    ws.set_on_top = 0;
-    ws.set_show_tags = 0;
-    ws.settings_hover = 11;
+    ws.pane.accent = g_strdup("#ff6fae");
+    pane_switch(setting_paste_after_pick) = 1;
+    pane_switch(setting_always_on_top) = 0;
+    pane_switch(setting_show_tags) = 0;
+    ws.pane.hover = 11;
     Png png(render("", 1));
     ASSERT_TRUE(png.ok());
     // Row 0 is on: its box is filled with the accent (away from the check mark).
@@ -265,7 +265,7 @@ TEST_F(Render, EmptyGridSaysWhyAndOffersASearch) {
     ASSERT_TRUE(png.ok());
     // The offer is a button in the middle of the grid (x 12..1088, y 112..688), recorded where
     // it was painted so that a click can find it.
-    const Rect r = ws.offer_rect;
+    const Rect r = ws.view.offer_rect;
     EXPECT_GT(r.w, 100);
     EXPECT_LT(r.w, 600);
     EXPECT_NEAR(r.x + r.w / 2, 550, 1);
@@ -278,16 +278,16 @@ TEST_F(Render, EmptyGridSaysWhyAndOffersASearch) {
     EXPECT_GT(png.max_channel(450, int(r.y) - 40, 200, 30, &Px::g), 120);
     EXPECT_GT(png.max_channel(450, int(r.y + r.h) + 2, 200, 24, &Px::g), 100);
     // Hovered, the fill grows stronger.
-    ws.hover_offer = 1;
+    ws.view.hover_offer = 1;
     Png hovered(render("hapy"));
     EXPECT_TRUE(near(hovered.raw(int(r.x) + 4, int(r.y + r.h / 2)), over_panel(accent, 0.24)));
-    ws.hover_offer = 0;
+    ws.view.hover_offer = 0;
 }
 
 TEST_F(Render, TilesSelectedHoveredAndPlain) {
     add_tiles(20);
-    ws.selected_tile = 0;
-    ws.hover_tile = 1;
+    ws.view.selected_tile = 0;
+    ws.view.hover_tile = 1;
     Png png(render());
     ASSERT_TRUE(png.ok());
     EXPECT_TRUE(near(png.raw(18, 120), over_panel(accent, 34 / 255.0)));  // selected fill
@@ -314,7 +314,7 @@ TEST_F(Render, ScrollBarFollowsScroll) {
     EXPECT_TRUE(near(top.at(1094, 200), accent_dim));
     EXPECT_TRUE(near(top.raw(1095, 200), over_panel(bg, 0)));
     zv_set_scroll(1e9);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 1029);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 1029);
     Png end(render());
     ASSERT_TRUE(end.ok());
     EXPECT_TRUE(near(end.raw(1093, 200), over_panel(bg, 0)));
@@ -332,8 +332,8 @@ TEST_F(Render, ScrollThumbNeverBelow24) {
 }
 
 TEST_F(Render, RowsThatExactlyFitHaveNoScrollBar) {
-    add_tiles(35);    // 5 rows of 107 in a grid of 576 high: one row more would not fit
-    ws.panel_h = 659; // grid 535 = 5 rows
+    add_tiles(35);         // 5 rows of 107 in a grid of 576 high: one row more would not fit
+    ws.view.panel_h = 659; // grid 535 = 5 rows
     Png exact(render("", 0, 0, 1100, 659));
     ASSERT_TRUE(exact.ok());
     EXPECT_TRUE(near(exact.raw(1093, 200), over_panel(bg, 0)));
@@ -361,31 +361,32 @@ TEST_F(Render, QueryOrPlaceholderInSearchBox) {
     EXPECT_GT(grey_pixels(placeholder), 10);
     EXPECT_EQ(grey_pixels(query), 0);
     EXPECT_GT(query.max_channel(20, 46, 100, 24, &Px::g), 180); // the query in the text colour
-    EXPECT_STREQ(ws.render_query, "shrug");
+    EXPECT_STREQ(ws.content.render_query, "shrug");
 }
 
-TEST_F(Render, ChipGeometryWrittenByPaint) {
+TEST_F(Render, ChipGeometryMeasuredByPaint) {
     const char *labels[] = {"All 120", "Happy 40", "Sad 12"};
     for (int i = 0; i < 3; i++)
         zv_add_chip(labels[i], i);
     zv_chip_state(1, "Happy 40", 1);
     Png png(render());
     ASSERT_TRUE(png.ok());
-    EXPECT_EQ(chip_at(0).x, 0);
+    const PickerLayout l = view_layout();
+    EXPECT_EQ(l.chips[0].x, 0);
     // Each chip is its label's width at 12 px plus 9 pixels of padding on either side.
     cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t *cr = cairo_create(s);
     PangoLayout *layout = pango_cairo_create_layout(cr);
     for (int i = 0; i < 3; i++)
-        EXPECT_EQ(chip_at(i).w, measure_text(layout, ws.ui_font, labels[i], 12) + 18) << "chip " << i;
+        EXPECT_EQ(l.chips[i].w, measure_text(layout, ws.look.ui_font, labels[i], 12) + 18) << "chip " << i;
     g_object_unref(layout);
     cairo_destroy(cr);
     cairo_surface_destroy(s);
-    EXPECT_DOUBLE_EQ(chip_at(1).x, chip_at(0).w + 6);
-    EXPECT_DOUBLE_EQ(chip_at(2).x, chip_at(1).x + chip_at(1).w + 6);
-    EXPECT_DOUBLE_EQ(ws.chips_extent, chip_at(2).x + chip_at(2).w);
+    EXPECT_DOUBLE_EQ(l.chips[1].x, l.chips[0].w + 6);
+    EXPECT_DOUBLE_EQ(l.chips[2].x, l.chips[1].x + l.chips[1].w + 6);
+    EXPECT_DOUBLE_EQ(l.chips_extent, l.chips[2].x + l.chips[2].w);
     // The active chip is stroked in the accent, the others in accent_dim.
-    int x1 = 12 + int(chip_at(1).x), x2 = 12 + int(chip_at(2).x);
+    int x1 = 12 + int(l.chips[1].x), x2 = 12 + int(l.chips[2].x);
     EXPECT_TRUE(near(png.at(x1, 93), accent));
     EXPECT_TRUE(near(png.at(x2, 93), accent_dim));
 }
@@ -394,18 +395,19 @@ TEST_F(Render, ChipsOutsideTheRowStillPlaced) {
     for (int i = 0; i < 60; i++)
         zv_add_chip(("Category " + std::to_string(i)).c_str(), i);
     render();
-    ASSERT_GT(ws.chips_extent, 1076);
+    const PickerLayout l = view_layout();
+    ASSERT_GT(l.chips_extent, 1076);
     double previous_end = -6;
     for (int i = 0; i < 60; i++) {
-        EXPECT_DOUBLE_EQ(chip_at(i).x, previous_end + 6) << "chip " << i;
-        EXPECT_GT(chip_at(i).w, 18) << "chip " << i;
-        previous_end = chip_at(i).x + chip_at(i).w;
+        EXPECT_DOUBLE_EQ(l.chips[i].x, previous_end + 6) << "chip " << i;
+        EXPECT_GT(l.chips[i].w, 18) << "chip " << i;
+        previous_end = l.chips[i].x + l.chips[i].w;
     }
     // Scrolled to the far end, the last chip's right edge meets the row's right edge.
-    ws.chip_scroll = 1e9;
+    ws.view.chip_scroll = 1e9;
     Png png(render());
     ASSERT_TRUE(png.ok());
-    EXPECT_DOUBLE_EQ(ws.chip_scroll, ws.chips_extent - 1076);
+    EXPECT_DOUBLE_EQ(ws.view.chip_scroll, l.chips_extent - 1076);
     EXPECT_TRUE(near(png.at(1087, 93), accent_dim));
 }
 
@@ -431,16 +433,16 @@ TEST(DisplayReport, WithoutADisplay) {
 
 TEST(Stylesheet, SecondTextReplacesTheFirst) {
     zv_set_css(".first { color: #ff0000; }");
-    GtkCssProvider *provider = ws.css_provider;
+    GtkCssProvider *provider = ws.widgets.css_provider;
     ASSERT_NE(provider, nullptr);
     zv_set_css(".second { color: #00ff00; }");
-    EXPECT_EQ(ws.css_provider, provider); // one provider, reloaded
+    EXPECT_EQ(ws.widgets.css_provider, provider); // one provider, reloaded
     char *text = gtk_css_provider_to_string(provider);
     std::string css(text);
     g_free(text);
     EXPECT_EQ(css.find(".first"), std::string::npos);
     EXPECT_NE(css.find(".second"), std::string::npos);
-    std::string family = pango_font_description_get_family(ws.ui_font);
+    std::string family = pango_font_description_get_family(ws.look.ui_font);
     EXPECT_NE(css.find("font-family: \"" + family + "\""), std::string::npos) << css;
 }
 
@@ -453,9 +455,9 @@ TEST(PaintPanel, UnclampedNegativeScrollStartsAtTheFirstTile) {
     zv_reset_tiles();
     for (int i = 0; i < 30; i++)
         zv_add_tile("(^_^)", "happy", 0);
-    ws.layer_mode = 0;
-    ws.settings_open = 0;
-    ws.scroll_y = -300; // as if a paint came between a change and its clamp
+    ws.presence.layer_mode = 0;
+    ws.pane.open = 0;
+    ws.view.scroll_y = -300; // as if a paint came between a change and its clamp
     cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1100, 700);
     cairo_t *cr = cairo_create(s);
     paint_panel(cr, 1100, 700);
@@ -470,7 +472,7 @@ TEST(PaintPanel, UnclampedNegativeScrollStartsAtTheFirstTile) {
     EXPECT_NE(argb(14, 450), argb(14, 405));
     EXPECT_EQ(argb(30, 405), argb(14, 405)); // above the first row: panel fill only
     cairo_surface_destroy(s);
-    ws.scroll_y = 0;
+    ws.view.scroll_y = 0;
     zv_reset_tiles();
 }
 

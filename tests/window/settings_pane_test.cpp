@@ -17,23 +17,23 @@ class Pane : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_view();
-        zv_settings("#3fa9f5", 1, 0, 1, 1);
+        zv_settings({"#3fa9f5", 1, 0, 1, 1});
     }
     void TearDown() override { close_settings(); }
 };
 
 TEST_F(Pane, OpeningTakesTheValuesAndDropsAnOldMessage) {
-    ws.settings_error = g_strdup("old message");
-    ws.settings_hover = 12;
-    zv_settings("#7bd88f", 0, 1, 0, 1);
-    EXPECT_EQ(ws.settings_open, 1);
-    EXPECT_STREQ(ws.settings_accent, "#7bd88f");
+    ws.pane.error = g_strdup("old message");
+    ws.pane.hover = 12;
+    zv_settings({"#7bd88f", 0, 1, 0, 1});
+    EXPECT_EQ(ws.pane.open, 1);
+    EXPECT_STREQ(ws.pane.accent, "#7bd88f");
     EXPECT_STREQ(settings_accent_text(), "#7bd88f");
-    EXPECT_EQ(ws.set_paste, 0);
-    EXPECT_EQ(ws.set_on_top, 1);
-    EXPECT_EQ(ws.set_show_tags, 0);
-    EXPECT_EQ(ws.settings_error, nullptr);
-    EXPECT_EQ(ws.settings_hover, -1);
+    EXPECT_EQ(pane_switch(setting_paste_after_pick), 0);
+    EXPECT_EQ(pane_switch(setting_always_on_top), 1);
+    EXPECT_EQ(pane_switch(setting_show_tags), 0);
+    EXPECT_EQ(ws.pane.error, nullptr);
+    EXPECT_EQ(ws.pane.hover, -1);
 }
 
 TEST_F(Pane, SwitchRowsFlipAnywhereInTheRow) {
@@ -50,37 +50,37 @@ TEST_F(Pane, SwitchRowsFlipAnywhereInTheRow) {
         {332, 180, 1, 0, 1},     // right of the row: nothing
     };
     for (auto &c : cases) {
-        zv_settings("#3fa9f5", 1, 0, 1, 1);
+        zv_settings({"#3fa9f5", 1, 0, 1, 1});
         settings_press(1, c.x, c.y);
-        EXPECT_EQ(ws.set_paste, c.paste) << c.x << "," << c.y;
-        EXPECT_EQ(ws.set_on_top, c.on_top) << c.x << "," << c.y;
-        EXPECT_EQ(ws.set_show_tags, c.show_tags) << c.x << "," << c.y;
-        EXPECT_EQ(ws.settings_open, 1);
+        EXPECT_EQ(pane_switch(setting_paste_after_pick), c.paste) << c.x << "," << c.y;
+        EXPECT_EQ(pane_switch(setting_always_on_top), c.on_top) << c.x << "," << c.y;
+        EXPECT_EQ(pane_switch(setting_show_tags), c.show_tags) << c.x << "," << c.y;
+        EXPECT_EQ(ws.pane.open, 1);
     }
 }
 
 TEST_F(Pane, OnlyThePrimaryButtonActs) {
     settings_press(3, 20, 180);
     settings_press(2, 20, 180);
-    EXPECT_EQ(ws.set_paste, 1);
+    EXPECT_EQ(pane_switch(setting_paste_after_pick), 1);
     settings_press(3, 1100 - 200 + 5, 700 - 40 + 5); // Cancel with the right button
-    EXPECT_EQ(ws.settings_open, 1);
+    EXPECT_EQ(ws.pane.open, 1);
 }
 
 TEST_F(Pane, CancelCloses) {
-    ws.settings_error = g_strdup("message");
+    ws.pane.error = g_strdup("message");
     settings_press(1, 1100 - 200 + 5, 700 - 40 + 5);
-    EXPECT_EQ(ws.settings_open, 0);
-    EXPECT_EQ(ws.settings_error, nullptr);
-    EXPECT_EQ(ws.settings_hover, -1);
+    EXPECT_EQ(ws.pane.open, 0);
+    EXPECT_EQ(ws.pane.error, nullptr);
+    EXPECT_EQ(ws.pane.hover, -1);
     // The working copy stays for the painter until the next opening overwrites it.
-    EXPECT_EQ(ws.set_paste, 1);
+    EXPECT_EQ(pane_switch(setting_paste_after_pick), 1);
 }
 
 TEST_F(Pane, SwatchWithoutAnEntryChangesNothing) {
     settings_press(1, 12 + 52 * 2 + 1, 140);
     EXPECT_STREQ(settings_accent_text(), "#3fa9f5");
-    EXPECT_EQ(ws.settings_open, 1);
+    EXPECT_EQ(ws.pane.open, 1);
 }
 
 TEST_F(Pane, MotionTracksTheControlUnderThePointer) {
@@ -100,7 +100,7 @@ TEST_F(Pane, MotionTracksTheControlUnderThePointer) {
     };
     for (auto &c : cases) {
         settings_motion(c.x, c.y);
-        EXPECT_EQ(ws.settings_hover, c.want) << c.x << "," << c.y;
+        EXPECT_EQ(ws.pane.hover, c.want) << c.x << "," << c.y;
     }
 }
 
@@ -109,18 +109,18 @@ TEST_F(Pane, EscapeClosesAndOtherKeysPassWithoutAnEntry) {
     e.type = GDK_KEY_PRESS;
     e.keyval = GDK_KEY_a;
     EXPECT_FALSE(settings_key_press(&e));
-    EXPECT_EQ(ws.settings_open, 1);
+    EXPECT_EQ(ws.pane.open, 1);
     e.keyval = GDK_KEY_Escape;
     EXPECT_TRUE(settings_key_press(&e));
-    EXPECT_EQ(ws.settings_open, 0);
+    EXPECT_EQ(ws.pane.open, 0);
 }
 
 TEST_F(Pane, EditingDropsTheMessage) {
-    ws.settings_error = g_strdup("accent \"x\" is not #rrggbb");
+    ws.pane.error = g_strdup("accent \"x\" is not #rrggbb");
     on_hex_changed(nullptr, nullptr);
-    EXPECT_EQ(ws.settings_error, nullptr);
+    EXPECT_EQ(ws.pane.error, nullptr);
     on_hex_changed(nullptr, nullptr); // also fine without a message
-    EXPECT_EQ(ws.settings_error, nullptr);
+    EXPECT_EQ(ws.pane.error, nullptr);
 }
 
 TEST_F(Pane, RejectedAccentKeepsThePaneOpenWithTheControllersMessage) {
@@ -128,14 +128,13 @@ TEST_F(Pane, RejectedAccentKeepsThePaneOpenWithTheControllersMessage) {
         const char *accent;
     } cases[] = {{"#ff6fa"}, {"pink"}, {""}};
     for (auto &c : cases) {
-        zv_settings(c.accent, 0, 1, 0, 1);
-        ws.set_paste = 1;                                // an edited switch survives the failed save
+        zv_settings({c.accent, 0, 1, 0, 1});
+        pane_switch(setting_paste_after_pick) = 1;       // an edited switch survives the failed save
         settings_press(1, 1100 - 102 + 5, 700 - 40 + 5); // Save
-        EXPECT_EQ(ws.settings_open, 1) << c.accent;
-        ASSERT_NE(ws.settings_error, nullptr) << c.accent;
-        EXPECT_NE(std::string(ws.settings_error).find("is not #rrggbb"), std::string::npos)
-            << ws.settings_error;
-        EXPECT_EQ(ws.set_paste, 1);
+        EXPECT_EQ(ws.pane.open, 1) << c.accent;
+        ASSERT_NE(ws.pane.error, nullptr) << c.accent;
+        EXPECT_NE(std::string(ws.pane.error).find("is not #rrggbb"), std::string::npos) << ws.pane.error;
+        EXPECT_EQ(pane_switch(setting_paste_after_pick), 1);
     }
 }
 
@@ -148,9 +147,9 @@ TEST_F(Pane, FailedWriteShowsCouldNotSave) {
         EnvGuard config("XDG_CONFIG_HOME", dir.file("blocker"));
         on_hex_activate(nullptr, nullptr); // Enter in the accent field saves
     }
-    EXPECT_EQ(ws.settings_open, 1);
-    ASSERT_NE(ws.settings_error, nullptr);
-    EXPECT_TRUE(g_str_has_prefix(ws.settings_error, "could not save: ")) << ws.settings_error;
+    EXPECT_EQ(ws.pane.open, 1);
+    ASSERT_NE(ws.pane.error, nullptr);
+    EXPECT_TRUE(g_str_has_prefix(ws.pane.error, "could not save: ")) << ws.pane.error;
 }
 
 } // namespace

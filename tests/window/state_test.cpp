@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/window_state.h"
+#include "view_fixture.h"
 #include "window/bridge.h"
 #include "window/state.h"
 
@@ -15,18 +16,18 @@ void add_tiles(int n) {
 }
 
 TEST(WindowState, SettersBeforeBuildCreateTheArrays) {
-    ASSERT_EQ(ws.canvas, nullptr);
+    ASSERT_EQ(ws.widgets.canvas, nullptr);
     // Start from no arrays at all, as a fresh process does.
-    if (ws.tiles) {
+    if (ws.content.tiles) {
         zv_reset_tiles();
         zv_clear_chips();
-        g_array_free(ws.tiles, TRUE);
-        g_array_free(ws.chips, TRUE);
-        ws.tiles = ws.chips = nullptr;
+        g_array_free(ws.content.tiles, TRUE);
+        g_array_free(ws.content.chips, TRUE);
+        ws.content.tiles = ws.content.chips = nullptr;
     }
     zv_add_chip("all", 0);
-    ASSERT_NE(ws.tiles, nullptr);
-    ASSERT_NE(ws.chips, nullptr);
+    ASSERT_NE(ws.content.tiles, nullptr);
+    ASSERT_NE(ws.content.chips, nullptr);
     EXPECT_EQ(chip_count(), 1);
     EXPECT_EQ(tile_count(), 0);
     zv_add_tile("(^_^)", "happy", 1);
@@ -36,8 +37,8 @@ TEST(WindowState, SettersBeforeBuildCreateTheArrays) {
     EXPECT_EQ(tile_at(0).fav, 1);
     EXPECT_STREQ(chip_at(0).label, "all");
     EXPECT_EQ(chip_at(0).on, 0);
-    EXPECT_EQ(chip_at(0).x, 0);
-    EXPECT_EQ(chip_at(0).w, 0);
+    EXPECT_EQ(view_layout().chips[0].x, 0);
+    EXPECT_EQ(view_layout().chips[0].w, 0);
     reset_view();
 }
 
@@ -50,10 +51,10 @@ TEST(WindowState, StringsAreOwnCopies) {
     face[1] = tags[0] = count[0] = label[0] = 'X';
     EXPECT_STREQ(tile_at(0).face, "(o_o)");
     EXPECT_STREQ(tile_at(0).tags, "stare");
-    EXPECT_STREQ(ws.count_text, "12 faces");
+    EXPECT_STREQ(ws.content.count_text, "12 faces");
     EXPECT_STREQ(chip_at(0).label, "Happy");
     zv_set_count("0 faces");
-    EXPECT_STREQ(ws.count_text, "0 faces");
+    EXPECT_STREQ(ws.content.count_text, "0 faces");
     reset_view();
 }
 
@@ -68,19 +69,19 @@ TEST(WindowState, EmptyTagsStoredAsEmptyString) {
 TEST(WindowState, ResetTilesKeepsSelectionAndClearsScrollAndHover) {
     reset_view();
     add_tiles(200);
-    ws.selected_tile = 57;
-    ws.hover_tile = 12;
+    ws.view.selected_tile = 57;
+    ws.view.hover_tile = 12;
     zv_set_scroll(400);
-    ASSERT_EQ(ws.scroll_y, 400);
+    ASSERT_EQ(ws.view.scroll_y, 400);
     zv_reset_tiles();
     EXPECT_EQ(tile_count(), 0);
-    EXPECT_EQ(ws.scroll_y, 0);
-    EXPECT_EQ(ws.hover_tile, -1);
-    EXPECT_EQ(ws.selected_tile, 57);
+    EXPECT_EQ(ws.view.scroll_y, 0);
+    EXPECT_EQ(ws.view.hover_tile, -1);
+    EXPECT_EQ(ws.view.selected_tile, 57);
     add_tiles(3);
-    EXPECT_EQ(ws.selected_tile, 57); // until the controller selects again
+    EXPECT_EQ(ws.view.selected_tile, 57); // until the controller selects again
     zv_select_first();
-    EXPECT_EQ(ws.selected_tile, 0);
+    EXPECT_EQ(ws.view.selected_tile, 0);
     reset_view();
 }
 
@@ -108,19 +109,19 @@ TEST(WindowState, ChipStateOnlyInRange) {
 TEST(WindowState, ClearChipsKeepsChipScrollUntilClamped) {
     reset_view();
     zv_add_chip("All", 0);
-    ws.hover_chip = 0;
-    ws.chips_extent = 2000;
-    ws.chip_scroll = 700;
+    ws.view.hover_chip = 0;
+    ws.content.chip_widths[0] = 2000;
+    ws.view.chip_scroll = 700;
     clamp_scroll();
-    EXPECT_EQ(ws.chip_scroll, 700);
+    EXPECT_EQ(ws.view.chip_scroll, 700);
     zv_clear_chips();
     EXPECT_EQ(chip_count(), 0);
-    EXPECT_EQ(ws.hover_chip, -1);
-    EXPECT_EQ(ws.chip_scroll, 700);
+    EXPECT_EQ(ws.view.hover_chip, -1);
+    EXPECT_EQ(ws.view.chip_scroll, 700);
     // The new chips are narrower: the next clamp pulls the offset back to their end.
-    ws.chips_extent = 1500;
+    measure_chips_to(1500);
     clamp_scroll();
-    EXPECT_EQ(ws.chip_scroll, 1500 - 1076);
+    EXPECT_EQ(ws.view.chip_scroll, 1500 - 1076);
     reset_view();
 }
 
@@ -142,7 +143,7 @@ TEST(WindowState, ScrollClamping) {
         reset_view();
         add_tiles(c.tiles);
         zv_set_scroll(c.set);
-        EXPECT_DOUBLE_EQ(ws.scroll_y, c.want);
+        EXPECT_DOUBLE_EQ(ws.view.scroll_y, c.want);
         EXPECT_DOUBLE_EQ(zv_get_scroll(), c.want);
     }
     reset_view();
@@ -151,13 +152,13 @@ TEST(WindowState, ScrollClamping) {
 TEST(WindowState, ScrollClampingFollowsPanelSize) {
     reset_view();
     add_tiles(30);
-    ws.panel_w = 444; // 3 columns of 140 x 98
-    ws.panel_h = 400; // grid 276
+    ws.view.panel_w = 444; // 3 columns of 140 x 98
+    ws.view.panel_h = 400; // grid 276
     zv_set_scroll(10000);
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 10 * 98 - 276);
-    ws.panel_h = 2000; // now everything fits
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 10 * 98 - 276);
+    ws.view.panel_h = 2000; // now everything fits
     clamp_scroll();
-    EXPECT_DOUBLE_EQ(ws.scroll_y, 0);
+    EXPECT_DOUBLE_EQ(ws.view.scroll_y, 0);
     reset_view();
 }
 
@@ -170,17 +171,17 @@ TEST(WindowState, ChipScrollClamping) {
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "extent " << c.extent << " set " << c.set);
         reset_view();
-        ws.chips_extent = c.extent;
-        ws.chip_scroll = c.set;
+        measure_chips_to(c.extent);
+        ws.view.chip_scroll = c.set;
         clamp_scroll();
-        EXPECT_DOUBLE_EQ(ws.chip_scroll, c.want);
+        EXPECT_DOUBLE_EQ(ws.view.chip_scroll, c.want);
     }
     reset_view();
 }
 
 TEST(WindowState, PaletteComponentsAreBytesOver255) {
     zv_set_palette(0xff6fae, 0x73324e, 0x0d070a, 0xffe9f3, 0x000080);
-    const UiPalette &p = ws.ui_palette;
+    const UiPalette &p = ws.look.ui_palette;
     EXPECT_DOUBLE_EQ(p.accent.r, 1.0);
     EXPECT_DOUBLE_EQ(p.accent.g, 0x6f / 255.0);
     EXPECT_DOUBLE_EQ(p.accent.b, 0xae / 255.0);

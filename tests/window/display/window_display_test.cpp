@@ -22,6 +22,7 @@
 
 #include "data/catalogue.h"
 #include "support/fixtures.h"
+#include "ui/callbacks.h"
 #include "ui/results.h"
 #include "ui/state.h"
 #include "window/bridge.h"
@@ -68,7 +69,7 @@ class Desktop : public ::testing::Environment {
         g_setenv("NO_AT_BRIDGE", "1", TRUE);
         // No session bus: the tray indicator must not reach the machine's own desktop.
         g_setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zv-test-bus", TRUE);
-        ASSERT_EQ(zv_init(), 1);
+        ASSERT_EQ(zv_init(controllerCallbacks()), 1);
         zv_build();
 
         Result<IndexPtr> r = loadIndex(catalogue_json(100));
@@ -123,7 +124,7 @@ class Desktop : public ::testing::Environment {
 };
 
 GtkWindow *picker() {
-    return GTK_WINDOW(ws.picker_window);
+    return GTK_WINDOW(ws.widgets.picker_window);
 }
 
 GdkDevice *pointer_device() {
@@ -142,19 +143,20 @@ void warp_pointer(int x, int y) {
 
 // The search field emptied and its search run, the pane closed and the window hidden.
 void settle() {
-    if (ws.settings_open) close_settings();
+    if (ws.pane.open) close_settings();
     zv_hide();
-    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "");
-    run_until([] { return ws.search_timer == 0; });
+    gtk_entry_set_text(GTK_ENTRY(ws.widgets.search_entry), "");
+    run_until([] { return ws.timers.search == 0; });
     goSearch("");
-    run_until([] { return !gtk_widget_get_mapped(ws.picker_window); });
+    run_until([] { return !gtk_widget_get_mapped(ws.widgets.picker_window); });
 }
 
 // Shows the picker with the pointer at (x, y) and waits until it is mapped where it belongs.
 void show_at(int x, int y) {
     warp_pointer(x, y);
     zv_show(0);
-    ASSERT_TRUE(run_until([] { return gtk_widget_get_mapped(ws.picker_window) && ws.panel_w > 1; }));
+    ASSERT_TRUE(
+        run_until([] { return gtk_widget_get_mapped(ws.widgets.picker_window) && ws.view.panel_w > 1; }));
 }
 
 std::string clipboard_text() {
@@ -186,31 +188,31 @@ class Display : public ::testing::Test {
 };
 
 TEST_F(Display, WidgetTree) {
-    EXPECT_STREQ(gtk_widget_get_name(ws.picker_window), "zv-root");
+    EXPECT_STREQ(gtk_widget_get_name(ws.widgets.picker_window), "zv-root");
     EXPECT_STREQ(gtk_window_get_title(picker()), "Zelvorn Picker");
     EXPECT_FALSE(gtk_window_get_decorated(picker()));
     EXPECT_TRUE(gtk_window_get_skip_taskbar_hint(picker()));
     EXPECT_TRUE(gtk_window_get_skip_pager_hint(picker()));
     EXPECT_EQ(gtk_window_get_type_hint(picker()), GDK_WINDOW_TYPE_HINT_UTILITY);
-    EXPECT_EQ(ws.layer_mode, 0); // Xvfb has no layer shell
-    EXPECT_TRUE(gtk_widget_get_app_paintable(ws.picker_window));
+    EXPECT_EQ(ws.presence.layer_mode, 0); // Xvfb has no layer shell
+    EXPECT_TRUE(gtk_widget_get_app_paintable(ws.widgets.picker_window));
 
-    GtkWidget *overlay = gtk_bin_get_child(GTK_BIN(ws.picker_window));
+    GtkWidget *overlay = gtk_bin_get_child(GTK_BIN(ws.widgets.picker_window));
     ASSERT_TRUE(GTK_IS_OVERLAY(overlay));
-    EXPECT_EQ(gtk_bin_get_child(GTK_BIN(overlay)), ws.canvas);
-    EXPECT_TRUE(GTK_IS_DRAWING_AREA(ws.canvas));
-    EXPECT_EQ(gtk_widget_get_parent(ws.search_entry), overlay);
-    EXPECT_EQ(gtk_widget_get_parent(ws.hex_entry), overlay);
+    EXPECT_EQ(gtk_bin_get_child(GTK_BIN(overlay)), ws.widgets.canvas);
+    EXPECT_TRUE(GTK_IS_DRAWING_AREA(ws.widgets.canvas));
+    EXPECT_EQ(gtk_widget_get_parent(ws.widgets.search_entry), overlay);
+    EXPECT_EQ(gtk_widget_get_parent(ws.widgets.hex_entry), overlay);
 
-    EXPECT_STREQ(gtk_widget_get_name(ws.search_entry), "zv-search");
-    EXPECT_FALSE(gtk_entry_get_has_frame(GTK_ENTRY(ws.search_entry)));
-    EXPECT_TRUE(gtk_widget_get_visible(ws.search_entry));
-    EXPECT_STREQ(gtk_widget_get_name(ws.hex_entry), "zv-hex");
-    EXPECT_FALSE(gtk_entry_get_has_frame(GTK_ENTRY(ws.hex_entry)));
-    EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(ws.hex_entry)), 16);
-    EXPECT_FALSE(gtk_widget_get_visible(ws.hex_entry));
+    EXPECT_STREQ(gtk_widget_get_name(ws.widgets.search_entry), "zv-search");
+    EXPECT_FALSE(gtk_entry_get_has_frame(GTK_ENTRY(ws.widgets.search_entry)));
+    EXPECT_TRUE(gtk_widget_get_visible(ws.widgets.search_entry));
+    EXPECT_STREQ(gtk_widget_get_name(ws.widgets.hex_entry), "zv-hex");
+    EXPECT_FALSE(gtk_entry_get_has_frame(GTK_ENTRY(ws.widgets.hex_entry)));
+    EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(ws.widgets.hex_entry)), 16);
+    EXPECT_FALSE(gtk_widget_get_visible(ws.widgets.hex_entry));
 
-    GdkEventMask canvas_events = GdkEventMask(gtk_widget_get_events(ws.canvas));
+    GdkEventMask canvas_events = GdkEventMask(gtk_widget_get_events(ws.widgets.canvas));
     for (GdkEventMask m : {GDK_POINTER_MOTION_MASK, GDK_BUTTON_PRESS_MASK, GDK_LEAVE_NOTIFY_MASK,
                            GDK_SCROLL_MASK, GDK_SMOOTH_SCROLL_MASK})
         EXPECT_TRUE(canvas_events & m) << m;
@@ -224,41 +226,41 @@ TEST_F(Display, ShowCentresOnThePointerInsideTheScreen) {
     for (auto &c : cases) {
         zv_hide();
         show_at(c.px, c.py);
-        GdkWindow *w = gtk_widget_get_window(ws.picker_window);
+        GdkWindow *w = gtk_widget_get_window(ws.widgets.picker_window);
         int x = -1, y = -1;
         bool placed = run_until([&] {
             gdk_window_get_origin(w, &x, &y);
             return x == c.x && y == c.y;
         });
         EXPECT_TRUE(placed) << "pointer (" << c.px << ", " << c.py << ") gave (" << x << ", " << y << ")";
-        EXPECT_TRUE(run_until([] { return gtk_widget_get_allocated_width(ws.canvas) == 1100; }));
-        EXPECT_EQ(gtk_widget_get_allocated_height(ws.canvas), 700);
+        EXPECT_TRUE(run_until([] { return gtk_widget_get_allocated_width(ws.widgets.canvas) == 1100; }));
+        EXPECT_EQ(gtk_widget_get_allocated_height(ws.widgets.canvas), 700);
         // Normal mode: the panel is the whole canvas.
-        EXPECT_EQ(ws.panel_w, 1100);
-        EXPECT_EQ(ws.panel_h, 700);
-        EXPECT_DOUBLE_EQ(ws.panel_x, 0);
-        EXPECT_DOUBLE_EQ(ws.panel_y, 0);
+        EXPECT_EQ(ws.view.panel_w, 1100);
+        EXPECT_EQ(ws.view.panel_h, 700);
+        EXPECT_DOUBLE_EQ(ws.view.panel_x, 0);
+        EXPECT_DOUBLE_EQ(ws.view.panel_y, 0);
         EXPECT_EQ(zv_visible(), 1);
     }
 }
 
 TEST_F(Display, ShowResetsPerShowStateAndOffersTheQueryForReplacing) {
-    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f1");
-    run_until([] { return ws.search_timer == 0; });
-    ws.kbd_active = 1;
-    ws.was_focused = 1;
+    gtk_entry_set_text(GTK_ENTRY(ws.widgets.search_entry), "f1");
+    run_until([] { return ws.timers.search == 0; });
+    ws.view.kbd_active = 1;
+    ws.presence.was_focused = 1;
     gint64 before = g_get_monotonic_time();
     warp_pointer(500, 500);
     zv_show(0);
-    EXPECT_EQ(ws.kbd_active, 0);
-    EXPECT_GE(ws.shown_at, before);
-    EXPECT_TRUE(gtk_widget_is_focus(ws.search_entry));
+    EXPECT_EQ(ws.view.kbd_active, 0);
+    EXPECT_GE(ws.presence.shown_at, before);
+    EXPECT_TRUE(gtk_widget_is_focus(ws.widgets.search_entry));
     // Nothing selected (a selection would become the primary selection); the text is stale,
     // so the first character typed replaces it.
-    EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.search_entry), nullptr, nullptr));
-    EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(ws.search_entry)), 2);
-    EXPECT_EQ(ws.stale_entry, ws.search_entry);
-    EXPECT_LT(gtk_widget_get_opacity(ws.search_entry), 1.0);
+    EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.widgets.search_entry), nullptr, nullptr));
+    EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(ws.widgets.search_entry)), 2);
+    EXPECT_EQ(ws.view.stale_entry, ws.widgets.search_entry);
+    EXPECT_LT(gtk_widget_get_opacity(ws.widgets.search_entry), 1.0);
     EXPECT_EQ(gtk_clipboard_get_owner(gtk_clipboard_get(GDK_SELECTION_PRIMARY)), nullptr);
 }
 
@@ -282,14 +284,14 @@ TEST_F(Display, KeysOnAStaleQueryReplaceOrKeepIt) {
     };
     show_at(960, 540);
     for (const Case &c : cases) {
-        gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f1");
-        mark_stale(ws.search_entry);
+        gtk_entry_set_text(GTK_ENTRY(ws.widgets.search_entry), "f1");
+        mark_stale(ws.widgets.search_entry);
         EXPECT_EQ(stale_key(c.keyval, c.state), c.used_up) << c.keyval;
-        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.search_entry)), c.text_after) << c.keyval;
-        EXPECT_EQ(ws.stale_entry == ws.search_entry, c.still_stale) << c.keyval;
-        EXPECT_EQ(gtk_widget_get_opacity(ws.search_entry) == 1.0, !c.still_stale) << c.keyval;
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.widgets.search_entry)), c.text_after) << c.keyval;
+        EXPECT_EQ(ws.view.stale_entry == ws.widgets.search_entry, c.still_stale) << c.keyval;
+        EXPECT_EQ(gtk_widget_get_opacity(ws.widgets.search_entry) == 1.0, !c.still_stale) << c.keyval;
     }
-    ws.stale_entry = nullptr;
+    ws.view.stale_entry = nullptr;
 }
 
 TEST_F(Display, EntriesSitOverTheirBoxes) {
@@ -300,15 +302,15 @@ TEST_F(Display, EntriesSitOverTheirBoxes) {
         gtk_widget_get_preferred_height(entry, nullptr, &natural);
         // The overlay gives each entry a surface of its own: ask where it lies on the canvas.
         int x = -1, y = -1;
-        ASSERT_TRUE(gtk_widget_translate_coordinates(entry, ws.canvas, 0, 0, &x, &y));
+        ASSERT_TRUE(gtk_widget_translate_coordinates(entry, ws.widgets.canvas, 0, 0, &x, &y));
         EXPECT_EQ(x, int(box.x + 8));
         EXPECT_EQ(gtk_widget_get_allocated_width(entry), int(box.w - 16));
         EXPECT_EQ(gtk_widget_get_allocated_height(entry), natural);
         EXPECT_EQ(y, int((box.h - natural) * 0.5 + box.y));
     };
-    expect_over(ws.search_entry, picker_layout(1100, 700).search_box);
-    zv_settings("#3fa9f5", 0, 0, 0, 1);
-    expect_over(ws.hex_entry, settings_layout(1100, 700).hex_box);
+    expect_over(ws.widgets.search_entry, picker_layout(1100, 700).search_box);
+    zv_settings({"#3fa9f5", 0, 0, 0, 1});
+    expect_over(ws.widgets.hex_entry, settings_layout(1100, 700).hex_box);
 }
 
 TEST_F(Display, CopyPutsTheTextOnTheClipboard) {
@@ -320,15 +322,15 @@ TEST_F(Display, CopyPutsTheTextOnTheClipboard) {
 }
 
 TEST_F(Display, TypingSearchesOncePerPause) {
-    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f");
-    guint first = ws.search_timer;
+    gtk_entry_set_text(GTK_ENTRY(ws.widgets.search_entry), "f");
+    guint first = ws.timers.search;
     ASSERT_NE(first, 0u);
-    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f7");
+    gtk_entry_set_text(GTK_ENTRY(ws.widgets.search_entry), "f7");
     // The second keystroke restarted the debounce: the first timer is gone.
-    EXPECT_NE(ws.search_timer, 0u);
+    EXPECT_NE(ws.timers.search, 0u);
     EXPECT_EQ(g_main_context_find_source_by_id(nullptr, first), nullptr);
     EXPECT_EQ(ctl.query, "") << "searched before the pause";
-    ASSERT_TRUE(run_until([] { return ws.search_timer == 0; }));
+    ASSERT_TRUE(run_until([] { return ws.timers.search == 0; }));
     EXPECT_EQ(ctl.query, "f7");
     ASSERT_GE(tile_count(), 1);
     EXPECT_STREQ(tile_at(0).face, "f7");
@@ -338,7 +340,7 @@ TEST_F(Display, TypingSearchesOncePerPause) {
 // and the search box and the chip row keep their pixels.
 TEST_F(Display, NewResultsRedrawTheGridAndTheCount) {
     show_at(960, 540);
-    GdkWindow *canvas = gtk_widget_get_window(ws.canvas);
+    GdkWindow *canvas = gtk_widget_get_window(ws.widgets.canvas);
     ASSERT_TRUE(run_until([canvas] {
         cairo_region_t *pending = gdk_window_get_update_area(canvas); // takes it: nothing is left
         if (pending) cairo_region_destroy(pending);
@@ -347,7 +349,7 @@ TEST_F(Display, NewResultsRedrawTheGridAndTheCount) {
     goSearch("f7");
     cairo_region_t *pending = gdk_window_get_update_area(canvas);
     ASSERT_NE(pending, nullptr);
-    const PickerLayout l = picker_layout(ws.panel_w, ws.panel_h);
+    const PickerLayout l = picker_layout(ws.view.panel_w, ws.view.panel_h);
     auto covers = [pending](const Rect &r) {
         const cairo_rectangle_int_t box{int(r.x), int(r.y), int(r.w), int(r.h)};
         return cairo_region_contains_rectangle(pending, &box) == CAIRO_REGION_OVERLAP_IN;
@@ -358,16 +360,16 @@ TEST_F(Display, NewResultsRedrawTheGridAndTheCount) {
     EXPECT_FALSE(cairo_region_contains_point(pending, int(l.chip_row.x + 20), int(l.chip_row.y + 5)));
     EXPECT_FALSE(cairo_region_contains_point(pending, int(l.search_box.x + 4), int(l.search_box.y + 4)));
     cairo_region_destroy(pending);
-    gtk_widget_queue_draw(ws.canvas); // what was taken is drawn all the same
+    gtk_widget_queue_draw(ws.widgets.canvas); // what was taken is drawn all the same
 }
 
 TEST_F(Display, EnterRightAfterTypingSearchesThenPicks) {
     show_at(960, 540);
     zv_copy("before");
-    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "f42");
-    ASSERT_NE(ws.search_timer, 0u);
-    gtk_widget_activate(ws.search_entry); // Enter
-    EXPECT_EQ(ws.search_timer, 0u);
+    gtk_entry_set_text(GTK_ENTRY(ws.widgets.search_entry), "f42");
+    ASSERT_NE(ws.timers.search, 0u);
+    gtk_widget_activate(ws.widgets.search_entry); // Enter
+    EXPECT_EQ(ws.timers.search, 0u);
     EXPECT_EQ(ctl.query, "f42");
     EXPECT_EQ(clipboard_text(), "f42");
     EXPECT_EQ(zv_visible(), 0); // picking hides
@@ -376,8 +378,8 @@ TEST_F(Display, EnterRightAfterTypingSearchesThenPicks) {
 TEST_F(Display, EnterWithNoResultsPicksNothing) {
     show_at(960, 540);
     zv_copy("before");
-    gtk_entry_set_text(GTK_ENTRY(ws.search_entry), "nothing matches this");
-    gtk_widget_activate(ws.search_entry);
+    gtk_entry_set_text(GTK_ENTRY(ws.widgets.search_entry), "nothing matches this");
+    gtk_widget_activate(ws.widgets.search_entry);
     EXPECT_EQ(tile_count(), 0);
     EXPECT_EQ(clipboard_text(), "before");
     EXPECT_EQ(zv_visible(), 1);
@@ -391,13 +393,13 @@ TEST_F(Display, ClicksPickOnThePlainPressOnly) {
     e.x = 12 + 153 + 5; // tile 1: "f1"
     e.y = 112 + 5;
     e.type = GDK_2BUTTON_PRESS;
-    EXPECT_FALSE(on_button_press(ws.canvas, &e, nullptr));
+    EXPECT_FALSE(on_button_press(ws.widgets.canvas, &e, nullptr));
     e.type = GDK_3BUTTON_PRESS;
-    EXPECT_FALSE(on_button_press(ws.canvas, &e, nullptr));
+    EXPECT_FALSE(on_button_press(ws.widgets.canvas, &e, nullptr));
     EXPECT_EQ(clipboard_text(), "before");
     EXPECT_EQ(zv_visible(), 1);
     e.type = GDK_BUTTON_PRESS;
-    EXPECT_TRUE(on_button_press(ws.canvas, &e, nullptr));
+    EXPECT_TRUE(on_button_press(ws.widgets.canvas, &e, nullptr));
     EXPECT_EQ(clipboard_text(), "f1");
     EXPECT_EQ(zv_visible(), 0);
 }
@@ -407,15 +409,15 @@ TEST_F(Display, EscapeAndTheCloseButtonHideWithoutDestroying) {
     GdkEventKey k{};
     k.type = GDK_KEY_PRESS;
     k.keyval = GDK_KEY_Escape;
-    EXPECT_TRUE(on_key_press(ws.picker_window, &k, nullptr));
+    EXPECT_TRUE(on_key_press(ws.widgets.picker_window, &k, nullptr));
     EXPECT_EQ(zv_visible(), 0);
 
     show_at(960, 540);
-    GtkWidget *before = ws.picker_window;
+    GtkWidget *before = ws.widgets.picker_window;
     gtk_window_close(picker()); // what the window manager's close button asks for
     ASSERT_TRUE(run_until([] { return !zv_visible(); }));
-    EXPECT_EQ(ws.picker_window, before);
-    EXPECT_TRUE(GTK_IS_WINDOW(ws.picker_window));
+    EXPECT_EQ(ws.widgets.picker_window, before);
+    EXPECT_TRUE(GTK_IS_WINDOW(ws.widgets.picker_window));
     show_at(960, 540);
     EXPECT_EQ(zv_visible(), 1);
 }
@@ -436,34 +438,35 @@ class AutoHide : public Display {
     void SetUp() override {
         Display::SetUp();
         show_at(960, 540); // the window covers (410, 190) to (1510, 890)
-        ASSERT_TRUE(run_until([] { return ws.was_focused == 1; })) << "the picker never got the focus";
+        ASSERT_TRUE(run_until([] { return ws.presence.was_focused == 1; }))
+            << "the picker never got the focus";
         warp_pointer(5, 5); // and the pointer leaves it
-        ASSERT_TRUE(run_until([] { return ws.pointer_inside == 0; }));
+        ASSERT_TRUE(run_until([] { return ws.pointer.inside == 0; }));
     }
-    static void backdate_show(gint64 us) { ws.shown_at = g_get_monotonic_time() - us; }
+    static void backdate_show(gint64 us) { ws.presence.shown_at = g_get_monotonic_time() - us; }
 };
 
 TEST_F(AutoHide, FocusLostLateHidesAfterTheDelay) {
     backdate_show(1000000);
     focus_elsewhere();
-    ASSERT_TRUE(run_until([] { return ws.hide_timer != 0; })) << "no timer armed";
+    ASSERT_TRUE(run_until([] { return ws.timers.hide != 0; })) << "no timer armed";
     EXPECT_EQ(zv_visible(), 1); // not at once
     EXPECT_TRUE(run_until([] { return zv_visible() == 0; }));
-    EXPECT_EQ(ws.hide_timer, 0u);
+    EXPECT_EQ(ws.timers.hide, 0u);
 }
 
 TEST_F(AutoHide, FocusLostRightAfterTheShowKeepsTheWindow) {
-    ws.shown_at = g_get_monotonic_time() + 60 * G_USEC_PER_SEC; // "just shown", however slow the run
+    ws.presence.shown_at = g_get_monotonic_time() + 60 * G_USEC_PER_SEC; // "just shown", however slow the run
     focus_elsewhere();
     ASSERT_TRUE(run_until([] { return !gtk_window_is_active(picker()); }));
     run_for(500);
-    EXPECT_EQ(ws.hide_timer, 0u);
+    EXPECT_EQ(ws.timers.hide, 0u);
     EXPECT_EQ(zv_visible(), 1);
 }
 
 // Focus goes elsewhere late enough to hide; returns whether the window stayed.
 bool stays_after_late_focus_loss(GtkWidget *&other) {
-    ws.shown_at = g_get_monotonic_time() - G_USEC_PER_SEC;
+    ws.presence.shown_at = g_get_monotonic_time() - G_USEC_PER_SEC;
     if (!other) {
         other = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_default_size(GTK_WINDOW(other), 200, 200);
@@ -473,121 +476,121 @@ bool stays_after_late_focus_loss(GtkWidget *&other) {
     gtk_window_present(GTK_WINDOW(other));
     if (!run_until([] { return !gtk_window_is_active(picker()); })) return false;
     run_for(400);
-    return ws.hide_timer == 0 && zv_visible() == 1;
+    return ws.timers.hide == 0 && zv_visible() == 1;
 }
 
 TEST_F(AutoHide, NoHideWhileThePaneIsOpen) {
-    zv_settings("#3fa9f5", 0, 0, 0, 1);
+    zv_settings({"#3fa9f5", 0, 0, 0, 1});
     EXPECT_TRUE(stays_after_late_focus_loss(other_));
 }
 
 TEST_F(AutoHide, NoHideWhileThePointerIsIn) {
     warp_pointer(960, 540);
-    ASSERT_TRUE(run_until([] { return ws.pointer_inside == 1; }));
+    ASSERT_TRUE(run_until([] { return ws.pointer.inside == 1; }));
     EXPECT_TRUE(stays_after_late_focus_loss(other_));
 }
 
 TEST_F(AutoHide, FocusBackBeforeExpiryCancels) {
     backdate_show(1000000);
     focus_elsewhere();
-    ASSERT_TRUE(run_until([] { return ws.hide_timer != 0; }));
+    ASSERT_TRUE(run_until([] { return ws.timers.hide != 0; }));
     gtk_window_present(picker());
-    ASSERT_TRUE(run_until([] { return ws.hide_timer == 0; }));
+    ASSERT_TRUE(run_until([] { return ws.timers.hide == 0; }));
     run_for(400);
     EXPECT_EQ(zv_visible(), 1);
 }
 
 TEST_F(AutoHide, PointerCrossingsTrackTheWindow) {
     warp_pointer(960, 540); // into the panel
-    EXPECT_TRUE(run_until([] { return ws.pointer_inside == 1; }));
+    EXPECT_TRUE(run_until([] { return ws.pointer.inside == 1; }));
     warp_pointer(960, 245); // over the search entry: a child surface, still inside
     run_for(100);
-    EXPECT_EQ(ws.pointer_inside, 1);
+    EXPECT_EQ(ws.pointer.inside, 1);
     warp_pointer(5, 5);
-    EXPECT_TRUE(run_until([] { return ws.pointer_inside == 0; }));
+    EXPECT_TRUE(run_until([] { return ws.pointer.inside == 0; }));
 }
 
 // ---- the settings pane's widgets ------------------------------------------------------------
 
 TEST_F(Display, SettingsPaneSwapsTheEntries) {
     show_at(960, 540);
-    zv_settings("#3fa9f5", 1, 0, 1, 1);
-    EXPECT_TRUE(gtk_widget_get_visible(ws.hex_entry));
-    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#3fa9f5");
-    EXPECT_TRUE(gtk_widget_is_focus(ws.hex_entry));
-    EXPECT_FALSE(gtk_widget_get_visible(ws.search_entry));
-    EXPECT_FALSE(gtk_widget_get_can_focus(ws.search_entry));
+    zv_settings({"#3fa9f5", 1, 0, 1, 1});
+    EXPECT_TRUE(gtk_widget_get_visible(ws.widgets.hex_entry));
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.widgets.hex_entry)), "#3fa9f5");
+    EXPECT_TRUE(gtk_widget_is_focus(ws.widgets.hex_entry));
+    EXPECT_FALSE(gtk_widget_get_visible(ws.widgets.search_entry));
+    EXPECT_FALSE(gtk_widget_get_can_focus(ws.widgets.search_entry));
 
     // A show while the pane is open focuses the accent field, its text to be replaced.
     zv_hide(); // closes the pane too
-    EXPECT_EQ(ws.settings_open, 0);
-    zv_settings("#3fa9f5", 1, 0, 1, 1);
+    EXPECT_EQ(ws.pane.open, 0);
+    zv_settings({"#3fa9f5", 1, 0, 1, 1});
     zv_show(0);
-    EXPECT_TRUE(gtk_widget_is_focus(ws.hex_entry));
-    EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.hex_entry), nullptr, nullptr));
-    EXPECT_EQ(ws.stale_entry, ws.hex_entry);
+    EXPECT_TRUE(gtk_widget_is_focus(ws.widgets.hex_entry));
+    EXPECT_FALSE(gtk_editable_get_selection_bounds(GTK_EDITABLE(ws.widgets.hex_entry), nullptr, nullptr));
+    EXPECT_EQ(ws.view.stale_entry, ws.widgets.hex_entry);
 
     GdkEventKey k{};
     k.type = GDK_KEY_PRESS;
     k.keyval = GDK_KEY_Escape;
-    EXPECT_TRUE(on_key_press(ws.picker_window, &k, nullptr));
-    EXPECT_EQ(ws.settings_open, 0);
-    EXPECT_FALSE(gtk_widget_get_visible(ws.hex_entry));
-    EXPECT_TRUE(gtk_widget_get_visible(ws.search_entry));
-    EXPECT_TRUE(gtk_widget_get_can_focus(ws.search_entry));
-    EXPECT_TRUE(gtk_widget_is_focus(ws.search_entry));
+    EXPECT_TRUE(on_key_press(ws.widgets.picker_window, &k, nullptr));
+    EXPECT_EQ(ws.pane.open, 0);
+    EXPECT_FALSE(gtk_widget_get_visible(ws.widgets.hex_entry));
+    EXPECT_TRUE(gtk_widget_get_visible(ws.widgets.search_entry));
+    EXPECT_TRUE(gtk_widget_get_can_focus(ws.widgets.search_entry));
+    EXPECT_TRUE(gtk_widget_is_focus(ws.widgets.search_entry));
     EXPECT_EQ(zv_visible(), 1); // Escape in the pane closes the pane, not the window
 }
 
 TEST_F(Display, SwatchClickFillsTheAccentFieldAndRetiresTheMessage) {
     show_at(960, 540);
-    zv_settings("#3fa9f5", 0, 0, 0, 1);
-    ws.settings_error = g_strdup("accent \"x\" is not #rrggbb");
+    zv_settings({"#3fa9f5", 0, 0, 0, 1});
+    ws.pane.error = g_strdup("accent \"x\" is not #rrggbb");
     GdkEventButton e{};
     e.type = GDK_BUTTON_PRESS;
     e.button = 1;
     e.x = 12 + 52 * 4 + 10; // swatch 4
     e.y = 140;
-    EXPECT_TRUE(on_button_press(ws.canvas, &e, nullptr));
-    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#b48ead");
-    EXPECT_EQ(ws.settings_error, nullptr);
-    EXPECT_EQ(ws.settings_open, 1);
+    EXPECT_TRUE(on_button_press(ws.widgets.canvas, &e, nullptr));
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.widgets.hex_entry)), "#b48ead");
+    EXPECT_EQ(ws.pane.error, nullptr);
+    EXPECT_EQ(ws.pane.open, 1);
 }
 
 TEST_F(Display, KeysFindTheAccentFieldWhereverTheFocusWent) {
     show_at(960, 540);
     ASSERT_TRUE(run_until([] { return gtk_window_is_active(picker()); }));
-    zv_settings("#3fa9f5", 0, 0, 0, 1);
-    gtk_editable_set_position(GTK_EDITABLE(ws.hex_entry), -1); // cursor at the end, nothing selected
+    zv_settings({"#3fa9f5", 0, 0, 0, 1});
+    gtk_editable_set_position(GTK_EDITABLE(ws.widgets.hex_entry), -1); // cursor at the end, nothing selected
     gtk_window_set_focus(picker(), nullptr);
-    ASSERT_FALSE(gtk_widget_has_focus(ws.hex_entry));
+    ASSERT_FALSE(gtk_widget_has_focus(ws.widgets.hex_entry));
     GdkEvent *ev = gdk_event_new(GDK_KEY_PRESS);
-    ev->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(ws.picker_window)));
+    ev->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(ws.widgets.picker_window)));
     ev->key.keyval = GDK_KEY_0;
     ev->key.send_event = TRUE;
     ev->key.time = GDK_CURRENT_TIME;
     gdk_event_set_device(ev, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
-    EXPECT_TRUE(on_key_press(ws.picker_window, &ev->key, nullptr));
+    EXPECT_TRUE(on_key_press(ws.widgets.picker_window, &ev->key, nullptr));
     gdk_event_free(ev);
-    EXPECT_TRUE(gtk_widget_has_focus(ws.hex_entry));
+    EXPECT_TRUE(gtk_widget_has_focus(ws.widgets.hex_entry));
     // The key lands at the cursor; taking the focus did not select the text for replacement.
-    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.hex_entry)), "#3fa9f50");
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(ws.widgets.hex_entry)), "#3fa9f50");
 }
 
 TEST_F(Display, AcceptedSaveClosesThePane) {
     show_at(960, 540);
-    zv_settings("#3fa9f5", 0, 1, 1, 1);
-    gtk_entry_set_text(GTK_ENTRY(ws.hex_entry), "  #7BD88F ");
+    zv_settings({"#3fa9f5", 0, 1, 1, 1});
+    gtk_entry_set_text(GTK_ENTRY(ws.widgets.hex_entry), "  #7BD88F ");
     GdkEventButton e{};
     e.type = GDK_BUTTON_PRESS;
     e.button = 1;
     e.x = 20; // switch row 0: paste after picking, on
     e.y = 180;
-    on_button_press(ws.canvas, &e, nullptr);
-    EXPECT_EQ(ws.set_paste, 1);
-    gtk_widget_activate(ws.hex_entry); // Enter saves
-    EXPECT_EQ(ws.settings_open, 0);
-    EXPECT_EQ(ws.settings_error, nullptr);
+    on_button_press(ws.widgets.canvas, &e, nullptr);
+    EXPECT_EQ(pane_switch(setting_paste_after_pick), 1);
+    gtk_widget_activate(ws.widgets.hex_entry); // Enter saves
+    EXPECT_EQ(ws.pane.open, 0);
+    EXPECT_EQ(ws.pane.error, nullptr);
     EXPECT_EQ(ctl.settings.Accent, "#7bd88f");
     EXPECT_TRUE(ctl.settings.PasteAfterPick);
     ctl.settings.PasteAfterPick = false; // keep later picks from starting a paste tool
@@ -596,10 +599,10 @@ TEST_F(Display, AcceptedSaveClosesThePane) {
 // ---- the tray indicator -----------------------------------------------------------------------
 
 TEST_F(Display, TrayIndicatorAndMenu) {
-    ASSERT_EQ(ws.indicator, nullptr);
+    ASSERT_EQ(ws.widgets.indicator, nullptr);
     zv_tray("face-smile");
-    ASSERT_NE(ws.indicator, nullptr);
-    AppIndicator *ind = static_cast<AppIndicator *>(ws.indicator);
+    ASSERT_NE(ws.widgets.indicator, nullptr);
+    AppIndicator *ind = static_cast<AppIndicator *>(ws.widgets.indicator);
     EXPECT_STREQ(app_indicator_get_id(ind), "zelvorn-picker");
     EXPECT_STREQ(app_indicator_get_icon(ind), "face-smile");
     EXPECT_STREQ(app_indicator_get_title(ind), "Zelvorn Picker");
@@ -630,12 +633,12 @@ TEST_F(Display, TrayIndicatorAndMenu) {
     // Each row hands its own code to the controller: Open picker shows, Settings… opens the pane.
     gtk_menu_item_activate(GTK_MENU_ITEM(separator)); // no handler, no code: nothing happens
     EXPECT_EQ(zv_visible(), 0);
-    EXPECT_EQ(ws.settings_open, 0);
+    EXPECT_EQ(ws.pane.open, 0);
     gtk_menu_item_activate(GTK_MENU_ITEM(open_item));
     EXPECT_EQ(zv_visible(), 1);
-    EXPECT_EQ(ws.settings_open, 0);
+    EXPECT_EQ(ws.pane.open, 0);
     gtk_menu_item_activate(GTK_MENU_ITEM(settings_item));
-    EXPECT_EQ(ws.settings_open, 1);
+    EXPECT_EQ(ws.pane.open, 1);
 
     zv_set_icon("/tmp/zv-some-icon.png");
     EXPECT_STREQ(app_indicator_get_icon(ind), "/tmp/zv-some-icon.png");
