@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 
 import check_queries  # noqa: E402
 import generate  # noqa: E402
+import inputs  # noqa: E402
 
 CATALOGUE = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "zelvorn.json"))
 TAG_RE = re.compile(r"^[a-z0-9]+$")
@@ -98,21 +99,72 @@ class GeneratorOutput(unittest.TestCase):
         self.assertEqual(generate.meaning(choice), ["eye", "mouth", "arm", "pre", "post"])
 
 
+def build_from(folder, **files):
+    """The catalogue generate.py builds from input files written into folder (a name not
+    given is written empty)."""
+    for name in ("parts", "frames", "themes", "things", "classics"):
+        with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8") as f:
+            f.write(files.get(name, ""))
+    return generate.build(inputs.read_all(folder))
+
+
+class Inputs(unittest.TestCase):
+    """The input files: a wrong name or a malformed line is reported by file, line and name."""
+
+    PARTS = 'pool eyes happy\n  "^" "^" smile | "o" "o" wide\npool mouths flat\n  "_" flat\n'
+    THEMES = 'theme sorry label="Sorry" n=3 tags="oops"\n  recipe B=[ "(" ")" ] E=happy M=flat\n'
+
+    def build(self, **files):
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            return build_from(tmp, **dict(dict(parts=self.PARTS, themes=self.THEMES), **files))
+
+    def test_well_formed_inputs_build(self):
+        entries = self.build(classics='classics sorry\n  "m(__)m" bow label="Bows"\ngreatest-hits\n  "(o_o)"\n')
+        self.assertEqual(sorted(e["t"] for e in entries), ["(^_^)", "(o_o)", "m(__)m"])
+        self.assertEqual(entries[0]["t"], "(o_o)")
+        self.assertEqual(entries[1], {"t": "m(__)m", "c": "sorry", "g": ["sorry", "oops", "bow"], "l": ["Bows"]})
+
+    def test_mistakes_name_the_file_the_line_and_the_name(self):
+        cases = [
+            (dict(themes=self.THEMES.replace("E=happy", "E=hapy")), "themes.txt:2: unknown eyes pool 'hapy' in slot E"),
+            (dict(themes=self.THEMES.replace("M=flat", "M=happy")), "themes.txt:2: unknown mouths pool 'happy' in slot M"),
+            (dict(themes=self.THEMES + "  recipe X=flat\n"), "themes.txt:3: a recipe holds slots"),
+            (dict(things='section sorry label="S" each=1 frames=eat\n'), "things.txt:1: unknown frames 'eat'"),
+            (dict(things='section sory label="S" each=1\n'), "things.txt:1: unknown theme 'sory'"),
+            (dict(things='section sorry label="S" each=1\n  recipe E=happy M=flat P=thing\n  thing tea "x" frames=sip\n'),
+             "things.txt:3: unknown frames 'sip'"),
+            (dict(frames='frames sip\n  from eat without=Q\n'), "frames.txt:2: unknown frames 'eat'"),
+            (dict(classics='classics sorrow\n  "m(__)m"\n'), "classics.txt:1: unknown theme 'sorrow'"),
+            (dict(classics='greatest-hits\n  "(x_x)"\n'), "classics.txt:2: greatest hit '(x_x)' is not in the catalogue"),
+            (dict(parts=self.PARTS + '  "-" "-"\n'), "parts.txt:5: after a part's text come only its words"),
+            (dict(parts=self.PARTS + 'pool eyes happy\n'), "parts.txt:5: eyes pool 'happy' is defined twice"),
+            (dict(parts=self.PARTS + 'pool nose big\n'), "parts.txt:5: expected: pool KIND NAME"),
+            (dict(themes=self.THEMES.replace('"Sorry"', '"Sorry')), "themes.txt:1: cannot read"),
+            (dict(themes=self.THEMES.replace("n=3", "n=two")), "themes.txt:1: n=two is not a number"),
+        ]
+        for files, want in cases:
+            with self.subTest(want=want):
+                with self.assertRaises(SystemExit) as caught:
+                    self.build(**files)
+                self.assertIn(os.sep + want, str(caught.exception.code))
+
+
 class SpacedDuplicates(unittest.TestCase):
     """Faces that differ only by white space are one face: the first keeps the words of both."""
 
-    def setUp(self):
-        self.saved = generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS, generate.CLASSICS
-        generate.GREATEST_HITS = []
-        generate.SECTIONS = {}
-        generate.THEMES = [{"name": "sorry", "label": "Sorry", "tags": "oops", "n": 4, "recipes": [
-            {"B": [("m(", ")m", "bow")], "E": [("_ ", "_", "low"), ("-", "-", "calm")], "M": [("", "")]}]},
-            {"name": "thanks", "label": "Thanks", "tags": "", "n": 2, "recipes": []}]
-        generate.CLASSICS = {"sorry": [("m(__)m", "bow"), ("m(_ _)m", "deep"), ("ʕ•ᴥ•ʔ", "")],
-                             "thanks": [("m( _ _ )m", "grateful"), ("ʕ •ᴥ•ʔ", "bear"), ("m(__)m", "again")]}
-
-    def tearDown(self):
-        generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS, generate.CLASSICS = self.saved
+    THEMES = """theme sorry label="Sorry" n=4 tags="oops"
+  recipe B=[ "m(" ")m" bow ] E=[ "_ " "_" low | "-" "-" calm ] M=[ "" ]
+theme thanks label="Thanks" n=2 tags=""
+"""
+    CLASSICS = """classics sorry
+  "m(__)m" bow
+  "m(_ _)m" deep
+  "ʕ•ᴥ•ʔ"
+classics thanks
+  "m( _ _ )m" grateful
+  "ʕ •ᴥ•ʔ" bear
+  "m(__)m" again
+"""
 
     def test_the_key_drops_every_space(self):
         cases = [("m(_ _)m", "m(__)m"), ("ʕ •ᴥ•ʔ", "ʕ•ᴥ•ʔ"), ("( ͡° ͜ʖ ͡°)", "(͡°͜ʖ͡°)"), ("(\u3000^_^\u3000)", "(^_^)"),
@@ -122,7 +174,8 @@ class SpacedDuplicates(unittest.TestCase):
                 self.assertEqual(generate.same_face_key(face), key)
 
     def test_spaced_variants_fold_into_the_first(self):
-        entries = generate.build()
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            entries = build_from(tmp, themes=self.THEMES, classics=self.CLASSICS)
         by_face = {e["t"]: e for e in entries}
         self.assertEqual(sorted(by_face), ["m(--)m", "m(__)m", "ʕ•ᴥ•ʔ"])
         self.assertEqual(by_face["m(__)m"]["g"], ["sorry", "oops", "bow", "deep", "thanks", "grateful"])
@@ -136,27 +189,25 @@ class SpacedDuplicates(unittest.TestCase):
 class Sections(unittest.TestCase):
     """Faces of things: each thing gets its own faces, tagged by what it is, after the themes."""
 
-    def setUp(self):
-        self.saved = generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS
-        frames = [{"B": [("(", ")", "")], "E": [("^", "^", "happy"), ("o", "o", "wide")],
-                   "M": [("_", "flat"), ("v", "beak")], "P": generate.THING}]
-        generate.THEMES = [{"name": "snacks", "label": "Snacks", "tags": "meal", "n": 1,
-                            "recipes": [{"B": [("(", ")", "")], "E": [("o", "o", "")], "M": [("_", "")]}]},
-                           {"name": "drinks", "label": "Drinks", "tags": "", "n": 1,
-                            "recipes": [{"B": [("(", ")", "")], "E": [("u", "u", "")], "M": [("_", "")]}]}]
-        generate.GREATEST_HITS = []
-        generate.SECTIONS = {"snacks": [
-            {"label": "Sweets", "tags": "dessert sweet", "each": 3, "frames": frames, "things": [
-                ("donut doughnut", ["◎"]),
-                ("cake", ["▤", "⛁"], 2),
-                ("tea", [""], 1, [{"B": [("[", "]", "")], "E": [("-", "-", "calm")], "M": [("_", "")], "P": [("旦", "cup")]}]),
-            ]}]}
+    THEMES = """theme snacks label="Snacks" n=1 tags="meal"
+  recipe B=[ "(" ")" ] E=[ "o" "o" ] M=[ "_" ]
+theme drinks label="Drinks" n=1 tags=""
+  recipe B=[ "(" ")" ] E=[ "u" "u" ] M=[ "_" ]
+"""
+    THINGS = """section snacks label="Sweets" tags="dessert sweet" each=3
+  recipe B=[ "(" ")" ] E=[ "^" "^" happy | "o" "o" wide ] M=[ "_" flat | "v" beak ] P=thing
+  thing donut doughnut "◎"
+  thing cake "▤" "⛁" n=2
+  thing tea "" n=1
+    recipe B=[ "[" "]" ] E=[ "-" "-" calm ] M=[ "_" ] P=[ "旦" cup ]
+"""
 
-    def tearDown(self):
-        generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS = self.saved
+    def build(self, things=THINGS):
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            return build_from(tmp, themes=self.THEMES, things=things)
 
     def test_each_thing_gets_its_faces_after_the_themes(self):
-        entries = generate.build()
+        entries = self.build()
         # Every theme's own faces come first, then the faces of things.
         self.assertEqual([e["t"] for e in entries[:2]], ["(o_o)", "(u_u)"])
         things = entries[2:]
@@ -174,14 +225,13 @@ class Sections(unittest.TestCase):
         self.assertEqual(len({e["t"] for e in entries}), len(entries))
 
     def test_a_thing_its_frames_cannot_fill_is_refused(self):
-        generate.SECTIONS["snacks"][0]["things"][0] = ("donut", ["◎"], 9)  # 2 eyes x 2 mouths make 4
+        things = self.THINGS.replace('"◎"', '"◎" n=9')  # 2 eyes x 2 mouths make 4
         with self.assertRaises(SystemExit):
-            generate.build()
+            self.build(things)
 
     def test_sections_of_a_theme_that_does_not_exist_are_refused(self):
-        generate.SECTIONS["snack"] = generate.SECTIONS.pop("snacks")
         with self.assertRaises(SystemExit):
-            generate.build()
+            self.build(self.THINGS.replace("section snacks", "section snack"))
 
 
 class Composition(unittest.TestCase):
@@ -248,7 +298,8 @@ class Composition(unittest.TestCase):
         # With no query the picker shows the file's first entries: 7 columns by 7 rows
         # should be the best-known faces of many themes, not one theme's first page.
         first = self.entries[:49]
-        self.assertEqual([e["t"] for e in first[: len(generate.GREATEST_HITS)]], generate.GREATEST_HITS[:49])
+        hits = [face for face, _ in inputs.read_all()["hits"]]
+        self.assertEqual([e["t"] for e in first[: len(hits)]], hits[:49])
         per_theme = collections.Counter(e["c"] for e in first)
         self.assertGreaterEqual(len(per_theme), 30, per_theme)
         self.assertLessEqual(max(per_theme.values()), 3, per_theme)
