@@ -66,8 +66,9 @@ def cells(text):
 NEEDED_FORMAT_CHARACTERS = {}
 
 
-def face_problem(face):
-    """Why a face cannot go into the catalogue, or None."""
+def face_problem(face, emoji=()):
+    """Why a face cannot go into the catalogue, or None. emoji are the emoji codepoints the
+    face may hold: those of a thing drawn by its emoji (emoji_things.py), else none."""
     if not face or face != face.strip() or "  " in face:
         return "blank or padded"
     for ch in face:
@@ -75,7 +76,7 @@ def face_problem(face):
             return "control character"
         if unicodedata.category(ch) == "Cf" and ch not in NEEDED_FORMAT_CHARACTERS:
             return "invisible format character U+%04X" % ord(ch)
-        if is_emoji(ch):
+        if is_emoji(ch) and ch not in emoji:
             return "emoji codepoint U+%04X" % ord(ch)
     return None
 
@@ -197,18 +198,18 @@ def ordered(seed, recipes, thing=None):
     return interleave(out)
 
 
-def usable(face, taken):
-    return face not in taken and not face_problem(face) and cells(face) <= MAX_CELLS
+def usable(face, taken, emoji=()):
+    return face not in taken and not face_problem(face, emoji) and cells(face) <= MAX_CELLS
 
 
-def pick(candidates, want, taken, entry):
+def pick(candidates, want, taken, entry, emoji=()):
     """Takes the first `want` usable candidates into the catalogue, each made into an entry by
-    entry(face, choice, recipe); returns how many it took."""
+    entry(face, choice, recipe); returns how many it took. emoji: as for face_problem."""
     got = 0
     for face, choice, recipe in candidates:
         if got >= want:
             break
-        if usable(face, taken):
+        if usable(face, taken, emoji):
             taken.add(entry(face, choice, recipe))
             got += 1
     return got
@@ -256,7 +257,8 @@ def add_sections(entries, taken, name, sections):
                 return entries[-1]
 
             seed = (name, sec["label"] + "/" + thing["words"][0])
-            got = pick(ordered(seed, thing["frames"], thing["glyphs"]), thing["want"], taken, entry)
+            got = pick(ordered(seed, thing["frames"], thing["glyphs"]), thing["want"], taken, entry,
+                       thing.get("emoji", ()))
             if got < thing["want"]:
                 raise SystemExit("%s / %s: only %d of %d faces for %r" % (name, sec["label"], got, thing["want"],
                                                                            " ".join(thing["words"])))

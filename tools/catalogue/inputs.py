@@ -16,6 +16,7 @@ whose first character after the indent is # is a comment; indents are only for r
                  thing WORDS "glyph" "glyph" [n=FACES] [frames=NAME], and after a thing the
                  recipes that are its own
     classics.txt classics THEME, then "face" words [label="..."]; greatest-hits, then faces
+    emoji.txt    the things drawn by their emoji, see emoji_things.py
 
 A recipe names, slot by slot, a pool of parts (A=hug), lists its own parts (M=[ "ω" cute |
 "ᴗ" smile ]) or holds the thing a section draws (P=thing); label= and tags= give the
@@ -25,6 +26,8 @@ section its faces are filed under and words every one of them carries.
 import json
 import os
 import re
+
+import emoji_things
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "data")
@@ -315,5 +318,6 @@ def read_all(folder=DATA):
     themes = read_themes(reader, folder)
     names = {t["name"] for t in themes}
     sections = read_sections(reader, names, folder)
+    emoji_things.add_sections(sections, reader, names, folder)
     classics, hits = read_classics(names, folder)
     return dict(pools=reader.pools, frames=frames, themes=themes, sections=sections, classics=classics, hits=hits)

@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import check_queries  # noqa: E402
+import emoji_things  # noqa: E402
 import generate  # noqa: E402
 import inputs  # noqa: E402
 
@@ -234,6 +235,101 @@ theme drinks label="Drinks" n=1 tags=""
             self.build(self.THINGS.replace("section snacks", "section snack"))
 
 
+class EmojiThings(unittest.TestCase):
+    """Things drawn by their emoji: Unicode's list says which, CLDR's names say what they are called."""
+
+    LIST = """# group: Animals & Nature
+# subgroup: animal-mammal
+1F994                                                  ; fully-qualified     # 🦔 E5.0 hedgehog
+1F415 200D 1F9BA                                       ; fully-qualified     # 🐕‍🦺 E12.0 service dog
+1F43F                                                  ; unqualified         # 🐿 E0.7 chipmunk
+1F43F FE0F                                             ; fully-qualified     # 🐿️ E0.7 chipmunk
+1F431 1F3FB                                            ; fully-qualified     # 🐱🏻 not an emoji, a skin tone's shape
+1F9A5                                                  ; fully-qualified     # 🦥 E12.0 sloth
+1F431                                                  ; fully-qualified     # 🐱 E0.6 cat face
+# subgroup: animal-bird
+1F983                                                  ; fully-qualified     # 🦃 E1.0 turkey
+# group: Food & Drink
+# subgroup: food-fruit
+1F347                                                  ; fully-qualified     # 🍇 E0.6 grapes
+"""
+    NAMES = """<?xml version="1.0" encoding="UTF-8" ?>
+<ldml><annotations>
+<annotation cp="🦔">hedgehog | spiny</annotation>
+<annotation cp="🦔" type="tts">hedgehog</annotation>
+<annotation cp="🐿">chipmunk | squirrel</annotation>
+<annotation cp="🐿" type="tts">chipmunk</annotation>
+<annotation cp="🐱">cat | face | pet</annotation>
+<annotation cp="🐱" type="tts">cat face</annotation>
+<annotation cp="🦃">bird | poultry | turkey</annotation>
+<annotation cp="🦃" type="tts">turkey</annotation>
+<annotation cp="🍇">fruit | grape</annotation>
+<annotation cp="🍇" type="tts">grapes</annotation>
+</annotations></ldml>
+"""
+    PARTS = 'pool eyes happy\n  "^" "^" smile | "o" "o" wide | "-" "-" calm\npool mouths flat\n  "_" flat | "v" beak\n'
+    FRAMES = 'frames pet\n  recipe B=[ "(" ")" ] E=happy M=flat P=thing\n  recipe Q=thing B=[ "(" ")" ] E=happy M=flat\n'
+    THEMES = 'theme animals label="Animals" n=0\ntheme food label="Food" n=0\n'
+
+    def build(self, emoji):
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            for name, text in (("list.txt", self.LIST), ("names.xml", self.NAMES)):
+                with open(os.path.join(tmp, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            head = 'list "%s"\nnames "%s"\nfaces 4\n' % (os.path.join(tmp, "list.txt"), os.path.join(tmp, "names.xml"))
+            with open(os.path.join(tmp, "emoji.txt"), "w", encoding="utf-8") as f:
+                f.write(head + emoji)
+            return build_from(tmp, parts=self.PARTS, frames=self.FRAMES, themes=self.THEMES)
+
+    def test_things_of_the_subgroups_named_get_their_faces_and_words(self):
+        entries = self.build('subgroup animal-mammal theme=animals frames=pet label="Mammals" tags="animal"\n'
+                             'drop face\nskip "🦥"\n')
+        by_thing = collections.defaultdict(list)
+        for e in entries:
+            by_thing[e["g"][1]].append(e)
+        # One code point each, the chipmunk with the selector its emoji form needs: not the
+        # joined service dog nor a tone; the sloth is skipped, the turkey and the grapes are in
+        # subgroups not named.
+        self.assertEqual(sorted(by_thing), ["cat", "chipmunk", "hedgehog"])
+        for thing, emoji in (("hedgehog", "🦔"), ("cat", "🐱"), ("chipmunk", "🐿\ufe0f")):
+            self.assertEqual(len(by_thing[thing]), 4)
+            self.assertTrue(all(emoji in e["t"] and e["c"] == "animals" and e["l"] == ["Mammals"]
+                                for e in by_thing[thing]))
+        # The name first, then the keywords, each one word; a dropped word goes ("cat face" is cat).
+        self.assertEqual(by_thing["hedgehog"][0]["g"][:4], ["animals", "hedgehog", "spiny", "animal"])
+        self.assertEqual(by_thing["cat"][0]["g"][:4], ["animals", "cat", "pet", "animal"])
+
+    def test_cldr_phrases_become_one_ascii_word(self):
+        cases = [
+            (("hot dog", ["frankfurter", "hot dog", "sausage"]), ["hotdog", "frankfurter", "sausage"]),
+            (("piñata", ["celebration", "piñata"]), ["pinata", "celebration"]),
+            (("T-shirt", ["clothing", "shirt", "tshirt"]), ["tshirt", "clothing", "shirt"]),
+            (("keycap: 10", ["10", "keycap"]), ["keycap10", "keycap"]),
+            (("woman’s hat", ["clothing", "hat", "woman"]), ["hat", "clothing"]),
+        ]
+        for (name, keywords), want in cases:
+            with self.subTest(name=name):
+                self.assertEqual(emoji_things.thing_words(name, keywords, {"woman", "womans"}), want)
+
+    def test_mistakes_name_the_line(self):
+        cases = [
+            ('subgroup animal-mamal theme=animals frames=pet label="M"\n', "emoji.txt:4: unknown emoji subgroup 'animal-mamal'"),
+            ('subgroup animal-mammal theme=animal frames=pet label="M"\n', "emoji.txt:4: unknown theme 'animal'"),
+            ('subgroup animal-mammal theme=animals frames=hug label="M"\n', "emoji.txt:4: unknown frames 'hug'"),
+            ('subgroup animal-mammal theme=animals label="M"\n', "emoji.txt:4: a subgroup needs theme="),
+        ]
+        for emoji, want in cases:
+            with self.subTest(want=want):
+                with self.assertRaises(SystemExit) as caught:
+                    self.build(emoji)
+                self.assertIn(os.sep + want, str(caught.exception.code))
+
+    def test_a_face_holds_no_emoji_but_its_own_things(self):
+        self.assertEqual(generate.face_problem("(^_^)🦔"), "emoji codepoint U+1F994")
+        self.assertIsNone(generate.face_problem("(^_^)🦔", {"🦔"}))
+        self.assertEqual(generate.face_problem("(^_^)🦔🐱", {"🦔"}), "emoji codepoint U+1F431")
+
+
 class Composition(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -290,9 +386,14 @@ class Composition(unittest.TestCase):
         self.assertGreater(one, len(self.entries) * 0.9)
 
     def test_faces_are_text_not_emoji_or_control(self):
+        # Only a thing drawn by its emoji shows one: that emoji, once.
+        drawn = {emoji for secs in inputs.read_all()["sections"].values() for sec in secs for th in sec["things"]
+                 for emoji in th.get("emoji", ())}
         for e in self.entries:
             with self.subTest(face=e["t"]):
-                self.assertIsNone(generate.face_problem(e["t"]))
+                own = [ch for ch in e["t"] if ch in drawn]
+                self.assertLessEqual(len(own), 1)
+                self.assertIsNone(generate.face_problem(e["t"], own))
 
     def test_first_screen_mixes_many_themes(self):
         # With no query the picker shows the file's first entries: 7 columns by 7 rows
@@ -315,13 +416,17 @@ class Composition(unittest.TestCase):
 
 
 class SearchNeeds(unittest.TestCase):
+    """What the picker's own search (check_queries.search) finds in the committed catalogue."""
+
     @classmethod
     def setUpClass(cls):
         _, cls.entries = load_catalogue()
-        cls.hays = [check_queries.hay(e) for e in cls.entries]
+
+    def search(self, queries):
+        return dict(zip(queries, check_queries.search(CATALOGUE, queries)))
 
     def count(self, query):
-        return len(check_queries.search(self.hays, query))
+        return len(self.search([query])[query])
 
     def test_matching_follows_the_picker(self):
         fixture = [
@@ -333,8 +438,6 @@ class SearchNeeds(unittest.TestCase):
             {"t": "¯\\_(ツ)_/¯", "c": "shrug", "g": ["shrug"], "l": ["Shrug"]},
             {"t": "ЖΣ", "c": "odd", "g": [], "l": []},
         ]
-        hays = [check_queries.hay(e) for e in fixture]
-        self.assertEqual(hays[6], "жσ odd  ")
         cases = [
             ("", [0, 1, 2, 3, 4, 5, 6]),
             ("smile", [0, 3]),
@@ -349,9 +452,14 @@ class SearchNeeds(unittest.TestCase):
             ("pls", []),             # three bytes: no singular
             ("жσ", [6]),
         ]
-        for query, want in cases:
+        with tempfile.TemporaryDirectory(prefix="zv-cat") as tmp:
+            path = os.path.join(tmp, "fixture.json")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(fixture, f, ensure_ascii=False)
+            found = check_queries.search(path, [query for query, _ in cases])
+        for (query, want), got in zip(cases, found):
             with self.subTest(query=query):
-                self.assertEqual(check_queries.search(hays, query), want)
+                self.assertEqual(got, want)
 
     def test_self_check_needs(self):
         self.assertGreater(self.count("creepy smile"), 0)
@@ -361,9 +469,10 @@ class SearchNeeds(unittest.TestCase):
         self.assertEqual(texts[self.entries[-2]["t"]], 1)
 
     def test_everyday_queries_find_enough_faces(self):
+        found = self.search(check_queries.QUERIES)
         for query in check_queries.QUERIES:
             with self.subTest(query=query):
-                self.assertGreaterEqual(self.count(query), check_queries.MIN_RESULTS)
+                self.assertGreaterEqual(len(found[query]), check_queries.MIN_RESULTS)
 
     def test_best_known_faces_come_first(self):
         # A query's first page shows catalogue order, so the face people know best leads.
@@ -375,14 +484,15 @@ class SearchNeeds(unittest.TestCase):
             ("bear", "ʕ•ᴥ•ʔ"), ("wave", "(・∀・)ノ"), ("bye", "(^_^)/~~"), ("kiss", "( ˘ ³˘)♥"), ("gf", "( ˘ ³˘)♥"),
             ("sleep", "(－_－) zzZ"), ("uwu", "(⑅˘꒳˘)"), ("owo", "OwO"), ("wink", "(^_-)"), ("sparkle", "(ﾉ◕ヮ◕)ﾉ*:･ﾟ✧"),
         ]
+        found = self.search([query for query, _ in cases])
         for query, face in cases:
             with self.subTest(query=query):
-                first = check_queries.search(self.hays, query)[:1]
+                first = found[query][:1]
                 self.assertEqual([self.entries[i]["t"] for i in first], [face])
 
     def test_moods_do_not_find_their_opposites(self):
-        # Matching is by substring, so a tag like "unhappy" would put every sad face
-        # among the results for "happy".
+        # A tag like "unhappy", or a thesaurus entry that reaches an opposite, would put
+        # every sad face among the results for "happy".
         cases = [
             ("happy", {"sad", "crying", "angry", "lonely"}),
             ("sad", {"happy", "laughing", "excited", "cheering"}),
@@ -390,9 +500,10 @@ class SearchNeeds(unittest.TestCase):
             ("love", {"angry", "annoyed", "disgusted"}),
             ("angry", {"happy", "love", "laughing"}),
         ]
+        results = self.search([query for query, _ in cases])
         for query, opposites in cases:
             with self.subTest(query=query):
-                found = {self.entries[i]["c"] for i in check_queries.search(self.hays, query)}
+                found = {self.entries[i]["c"] for i in results[query]}
                 self.assertEqual(found & opposites, set())
 
 
