@@ -23,7 +23,8 @@ def subgroup_key(name):
 
 def read_emoji_test(path):
     """[(subgroup, emoji)] in Unicode's order, for the fully-qualified emoji of one code point,
-    with the variation selector that asks for its emoji form where it needs one."""
+    with the variation selector that asks for its emoji form where it needs one (from the
+    emoji planes only)."""
     out, subgroup = [], None
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -32,7 +33,9 @@ def read_emoji_test(path):
             elif line.strip() and not line.startswith("#"):
                 points, rest = line.split(";", 1)
                 points = points.split()
-                one = len(points) == 1 or (len(points) == 2 and points[1] == "FE0F")
+                # A symbol older than the emoji (♥, ☁, ✈) is text in the hand-made faces: its
+                # emoji form would be the same face again, differing by an invisible selector.
+                one = len(points) == 1 or (len(points) == 2 and points[1] == "FE0F" and int(points[0], 16) >= 0x1F000)
                 if rest.split("#", 1)[0].strip() == "fully-qualified" and one:
                     out.append((subgroup, "".join(chr(int(p, 16)) for p in points)))
     return out

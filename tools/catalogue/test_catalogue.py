@@ -357,10 +357,12 @@ class Composition(unittest.TestCase):
 
     def test_categories(self):
         self.assertGreaterEqual(len(self.counts), 100)
-        self.assertLessEqual(len(self.counts), 110)
+        self.assertLessEqual(len(self.counts), 115)
+        # The things drawn by their emoji (five faces each) fill their themes past the
+        # hand-made ones: the animals and foods most.
         largest = max(self.counts.values())
         self.assertGreaterEqual(largest, 200)
-        self.assertLessEqual(largest, 250)
+        self.assertLessEqual(largest, 900)
         for name in self.counts:
             self.assertRegex(name, TAG_RE)
 
@@ -391,7 +393,7 @@ class Composition(unittest.TestCase):
                  for emoji in th.get("emoji", ())}
         for e in self.entries:
             with self.subTest(face=e["t"]):
-                own = [ch for ch in e["t"] if ch in drawn]
+                own = [ch for ch in e["t"] if generate.is_emoji(ch)]
                 self.assertLessEqual(len(own), 1)
                 self.assertIsNone(generate.face_problem(e["t"], own))
 
@@ -481,14 +483,17 @@ class SearchNeeds(unittest.TestCase):
             ("cat", "(=^･ω･^=)"), ("dog", "U・ᴥ・U"), ("hug", "(っ◕‿◕)っ"), ("cry", "(╥_╥)"), ("sad", "(｡•́︿•̀｡)"),
             ("angry", "(╬ Ò﹏Ó)"), ("happy", "(＾▽＾)"), ("laugh", "(≧▽≦)"), ("lol", "(≧▽≦)"), ("love", "(♥‿♥)"),
             ("creepy smile", "(¬‿¬)"), ("dead", "(×_×)"), ("confused", "¯\\_(⊙︿⊙)_/¯"),
-            ("bear", "ʕ•ᴥ•ʔ"), ("wave", "(・∀・)ノ"), ("bye", "(^_^)/~~"), ("kiss", "( ˘ ³˘)♥"), ("gf", "( ˘ ³˘)♥"),
+            ("bear", "ʕ•ᴥ•ʔ"), ("wave", "(・∀・)ノ"), ("bye", "(^_^)/~~"), ("kiss", "( ˘ ³˘)♥"),
             ("sleep", "(－_－) zzZ"), ("uwu", "(⑅˘꒳˘)"), ("owo", "OwO"), ("wink", "(^_-)"), ("sparkle", "(ﾉ◕ヮ◕)ﾉ*:･ﾟ✧"),
         ]
-        found = self.search([query for query, _ in cases])
+        found = self.search([query for query, _ in cases] + ["gf"])
         for query, face in cases:
             with self.subTest(query=query):
                 first = found[query][:1]
                 self.assertEqual([self.entries[i]["t"] for i in first], [face])
+        # A shorthand's own word leads: gf finds the faces tagged girlfriend before the
+        # kisses and hearts it also reaches.
+        self.assertIn("girlfriend", self.entries[found["gf"][0]]["g"])
 
     def test_moods_do_not_find_their_opposites(self):
         # A tag like "unhappy", or a thesaurus entry that reaches an opposite, would put
