@@ -339,7 +339,8 @@ TEST_F(Dispatch, SearchPrintsTheListedFacesOneALine) {
     };
     const Case cases[] = {
         {{"--search", "cat"}, 0, "(o.o)\n(=^.^=)\n(^._.^)\n"}, // the favourite, the tag, a word start
-        {{"--search=kitten"}, 0, "(o.o)\n(=^.^=)\n(^._.^)\n"}, // through the thesaurus
+        // Through the thesaurus, to the words a kitten is (cat, kitty), whole: not to catnap.
+        {{"--search=kitten"}, 0, "(o.o)\n(=^.^=)\n"},
         {{"--search", "sleep"}, 0, "(-_-)zzz\n(^._.^)\n"},
         {{"--search", "cat", "--limit", "2"}, 0, "(o.o)\n(=^.^=)\n"},
         {{"--search", "xyzzyq"}, 1, ""},

@@ -5,13 +5,11 @@ Without queries on the command line it prints, topic by topic, how the acceptanc
 queries.txt fares: how many queries, how many find fewer than 5 and fewer than 10
 faces, and the weakest ten; with --query it prints each query's count and first faces.
 
-Matching is the picker's own: each entry's search string is its face, category,
-tags and labels joined by spaces and lower-cased; each query word becomes a
-group of alternatives (the word, its shorthand expansion, a naive singular),
-and an entry matches when every group has an alternative somewhere in the
-string. Results come in catalogue order.
+The search is the picker's own, as evaluate.py runs it: build/zv_search_batch (or the
+program ZV_SEARCH_BATCH names) loads the catalogue with the picker's loader and orders
+each query's results as the panel does, with no favourites and no chip.
 
-Usage: check_queries.py [CATALOGUE] [--list FILE] [--all] [--query Q ...] [--first N]
+Usage: check_queries.py [CATALOGUE] [--list FILE] [--query Q ...] [--tuned] [--first N]
 """
 
 import argparse
@@ -19,38 +17,13 @@ import json
 import os
 import sys
 
+import evaluate
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_CATALOGUE = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "zelvorn.json"))
 DEFAULT_LIST = os.path.join(HERE, "queries.txt")
 # What the acceptance list asks of every query, and of nine in ten.
 FLOOR, GOAL, GOAL_SHARE = 5, 10, 0.9
-
-SHORTHAND = {
-    "gf": "girlfriend love heart kiss dating",
-    "bf": "boyfriend love heart kiss dating",
-    "idk": "shrug unsure dunno whatever",
-    "dunno": "shrug unsure whatever",
-    "omg": "shocked surprised wow",
-    "lol": "laugh laughing haha joy",
-    "lmao": "laugh laughing haha",
-    "wtf": "confused shocked angry",
-    "ily": "love heart",
-    "ty": "thanks grateful thankful",
-    "pls": "please begging apologize",
-    "plz": "please begging",
-    "brb": "wave bye leaving",
-    "uwu": "cute happy blush",
-    "owo": "cute curious happy",
-    "nsfw": "lewd blush",
-    "flip": "table flipping rage",
-    "shrug": "shrug whatever meh",
-    "cry": "crying tears sad",
-    "hug": "hugging cuddle love",
-    "kiss": "kissing love heart",
-    "meh": "bored indifferent shrug",
-    "yawn": "tired sleeping bored",
-    "gg": "win triumph happy",
-}
 
 # The queries the catalogue is tuned for; each must find at least MIN_RESULTS faces.
 QUERIES = [
@@ -62,33 +35,17 @@ QUERIES = [
 MIN_RESULTS = 10
 
 
-def lower(text):
-    """Lower-cases character by character (simple mapping), as the picker does: no final
-    sigma rule, and a letter whose full lower case is longer keeps its first character."""
-    return "".join(ch.lower()[:1] for ch in text)
+def batch_program():
+    path = os.environ.get("ZV_SEARCH_BATCH") or os.path.join(evaluate.ROOT, "build", "zv_search_batch")
+    if not os.access(path, os.X_OK):
+        raise SystemExit("no search program at %s: ninja -C build zv_search_batch, or set ZV_SEARCH_BATCH" % path)
+    return path
 
 
-def hay(entry):
-    text = " ".join([entry.get("t", ""), entry.get("c", ""), " ".join(entry.get("g", [])), " ".join(entry.get("l", []))])
-    return lower(text)
-
-
-def query_groups(query):
-    groups = []
-    for w in lower(query).split():
-        group = [w]
-        for x in SHORTHAND.get(w, "").split():
-            if x not in group:
-                group.append(x)
-        if len(w.encode("utf-8")) > 3 and w.endswith("s") and w[:-1] not in group:
-            group.append(w[:-1])
-        groups.append(group)
-    return groups
-
-
-def search(hays, query):
-    groups = query_groups(query)
-    return [i for i, h in enumerate(hays) if all(any(alt in h for alt in g) for g in groups)]
+def search(catalogue, queries):
+    """Each query's matches, as catalogue positions in the panel's order."""
+    rows = evaluate.run_search(batch_program(), catalogue, list(queries), first=10 ** 7)
+    return [positions for _, positions in rows]
 
 
 def load(path):
@@ -113,12 +70,13 @@ def load_list(path):
     return topics
 
 
-def table(hays, topics, out=sys.stdout):
+def table(catalogue, topics, out=sys.stdout):
     """Prints the table by topic; returns the queries under FLOOR and the share at GOAL or more."""
     rows, under_floor, total, at_goal = [], [], 0, 0
     print("%-22s %7s %4s %5s  %s" % ("topic", "queries", "<5", "<10", "weakest ten (faces found)"), file=out)
+    found = iter(search(catalogue, [q for _, queries in topics for q in queries]))
     for topic, queries in topics:
-        counts = [(len(search(hays, q)), q) for q in queries]
+        counts = [(len(next(found)), q) for q in queries]
         low5 = [q for c, q in counts if c < FLOOR]
         low10 = sum(1 for c, _ in counts if c < GOAL)
         under_floor += low5
@@ -143,15 +101,14 @@ def main():
     ap.add_argument("--list", default=DEFAULT_LIST, help="the acceptance list (default: queries.txt)")
     args = ap.parse_args()
     entries = load(args.catalogue)
-    hays = [hay(e) for e in entries]
     if not args.query and not args.tuned:
-        under_floor, share = table(hays, load_list(args.list))
+        under_floor, share = table(args.catalogue, load_list(args.list))
         if under_floor:
             print("fewer than %d faces: %s" % (FLOOR, ", ".join(under_floor)))
         return 1 if under_floor or share < GOAL_SHARE else 0
     short = []
-    for q in args.query or QUERIES:
-        found = search(hays, q)
+    queries = args.query or QUERIES
+    for q, found in zip(queries, search(args.catalogue, queries)):
         firsts = "  ".join(entries[i]["t"] for i in found[: args.first])
         print("%-14s %5d  %s" % (q, len(found), firsts))
         if len(found) < MIN_RESULTS:

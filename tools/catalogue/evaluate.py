@@ -7,6 +7,8 @@ of its first results are about the query.
 - held_queries.txt, everyday words written down before the search was rebuilt and never
   used to add faces or tags: "query: word word ...", a face is relevant when it carries
   any of the words after the colon.
+- fresh_queries.txt, concrete things and activities written down before the faces drawn by
+  emoji were built, in the same form and judged the same way.
 
 A face carries the words of its category, tags and labels, split at anything that is not a
 letter or a digit; both sides lose one regular ending (s, es, ies, ing, ed) before they are
@@ -144,16 +146,19 @@ def main():
     ap.add_argument("--batch", default=os.path.join(ROOT, "build", "zv_search_batch"))
     ap.add_argument("--acceptance", default=os.path.join(HERE, "queries.txt"))
     ap.add_argument("--held", default=os.path.join(HERE, "held_queries.txt"))
+    ap.add_argument("--fresh", default=os.path.join(HERE, "fresh_queries.txt"))
     ap.add_argument("--worst", type=int, default=0, help="list the N weakest queries of each list")
     ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
     args = ap.parse_args()
     entries = json.load(open(args.catalogue, encoding="utf-8"))
     words = [face_words(e) for e in entries]
-    lists = [("queries.txt", load_acceptance(args.acceptance)), ("held", load_held(args.held))]
-    accepted = {q for q, _ in lists[0][1]}
-    overlap = [q for q, _ in lists[1][1] if q in accepted]
-    if overlap:
-        raise SystemExit("held queries also in queries.txt: " + ", ".join(overlap))
+    lists = [("queries.txt", load_acceptance(args.acceptance)), ("held", load_held(args.held)),
+             ("fresh", load_held(args.fresh))]
+    seen = {}
+    for name, items in lists:
+        overlap = [q for q, _ in items if seen.setdefault(q, name) != name]
+        if overlap:
+            raise SystemExit("%s queries also in another list: %s" % (name, ", ".join(overlap)))
     print("%-14s %5s %5s %5s %8s %8s %8s %9s" % ("list", "n", "0", "<5", "rel@10", "p30 med", "p30 p10",
                                                   ">=5 of 10"))
     for name, items in lists:

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the built-in face catalogue, resources/zelvorn.json.
 
-The catalogue is the hand-picked faces of classics.py followed, per theme, by
-faces combined from the parts of parts.py along the recipes of themes.py; then
-the greatest hits of classics.py are moved to the front of the file.
-The output depends on nothing but these files: the same inputs always give
-the same bytes, so the committed JSON can be checked against a fresh run.
+The catalogue is, per theme, the hand-picked faces of data/classics.txt followed by
+faces combined from the parts of data/parts.txt along the theme's recipes
+(data/themes.txt); then the faces of things (data/things.txt, framed by the recipes
+of data/frames.txt); then the greatest hits are moved to the front of the file.
+inputs.py reads and checks those files. The output depends on nothing but them: the
+same inputs always give the same bytes, so the committed JSON can be checked against
+a fresh run.
 
 Usage: generate.py [--out PATH]     (default: resources/zelvorn.json of this tree)
 """
@@ -21,18 +23,14 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from classics import CLASSICS, GREATEST_HITS  # noqa: E402
-from parts import ARMS, BRACKETS, CHEEKS, EYES, MOUTHS, PROPS  # noqa: E402
-from themes import THEMES  # noqa: E402
-from things import SECTIONS, THING  # noqa: E402
+import inputs  # noqa: E402
+from inputs import SLOT_KINDS, THING  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "zelvorn.json"))
 
-# Slot order of a face, and where each slot's named pools live.
-PAIR_SLOTS = {"A": ARMS, "B": BRACKETS, "I": ARMS, "C": CHEEKS, "E": EYES}
-SINGLE_SLOTS = {"M": MOUTHS, "P": PROPS, "Q": PROPS}
-SLOT_ORDER = "QABICEMP"
+SLOT_ORDER = "".join(SLOT_KINDS)
+PAIR_SLOTS = {slot for slot, kind in SLOT_KINDS.items() if kind in inputs.PAIR_KINDS}
 
 MAX_TAGS = 9
 # A face of a section names its thing with one or more words: a shorter list keeps
@@ -68,8 +66,9 @@ def cells(text):
 NEEDED_FORMAT_CHARACTERS = {}
 
 
-def face_problem(face):
-    """Why a face cannot go into the catalogue, or None."""
+def face_problem(face, emoji=()):
+    """Why a face cannot go into the catalogue, or None. emoji are the emoji codepoints the
+    face may hold: those of a thing drawn by its emoji (emoji_things.py), else none."""
     if not face or face != face.strip() or "  " in face:
         return "blank or padded"
     for ch in face:
@@ -77,7 +76,7 @@ def face_problem(face):
             return "control character"
         if unicodedata.category(ch) == "Cf" and ch not in NEEDED_FORMAT_CHARACTERS:
             return "invisible format character U+%04X" % ord(ch)
-        if is_emoji(ch):
+        if is_emoji(ch) and ch not in emoji:
             return "emoji codepoint U+%04X" % ord(ch)
     return None
 
@@ -130,13 +129,9 @@ def stable_key(*parts):
     return zlib.crc32("\x1f".join(parts).encode("utf-8"))
 
 
-def pool(slot, ref, thing=None):
-    if ref == THING:
-        return [g if isinstance(g, tuple) else (g, "") for g in thing]
-    if isinstance(ref, str):
-        table = PAIR_SLOTS.get(slot) or SINGLE_SLOTS[slot]
-        return table[ref]
-    return ref
+def pool(ref, thing=None):
+    """A slot's parts: those the recipe names, or the glyphs of the thing it frames."""
+    return [(g, "") for g in thing] if ref == THING else ref
 
 
 def combine(recipe, thing=None):
@@ -148,7 +143,7 @@ def combine(recipe, thing=None):
         if ref is None:
             pools.append([("", "", "")] if slot in PAIR_SLOTS else [("", "")])
         else:
-            pools.append(pool(slot, ref, thing))
+            pools.append(pool(ref, thing))
     out = []
     for choice in itertools.product(*pools):
         q, a, b, i, c, e, m, p = choice
@@ -174,115 +169,119 @@ def interleave(lists):
                 yield item
 
 
-def lead_with(entries, faces):
+def lead_with(entries, faces, listed=None):
     """The entries with those of the given faces first, in the given order, and the
-    rest after them in their own order. Entries are moved, never changed."""
+    rest after them in their own order. Entries are moved, never changed. listed says
+    where each face is written, for the error."""
     where = {e["t"]: i for i, e in enumerate(entries)}
     picked = []
-    for face in faces:
+    for n, face in enumerate(faces):
+        at = "%s: " % listed[n] if listed else ""
         if face not in where:
-            raise SystemExit("greatest hit %r is not in the catalogue" % face)
+            raise SystemExit("%sgreatest hit %r is not in the catalogue" % (at, face))
         if where[face] in picked:
-            raise SystemExit("greatest hit %r is listed twice" % face)
+            raise SystemExit("%sgreatest hit %r is listed twice" % (at, face))
         picked.append(where[face])
     chosen = set(picked)
     return [entries[i] for i in picked] + [e for i, e in enumerate(entries) if i not in chosen]
 
 
-def ordered(name, key, recipes, thing=None):
-    """The faces of each recipe in a fixed pseudo-random order, as lists for interleave."""
+def ordered(seed, recipes, thing=None):
+    """Every face of the recipes, as (face, choice, recipe): round-robin over the recipes,
+    each recipe's faces in a fixed pseudo-random order drawn from the seed (a tuple of
+    names) and the recipe's place."""
     out = []
     for k, recipe in enumerate(recipes):
         made = combine(recipe, thing)
-        made.sort(key=lambda fc: (stable_key(name, key, str(k), fc[0]), fc[0]))
+        made.sort(key=lambda fc: (stable_key(*seed, str(k), fc[0]), fc[0]))
         out.append([(face, choice, recipe) for face, choice in made])
-    return out
+    return interleave(out)
 
 
-def usable(face, taken):
-    return face not in taken and not face_problem(face) and cells(face) <= MAX_CELLS
+def usable(face, taken, emoji=()):
+    return face not in taken and not face_problem(face, emoji) and cells(face) <= MAX_CELLS
 
 
-def add_sections(entries, taken, name):
+def pick(candidates, want, taken, entry, emoji=()):
+    """Takes the first `want` usable candidates into the catalogue, each made into an entry by
+    entry(face, choice, recipe); returns how many it took. emoji: as for face_problem."""
+    got = 0
+    for face, choice, recipe in candidates:
+        if got >= want:
+            break
+        if usable(face, taken, emoji):
+            taken.add(entry(face, choice, recipe))
+            got += 1
+    return got
+
+
+def add_classics(entries, taken, name, base, classics, label):
+    for face, extra, section in classics:
+        problem = face_problem(face)
+        if problem:
+            raise SystemExit("classic face %r of %s: %s" % (face, name, problem))
+        if face in taken:
+            # Spaced differently from a classic listed before: one face, found by the words
+            # of both. A face listed again as it is keeps the words of its first place.
+            taken.fold(face, merge_tags(base, extra))
+            continue
+        entries.append({"t": face, "c": name, "g": merge_tags(base, extra), "l": [section or label]})
+        taken.add(entries[-1])
+
+
+def add_theme(entries, taken, theme, classics):
+    """A theme's classics, then combined faces up to the theme's count."""
+    name, label = theme["name"], theme["label"]
+    base = [name] + words(theme["tags"])
+    start = len(entries)
+    add_classics(entries, taken, name, base, classics, label)
+
+    def entry(face, choice, recipe):
+        tags = merge_tags(base, words(recipe.get("tags", "")), meaning(choice))
+        entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", label)]})
+        return entries[-1]
+
+    pick(ordered((name,), theme["recipes"]), theme["n"] - (len(entries) - start), taken, entry)
+
+
+def add_sections(entries, taken, name, sections):
     """A theme's sections: each thing a section lists gets its own faces, built by the
     section's frames (or the thing's own) around the thing's glyphs and tagged first with
     the category, then the thing's words, then the section's and the parts' words."""
-    for sec in SECTIONS.get(name, []):
-        for words_of_thing, glyphs, *more in sec["things"]:
-            want = more[0] if more else sec["each"]
-            frames = more[1] if len(more) > 1 else sec["frames"]
-            thing_words = words(words_of_thing)
-            got = 0
-            key = sec["label"] + "/" + thing_words[0]
-            for face, choice, recipe in interleave(ordered(name, key, frames, glyphs)):
-                if got >= want:
-                    break
-                if not usable(face, taken):
-                    continue
-                got += 1
-                tags = merge_tags([name], thing_words, words(sec.get("tags", "")), words(recipe.get("tags", "")),
+    for sec in sections:
+        for thing in sec["things"]:
+            def entry(face, choice, recipe):
+                tags = merge_tags([name], thing["words"], words(sec["tags"]), words(recipe.get("tags", "")),
                                   meaning(choice))[:SECTION_TAGS]
                 entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", sec["label"])]})
-                taken.add(entries[-1])
-            if got < want:
-                raise SystemExit("%s / %s: only %d of %d faces for %r" % (name, sec["label"], got, want, words_of_thing))
+                return entries[-1]
+
+            seed = (name, sec["label"] + "/" + thing["words"][0])
+            got = pick(ordered(seed, thing["frames"], thing["glyphs"]), thing["want"], taken, entry,
+                       thing.get("emoji", ()))
+            if got < thing["want"]:
+                raise SystemExit("%s / %s: only %d of %d faces for %r" % (name, sec["label"], got, thing["want"],
+                                                                           " ".join(thing["words"])))
 
 
-def build():
+def build(data=None):
+    """The catalogue's entries from the inputs (read from data/ unless given)."""
+    data = data or inputs.read_all()
     entries = []
     taken = Taken()
-    for theme in THEMES:
-        name, label = theme["name"], theme["label"]
-        base = [name] + words(theme["tags"])
-        start = len(entries)
-
-        for item in CLASSICS.get(name, []):
-            if isinstance(item, str):
-                item = (item,)
-            face = item[0]
-            extra = words(item[1]) if len(item) > 1 else []
-            section = item[2] if len(item) > 2 else label
-            problem = face_problem(face)
-            if problem:
-                raise SystemExit("classic face %r of %s: %s" % (face, name, problem))
-            if face in taken:
-                # Spaced differently from a classic listed before: one face, found by the words
-                # of both. A face listed again as it is keeps the words of its first place.
-                taken.fold(face, merge_tags(base, extra))
-                continue
-            entries.append({"t": face, "c": name, "g": merge_tags(base, extra), "l": [section]})
-            taken.add(entries[-1])
-
-        per_recipe = []
-        for k, recipe in enumerate(theme["recipes"]):
-            made = combine(recipe)
-            made.sort(key=lambda fc: (stable_key(name, str(k), fc[0]), fc[0]))
-            per_recipe.append([(face, choice, recipe) for face, choice in made])
-
-        for face, choice, recipe in interleave(per_recipe):
-            if len(entries) - start >= theme["n"]:
-                break
-            if not usable(face, taken):
-                continue
-            tags = merge_tags(base, words(recipe.get("tags", "")), meaning(choice))
-            entries.append({"t": face, "c": name, "g": tags, "l": [recipe.get("label", label)]})
-            taken.add(entries[-1])
-
+    for theme in data["themes"]:
+        add_theme(entries, taken, theme, data["classics"].get(theme["name"], []))
     # The faces of things come after every theme's own faces, so that a word found inside
     # another word (dog in hotdog, bat in bath, cat in vacation) lists the theme's own
     # faces first; within them the themes keep their order.
-    names = [theme["name"] for theme in THEMES]
-    unknown = sorted(set(SECTIONS) - set(names))
-    if unknown:
-        raise SystemExit("sections for themes that do not exist: %s" % ", ".join(unknown))
-    for name in names:
-        add_sections(entries, taken, name)
+    for theme in data["themes"]:
+        add_sections(entries, taken, theme["name"], data["sections"].get(theme["name"], []))
 
     for e in entries:
         for tag in e["g"]:
             if not TAG_RE.match(tag):
                 raise SystemExit("bad tag %r on %r" % (tag, e["t"]))
-    return lead_with(entries, GREATEST_HITS)
+    return lead_with(entries, [face for face, _ in data["hits"]], [at for _, at in data["hits"]])
 
 
 def render(entries):

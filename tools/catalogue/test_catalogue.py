@@ -18,7 +18,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import check_queries  # noqa: E402
+import emoji_things  # noqa: E402
 import generate  # noqa: E402
+import inputs  # noqa: E402
 
 CATALOGUE = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "zelvorn.json"))
 TAG_RE = re.compile(r"^[a-z0-9]+$")
@@ -98,21 +100,72 @@ class GeneratorOutput(unittest.TestCase):
         self.assertEqual(generate.meaning(choice), ["eye", "mouth", "arm", "pre", "post"])
 
 
+def build_from(folder, **files):
+    """The catalogue generate.py builds from input files written into folder (a name not
+    given is written empty)."""
+    for name in ("parts", "frames", "themes", "things", "classics"):
+        with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8") as f:
+            f.write(files.get(name, ""))
+    return generate.build(inputs.read_all(folder))
+
+
+class Inputs(unittest.TestCase):
+    """The input files: a wrong name or a malformed line is reported by file, line and name."""
+
+    PARTS = 'pool eyes happy\n  "^" "^" smile | "o" "o" wide\npool mouths flat\n  "_" flat\n'
+    THEMES = 'theme sorry label="Sorry" n=3 tags="oops"\n  recipe B=[ "(" ")" ] E=happy M=flat\n'
+
+    def build(self, **files):
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            return build_from(tmp, **dict(dict(parts=self.PARTS, themes=self.THEMES), **files))
+
+    def test_well_formed_inputs_build(self):
+        entries = self.build(classics='classics sorry\n  "m(__)m" bow label="Bows"\ngreatest-hits\n  "(o_o)"\n')
+        self.assertEqual(sorted(e["t"] for e in entries), ["(^_^)", "(o_o)", "m(__)m"])
+        self.assertEqual(entries[0]["t"], "(o_o)")
+        self.assertEqual(entries[1], {"t": "m(__)m", "c": "sorry", "g": ["sorry", "oops", "bow"], "l": ["Bows"]})
+
+    def test_mistakes_name_the_file_the_line_and_the_name(self):
+        cases = [
+            (dict(themes=self.THEMES.replace("E=happy", "E=hapy")), "themes.txt:2: unknown eyes pool 'hapy' in slot E"),
+            (dict(themes=self.THEMES.replace("M=flat", "M=happy")), "themes.txt:2: unknown mouths pool 'happy' in slot M"),
+            (dict(themes=self.THEMES + "  recipe X=flat\n"), "themes.txt:3: a recipe holds slots"),
+            (dict(things='section sorry label="S" each=1 frames=eat\n'), "things.txt:1: unknown frames 'eat'"),
+            (dict(things='section sory label="S" each=1\n'), "things.txt:1: unknown theme 'sory'"),
+            (dict(things='section sorry label="S" each=1\n  recipe E=happy M=flat P=thing\n  thing tea "x" frames=sip\n'),
+             "things.txt:3: unknown frames 'sip'"),
+            (dict(frames='frames sip\n  from eat without=Q\n'), "frames.txt:2: unknown frames 'eat'"),
+            (dict(classics='classics sorrow\n  "m(__)m"\n'), "classics.txt:1: unknown theme 'sorrow'"),
+            (dict(classics='greatest-hits\n  "(x_x)"\n'), "classics.txt:2: greatest hit '(x_x)' is not in the catalogue"),
+            (dict(parts=self.PARTS + '  "-" "-"\n'), "parts.txt:5: after a part's text come only its words"),
+            (dict(parts=self.PARTS + 'pool eyes happy\n'), "parts.txt:5: eyes pool 'happy' is defined twice"),
+            (dict(parts=self.PARTS + 'pool nose big\n'), "parts.txt:5: expected: pool KIND NAME"),
+            (dict(themes=self.THEMES.replace('"Sorry"', '"Sorry')), "themes.txt:1: cannot read"),
+            (dict(themes=self.THEMES.replace("n=3", "n=two")), "themes.txt:1: n=two is not a number"),
+        ]
+        for files, want in cases:
+            with self.subTest(want=want):
+                with self.assertRaises(SystemExit) as caught:
+                    self.build(**files)
+                self.assertIn(os.sep + want, str(caught.exception.code))
+
+
 class SpacedDuplicates(unittest.TestCase):
     """Faces that differ only by white space are one face: the first keeps the words of both."""
 
-    def setUp(self):
-        self.saved = generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS, generate.CLASSICS
-        generate.GREATEST_HITS = []
-        generate.SECTIONS = {}
-        generate.THEMES = [{"name": "sorry", "label": "Sorry", "tags": "oops", "n": 4, "recipes": [
-            {"B": [("m(", ")m", "bow")], "E": [("_ ", "_", "low"), ("-", "-", "calm")], "M": [("", "")]}]},
-            {"name": "thanks", "label": "Thanks", "tags": "", "n": 2, "recipes": []}]
-        generate.CLASSICS = {"sorry": [("m(__)m", "bow"), ("m(_ _)m", "deep"), ("ʕ•ᴥ•ʔ", "")],
-                             "thanks": [("m( _ _ )m", "grateful"), ("ʕ •ᴥ•ʔ", "bear"), ("m(__)m", "again")]}
-
-    def tearDown(self):
-        generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS, generate.CLASSICS = self.saved
+    THEMES = """theme sorry label="Sorry" n=4 tags="oops"
+  recipe B=[ "m(" ")m" bow ] E=[ "_ " "_" low | "-" "-" calm ] M=[ "" ]
+theme thanks label="Thanks" n=2 tags=""
+"""
+    CLASSICS = """classics sorry
+  "m(__)m" bow
+  "m(_ _)m" deep
+  "ʕ•ᴥ•ʔ"
+classics thanks
+  "m( _ _ )m" grateful
+  "ʕ •ᴥ•ʔ" bear
+  "m(__)m" again
+"""
 
     def test_the_key_drops_every_space(self):
         cases = [("m(_ _)m", "m(__)m"), ("ʕ •ᴥ•ʔ", "ʕ•ᴥ•ʔ"), ("( ͡° ͜ʖ ͡°)", "(͡°͜ʖ͡°)"), ("(\u3000^_^\u3000)", "(^_^)"),
@@ -122,7 +175,8 @@ class SpacedDuplicates(unittest.TestCase):
                 self.assertEqual(generate.same_face_key(face), key)
 
     def test_spaced_variants_fold_into_the_first(self):
-        entries = generate.build()
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            entries = build_from(tmp, themes=self.THEMES, classics=self.CLASSICS)
         by_face = {e["t"]: e for e in entries}
         self.assertEqual(sorted(by_face), ["m(--)m", "m(__)m", "ʕ•ᴥ•ʔ"])
         self.assertEqual(by_face["m(__)m"]["g"], ["sorry", "oops", "bow", "deep", "thanks", "grateful"])
@@ -136,27 +190,25 @@ class SpacedDuplicates(unittest.TestCase):
 class Sections(unittest.TestCase):
     """Faces of things: each thing gets its own faces, tagged by what it is, after the themes."""
 
-    def setUp(self):
-        self.saved = generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS
-        frames = [{"B": [("(", ")", "")], "E": [("^", "^", "happy"), ("o", "o", "wide")],
-                   "M": [("_", "flat"), ("v", "beak")], "P": generate.THING}]
-        generate.THEMES = [{"name": "snacks", "label": "Snacks", "tags": "meal", "n": 1,
-                            "recipes": [{"B": [("(", ")", "")], "E": [("o", "o", "")], "M": [("_", "")]}]},
-                           {"name": "drinks", "label": "Drinks", "tags": "", "n": 1,
-                            "recipes": [{"B": [("(", ")", "")], "E": [("u", "u", "")], "M": [("_", "")]}]}]
-        generate.GREATEST_HITS = []
-        generate.SECTIONS = {"snacks": [
-            {"label": "Sweets", "tags": "dessert sweet", "each": 3, "frames": frames, "things": [
-                ("donut doughnut", ["◎"]),
-                ("cake", ["▤", "⛁"], 2),
-                ("tea", [""], 1, [{"B": [("[", "]", "")], "E": [("-", "-", "calm")], "M": [("_", "")], "P": [("旦", "cup")]}]),
-            ]}]}
+    THEMES = """theme snacks label="Snacks" n=1 tags="meal"
+  recipe B=[ "(" ")" ] E=[ "o" "o" ] M=[ "_" ]
+theme drinks label="Drinks" n=1 tags=""
+  recipe B=[ "(" ")" ] E=[ "u" "u" ] M=[ "_" ]
+"""
+    THINGS = """section snacks label="Sweets" tags="dessert sweet" each=3
+  recipe B=[ "(" ")" ] E=[ "^" "^" happy | "o" "o" wide ] M=[ "_" flat | "v" beak ] P=thing
+  thing donut doughnut "◎"
+  thing cake "▤" "⛁" n=2
+  thing tea "" n=1
+    recipe B=[ "[" "]" ] E=[ "-" "-" calm ] M=[ "_" ] P=[ "旦" cup ]
+"""
 
-    def tearDown(self):
-        generate.SECTIONS, generate.THEMES, generate.GREATEST_HITS = self.saved
+    def build(self, things=THINGS):
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            return build_from(tmp, themes=self.THEMES, things=things)
 
     def test_each_thing_gets_its_faces_after_the_themes(self):
-        entries = generate.build()
+        entries = self.build()
         # Every theme's own faces come first, then the faces of things.
         self.assertEqual([e["t"] for e in entries[:2]], ["(o_o)", "(u_u)"])
         things = entries[2:]
@@ -174,14 +226,108 @@ class Sections(unittest.TestCase):
         self.assertEqual(len({e["t"] for e in entries}), len(entries))
 
     def test_a_thing_its_frames_cannot_fill_is_refused(self):
-        generate.SECTIONS["snacks"][0]["things"][0] = ("donut", ["◎"], 9)  # 2 eyes x 2 mouths make 4
+        things = self.THINGS.replace('"◎"', '"◎" n=9')  # 2 eyes x 2 mouths make 4
         with self.assertRaises(SystemExit):
-            generate.build()
+            self.build(things)
 
     def test_sections_of_a_theme_that_does_not_exist_are_refused(self):
-        generate.SECTIONS["snack"] = generate.SECTIONS.pop("snacks")
         with self.assertRaises(SystemExit):
-            generate.build()
+            self.build(self.THINGS.replace("section snacks", "section snack"))
+
+
+class EmojiThings(unittest.TestCase):
+    """Things drawn by their emoji: Unicode's list says which, CLDR's names say what they are called."""
+
+    LIST = """# group: Animals & Nature
+# subgroup: animal-mammal
+1F994                                                  ; fully-qualified     # 🦔 E5.0 hedgehog
+1F415 200D 1F9BA                                       ; fully-qualified     # 🐕‍🦺 E12.0 service dog
+1F43F                                                  ; unqualified         # 🐿 E0.7 chipmunk
+1F43F FE0F                                             ; fully-qualified     # 🐿️ E0.7 chipmunk
+1F431 1F3FB                                            ; fully-qualified     # 🐱🏻 not an emoji, a skin tone's shape
+1F9A5                                                  ; fully-qualified     # 🦥 E12.0 sloth
+1F431                                                  ; fully-qualified     # 🐱 E0.6 cat face
+# subgroup: animal-bird
+1F983                                                  ; fully-qualified     # 🦃 E1.0 turkey
+# group: Food & Drink
+# subgroup: food-fruit
+1F347                                                  ; fully-qualified     # 🍇 E0.6 grapes
+"""
+    NAMES = """<?xml version="1.0" encoding="UTF-8" ?>
+<ldml><annotations>
+<annotation cp="🦔">hedgehog | spiny</annotation>
+<annotation cp="🦔" type="tts">hedgehog</annotation>
+<annotation cp="🐿">chipmunk | squirrel</annotation>
+<annotation cp="🐿" type="tts">chipmunk</annotation>
+<annotation cp="🐱">cat | face | pet</annotation>
+<annotation cp="🐱" type="tts">cat face</annotation>
+<annotation cp="🦃">bird | poultry | turkey</annotation>
+<annotation cp="🦃" type="tts">turkey</annotation>
+<annotation cp="🍇">fruit | grape</annotation>
+<annotation cp="🍇" type="tts">grapes</annotation>
+</annotations></ldml>
+"""
+    PARTS = 'pool eyes happy\n  "^" "^" smile | "o" "o" wide | "-" "-" calm\npool mouths flat\n  "_" flat | "v" beak\n'
+    FRAMES = 'frames pet\n  recipe B=[ "(" ")" ] E=happy M=flat P=thing\n  recipe Q=thing B=[ "(" ")" ] E=happy M=flat\n'
+    THEMES = 'theme animals label="Animals" n=0\ntheme food label="Food" n=0\n'
+
+    def build(self, emoji):
+        with tempfile.TemporaryDirectory(prefix="zv-in") as tmp:
+            for name, text in (("list.txt", self.LIST), ("names.xml", self.NAMES)):
+                with open(os.path.join(tmp, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            head = 'list "%s"\nnames "%s"\nfaces 4\n' % (os.path.join(tmp, "list.txt"), os.path.join(tmp, "names.xml"))
+            with open(os.path.join(tmp, "emoji.txt"), "w", encoding="utf-8") as f:
+                f.write(head + emoji)
+            return build_from(tmp, parts=self.PARTS, frames=self.FRAMES, themes=self.THEMES)
+
+    def test_things_of_the_subgroups_named_get_their_faces_and_words(self):
+        entries = self.build('subgroup animal-mammal theme=animals frames=pet label="Mammals" tags="animal"\n'
+                             'drop face\nskip "🦥"\n')
+        by_thing = collections.defaultdict(list)
+        for e in entries:
+            by_thing[e["g"][1]].append(e)
+        # One code point each, the chipmunk with the selector its emoji form needs: not the
+        # joined service dog nor a tone; the sloth is skipped, the turkey and the grapes are in
+        # subgroups not named.
+        self.assertEqual(sorted(by_thing), ["cat", "chipmunk", "hedgehog"])
+        for thing, emoji in (("hedgehog", "🦔"), ("cat", "🐱"), ("chipmunk", "🐿\ufe0f")):
+            self.assertEqual(len(by_thing[thing]), 4)
+            self.assertTrue(all(emoji in e["t"] and e["c"] == "animals" and e["l"] == ["Mammals"]
+                                for e in by_thing[thing]))
+        # The name first, then the keywords, each one word; a dropped word goes ("cat face" is cat).
+        self.assertEqual(by_thing["hedgehog"][0]["g"][:4], ["animals", "hedgehog", "spiny", "animal"])
+        self.assertEqual(by_thing["cat"][0]["g"][:4], ["animals", "cat", "pet", "animal"])
+
+    def test_cldr_phrases_become_one_ascii_word(self):
+        cases = [
+            (("hot dog", ["frankfurter", "hot dog", "sausage"]), ["hotdog", "frankfurter", "sausage"]),
+            (("piñata", ["celebration", "piñata"]), ["pinata", "celebration"]),
+            (("T-shirt", ["clothing", "shirt", "tshirt"]), ["tshirt", "clothing", "shirt"]),
+            (("keycap: 10", ["10", "keycap"]), ["keycap10", "keycap"]),
+            (("woman’s hat", ["clothing", "hat", "woman"]), ["hat", "clothing"]),
+        ]
+        for (name, keywords), want in cases:
+            with self.subTest(name=name):
+                self.assertEqual(emoji_things.thing_words(name, keywords, {"woman", "womans"}), want)
+
+    def test_mistakes_name_the_line(self):
+        cases = [
+            ('subgroup animal-mamal theme=animals frames=pet label="M"\n', "emoji.txt:4: unknown emoji subgroup 'animal-mamal'"),
+            ('subgroup animal-mammal theme=animal frames=pet label="M"\n', "emoji.txt:4: unknown theme 'animal'"),
+            ('subgroup animal-mammal theme=animals frames=hug label="M"\n', "emoji.txt:4: unknown frames 'hug'"),
+            ('subgroup animal-mammal theme=animals label="M"\n', "emoji.txt:4: a subgroup needs theme="),
+        ]
+        for emoji, want in cases:
+            with self.subTest(want=want):
+                with self.assertRaises(SystemExit) as caught:
+                    self.build(emoji)
+                self.assertIn(os.sep + want, str(caught.exception.code))
+
+    def test_a_face_holds_no_emoji_but_its_own_things(self):
+        self.assertEqual(generate.face_problem("(^_^)🦔"), "emoji codepoint U+1F994")
+        self.assertIsNone(generate.face_problem("(^_^)🦔", {"🦔"}))
+        self.assertEqual(generate.face_problem("(^_^)🦔🐱", {"🦔"}), "emoji codepoint U+1F431")
 
 
 class Composition(unittest.TestCase):
@@ -211,10 +357,12 @@ class Composition(unittest.TestCase):
 
     def test_categories(self):
         self.assertGreaterEqual(len(self.counts), 100)
-        self.assertLessEqual(len(self.counts), 110)
+        self.assertLessEqual(len(self.counts), 115)
+        # The things drawn by their emoji (five faces each) fill their themes past the
+        # hand-made ones: the animals and foods most.
         largest = max(self.counts.values())
         self.assertGreaterEqual(largest, 200)
-        self.assertLessEqual(largest, 250)
+        self.assertLessEqual(largest, 900)
         for name in self.counts:
             self.assertRegex(name, TAG_RE)
 
@@ -240,15 +388,21 @@ class Composition(unittest.TestCase):
         self.assertGreater(one, len(self.entries) * 0.9)
 
     def test_faces_are_text_not_emoji_or_control(self):
+        # Only a thing drawn by its emoji shows one: that emoji, once.
+        drawn = {emoji for secs in inputs.read_all()["sections"].values() for sec in secs for th in sec["things"]
+                 for emoji in th.get("emoji", ())}
         for e in self.entries:
             with self.subTest(face=e["t"]):
-                self.assertIsNone(generate.face_problem(e["t"]))
+                own = [ch for ch in e["t"] if generate.is_emoji(ch)]
+                self.assertLessEqual(len(own), 1)
+                self.assertIsNone(generate.face_problem(e["t"], own))
 
     def test_first_screen_mixes_many_themes(self):
         # With no query the picker shows the file's first entries: 7 columns by 7 rows
         # should be the best-known faces of many themes, not one theme's first page.
         first = self.entries[:49]
-        self.assertEqual([e["t"] for e in first[: len(generate.GREATEST_HITS)]], generate.GREATEST_HITS[:49])
+        hits = [face for face, _ in inputs.read_all()["hits"]]
+        self.assertEqual([e["t"] for e in first[: len(hits)]], hits[:49])
         per_theme = collections.Counter(e["c"] for e in first)
         self.assertGreaterEqual(len(per_theme), 30, per_theme)
         self.assertLessEqual(max(per_theme.values()), 3, per_theme)
@@ -264,13 +418,17 @@ class Composition(unittest.TestCase):
 
 
 class SearchNeeds(unittest.TestCase):
+    """What the picker's own search (check_queries.search) finds in the committed catalogue."""
+
     @classmethod
     def setUpClass(cls):
         _, cls.entries = load_catalogue()
-        cls.hays = [check_queries.hay(e) for e in cls.entries]
+
+    def search(self, queries):
+        return dict(zip(queries, check_queries.search(CATALOGUE, queries)))
 
     def count(self, query):
-        return len(check_queries.search(self.hays, query))
+        return len(self.search([query])[query])
 
     def test_matching_follows_the_picker(self):
         fixture = [
@@ -282,8 +440,6 @@ class SearchNeeds(unittest.TestCase):
             {"t": "¯\\_(ツ)_/¯", "c": "shrug", "g": ["shrug"], "l": ["Shrug"]},
             {"t": "ЖΣ", "c": "odd", "g": [], "l": []},
         ]
-        hays = [check_queries.hay(e) for e in fixture]
-        self.assertEqual(hays[6], "жσ odd  ")
         cases = [
             ("", [0, 1, 2, 3, 4, 5, 6]),
             ("smile", [0, 3]),
@@ -298,9 +454,14 @@ class SearchNeeds(unittest.TestCase):
             ("pls", []),             # three bytes: no singular
             ("жσ", [6]),
         ]
-        for query, want in cases:
+        with tempfile.TemporaryDirectory(prefix="zv-cat") as tmp:
+            path = os.path.join(tmp, "fixture.json")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(fixture, f, ensure_ascii=False)
+            found = check_queries.search(path, [query for query, _ in cases])
+        for (query, want), got in zip(cases, found):
             with self.subTest(query=query):
-                self.assertEqual(check_queries.search(hays, query), want)
+                self.assertEqual(got, want)
 
     def test_self_check_needs(self):
         self.assertGreater(self.count("creepy smile"), 0)
@@ -310,9 +471,10 @@ class SearchNeeds(unittest.TestCase):
         self.assertEqual(texts[self.entries[-2]["t"]], 1)
 
     def test_everyday_queries_find_enough_faces(self):
+        found = self.search(check_queries.QUERIES)
         for query in check_queries.QUERIES:
             with self.subTest(query=query):
-                self.assertGreaterEqual(self.count(query), check_queries.MIN_RESULTS)
+                self.assertGreaterEqual(len(found[query]), check_queries.MIN_RESULTS)
 
     def test_best_known_faces_come_first(self):
         # A query's first page shows catalogue order, so the face people know best leads.
@@ -321,17 +483,21 @@ class SearchNeeds(unittest.TestCase):
             ("cat", "(=^･ω･^=)"), ("dog", "U・ᴥ・U"), ("hug", "(っ◕‿◕)っ"), ("cry", "(╥_╥)"), ("sad", "(｡•́︿•̀｡)"),
             ("angry", "(╬ Ò﹏Ó)"), ("happy", "(＾▽＾)"), ("laugh", "(≧▽≦)"), ("lol", "(≧▽≦)"), ("love", "(♥‿♥)"),
             ("creepy smile", "(¬‿¬)"), ("dead", "(×_×)"), ("confused", "¯\\_(⊙︿⊙)_/¯"),
-            ("bear", "ʕ•ᴥ•ʔ"), ("wave", "(・∀・)ノ"), ("bye", "(^_^)/~~"), ("kiss", "( ˘ ³˘)♥"), ("gf", "( ˘ ³˘)♥"),
+            ("bear", "ʕ•ᴥ•ʔ"), ("wave", "(・∀・)ノ"), ("bye", "(^_^)/~~"), ("kiss", "( ˘ ³˘)♥"),
             ("sleep", "(－_－) zzZ"), ("uwu", "(⑅˘꒳˘)"), ("owo", "OwO"), ("wink", "(^_-)"), ("sparkle", "(ﾉ◕ヮ◕)ﾉ*:･ﾟ✧"),
         ]
+        found = self.search([query for query, _ in cases] + ["gf"])
         for query, face in cases:
             with self.subTest(query=query):
-                first = check_queries.search(self.hays, query)[:1]
+                first = found[query][:1]
                 self.assertEqual([self.entries[i]["t"] for i in first], [face])
+        # A shorthand's own word leads: gf finds the faces tagged girlfriend before the
+        # kisses and hearts it also reaches.
+        self.assertIn("girlfriend", self.entries[found["gf"][0]]["g"])
 
     def test_moods_do_not_find_their_opposites(self):
-        # Matching is by substring, so a tag like "unhappy" would put every sad face
-        # among the results for "happy".
+        # A tag like "unhappy", or a thesaurus entry that reaches an opposite, would put
+        # every sad face among the results for "happy".
         cases = [
             ("happy", {"sad", "crying", "angry", "lonely"}),
             ("sad", {"happy", "laughing", "excited", "cheering"}),
@@ -339,9 +505,10 @@ class SearchNeeds(unittest.TestCase):
             ("love", {"angry", "annoyed", "disgusted"}),
             ("angry", {"happy", "love", "laughing"}),
         ]
+        results = self.search([query for query, _ in cases])
         for query, opposites in cases:
             with self.subTest(query=query):
-                found = {self.entries[i]["c"] for i in check_queries.search(self.hays, query)}
+                found = {self.entries[i]["c"] for i in results[query]}
                 self.assertEqual(found & opposites, set())
 
 
