@@ -188,17 +188,34 @@ def report(what, ms):
 FOCUS_IN, FOCUS_OUT = "1b5b49", "1b5b4f"  # ESC [ I and ESC [ O, as the terminal reports focus
 
 
-class Terminal:
-    """foot as a paste target: its program records every byte it reads (wayland_client.py's
-    tty mode), and the terminal reports its focus changes in the same stream (DECSET 1004), so
-    a test can wait until another window has taken the keyboard."""
+def foot(title):
+    return ["foot", "--title=" + title]
 
-    def __init__(self, session, env, title):
+
+def alacritty_without_primary_paste(title):
+    """Alacritty with Shift+Insert typing a word instead of pasting the primary selection: a
+    paste that lands came through the terminal's clipboard chord, Ctrl+Shift+V. (foot 1.13
+    dies of a division by zero on an output without a physical size, which is what headless
+    kwin_wayland's virtual output has.)"""
+    binding = 'key_bindings=[{key: Insert, mods: Shift, chars: "%s"}]' % SHIFT_INSERT_TYPED
+    return ["alacritty", "--title", title, "-o", binding, "-e"]
+
+
+SHIFT_INSERT_TYPED = "<shift+insert>"
+
+
+class Terminal:
+    """A terminal as a paste target (foot unless `program(title)` names another, ending where
+    the command follows): its program records every byte it reads (wayland_client.py's tty
+    mode), and the terminal reports its focus changes in the same stream (DECSET 1004), so a
+    test can wait until another window has taken the keyboard."""
+
+    def __init__(self, session, env, title, program=foot):
         from wayland_session import CLIENT, PYTHON, read_words
         self.read_words = read_words
         self.record = session.path(title + ".bytes")
         script = "printf '\\033[?1004h'; exec %s %s tty %s" % (PYTHON, CLIENT, self.record)
-        self.proc = session.spawn(title, ["foot", "--title=" + title, "sh", "-c", script], env, limit=300)
+        self.proc = session.spawn(title, program(title) + ["sh", "-c", script], env, limit=300)
         wait_for(lambda: "ready" in read_words(self.record), 15, "the terminal's program", interval=0.1)
         wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the terminal focused")
 
