@@ -57,7 +57,7 @@ endforeach()
 # private session bus with its portal. KWin is typed into through its fake-input protocol.
 add_executable(zv_kwin_keys ${CMAKE_CURRENT_LIST_DIR}/lib/kwin_keys.c)
 target_link_libraries(zv_kwin_keys PRIVATE PkgConfig::ZV_WAYLAND_CLIENT)
-foreach(desktop gnome kde)
+foreach(desktop gnome kde chord_matrix)
   add_test(NAME e2e.wayland_${desktop} COMMAND ${ZV_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/${desktop}_test.py)
   set_tests_properties(e2e.wayland_${desktop} PROPERTIES
     LABELS "e2e;desktops"

@@ -204,20 +204,31 @@ def alacritty_without_primary_paste(title):
 SHIFT_INSERT_TYPED = "<shift+insert>"
 
 
+def alacritty(title):
+    return ["alacritty", "--title", title, "-e"]
+
+
+def vte(title):
+    from wayland_session import CLIENT, PYTHON
+    return [PYTHON, CLIENT, "vte", title]
+
+
 class Terminal:
     """A terminal as a paste target (foot unless `program(title)` names another, ending where
     the command follows): its program records every byte it reads (wayland_client.py's tty
     mode), and the terminal reports its focus changes in the same stream (DECSET 1004), so a
     test can wait until another window has taken the keyboard."""
 
-    def __init__(self, session, env, title, program=foot):
+    def __init__(self, session, env, title, program=foot, reports_focus_at_start=True):
         from wayland_session import CLIENT, PYTHON, read_words
         self.read_words = read_words
         self.record = session.path(title + ".bytes")
         script = "printf '\\033[?1004h'; exec %s %s tty %s" % (PYTHON, CLIENT, self.record)
         self.proc = session.spawn(title, program(title) + ["sh", "-c", script], env, limit=300)
         wait_for(lambda: "ready" in read_words(self.record), 15, "the terminal's program", interval=0.1)
-        wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the terminal focused")
+        # VTE reports only later changes of focus, not the focus it has when the mode is set.
+        if reports_focus_at_start:
+            wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the terminal focused")
 
     def stream(self):
         words = self.read_words(self.record)
