@@ -43,8 +43,8 @@ def private_bus(session, name, **activation_env):
 
 def portal_dir(session, *names):
     """A folder of the named portal backends alone, for xdg-desktop-portal to load: a GNOME
-    machine has no KDE backend, which here would start and crash without a display, slowing the
-    portal's start by seconds."""
+    machine has no KDE backend, nor a KDE machine GNOME's, which here would start and fail
+    without their own desktop, slowing the portal's start by seconds."""
     path = session.mkdir("portals")
     for name in names:
         shutil.copy(os.path.join("/usr/share/xdg-desktop-portal/portals", name + ".portal"), path)
@@ -126,6 +126,7 @@ class Kwin:
         self.s = session
         self.run_dir = session.mkdir("kwin-run", 0o700)
         self.bus = private_bus(session, "kwin-bus", XDG_RUNTIME_DIR=self.run_dir, XDG_CURRENT_DESKTOP="KDE",
+                               XDG_DESKTOP_PORTAL_DIR=portal_dir(session, "kde"),
                                WAYLAND_DISPLAY=os.path.join(self.run_dir, "wayland-k"), QT_QPA_PLATFORM="wayland")
         self.binary = session.path("kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), self.binary)  # without the file capability
