@@ -7,6 +7,7 @@
 #include <gio/gio.h>
 #include <glib/gstdio.h>
 
+#include <atomic>
 #include <string>
 #include <unistd.h>
 
@@ -80,7 +81,8 @@ std::string writeScript(const std::string &text) {
 }
 
 // Loads and runs the script under plugin; false when KWin refused it.
-bool runScript(GDBusConnection *bus, const std::string &kwin, const std::string &file, const std::string &plugin) {
+bool runScript(GDBusConnection *bus, const std::string &kwin, const std::string &file,
+               const std::string &plugin) {
     GVariant *r = call(bus, kwin, "/Scripting", kScripting, "loadScript",
                        g_variant_new("(ss)", file.c_str(), plugin.c_str()), "(i)");
     if (!r) return false;
@@ -106,20 +108,20 @@ void waitReport(GMainContext *ctx, const Report &report) {
 
 // The lookup on the thread's own main context, where the callback is dispatched.
 std::string lookUp(GDBusConnection *bus, GMainContext *ctx, const std::string &kwin) {
-    static int counter = 0;
+    static std::atomic<int> counter{0}; // two picks in quick succession paste on two threads
     Report report{kwin, std::to_string(g_random_int()) + "-" + std::to_string(++counter), false, {}};
     GDBusNodeInfo *info = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
     static const GDBusInterfaceVTable vtable = {on_call, nullptr, nullptr, {}};
-    const guint reg =
-        g_dbus_connection_register_object(bus, kObject, info->interfaces[0], &vtable, &report, nullptr, nullptr);
+    const guint reg = g_dbus_connection_register_object(bus, kObject, info->interfaces[0], &vtable, &report,
+                                                        nullptr, nullptr);
     g_dbus_node_info_unref(info);
     if (reg == 0) return ""; // another lookup holds the object: this one goes without
     const std::string plugin = "zelvorn-focused-" + report.nonce;
     const std::string file =
         writeScript(kwinFocusScript(g_dbus_connection_get_unique_name(bus), kObject, report.nonce));
     if (!file.empty() && runScript(bus, kwin, file, plugin)) waitReport(ctx, report);
-    if (GVariant *r = call(bus, kwin, "/Scripting", kScripting, "unloadScript", g_variant_new("(s)", plugin.c_str()),
-                           nullptr))
+    if (GVariant *r = call(bus, kwin, "/Scripting", kScripting, "unloadScript",
+                           g_variant_new("(s)", plugin.c_str()), nullptr))
         g_variant_unref(r);
     if (!file.empty()) g_unlink(file.c_str());
     g_dbus_connection_unregister_object(bus, reg);
