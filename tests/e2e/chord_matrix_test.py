@@ -15,11 +15,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from desktops import (KEY_ENTER, KEY_LEFTCTRL, KEY_LEFTSHIFT, KEY_V, DesktopCase, Kwin, KwinKeys, Terminal,  # noqa: E402
-                      alacritty, kwin_keys_tool, vte)
+from desktops import (KEY_ENTER, KEY_LEFTCTRL, KEY_LEFTSHIFT, KEY_V, KwinCase, Terminal, alacritty,  # noqa: E402
+                      vte)
 from wayland_session import CATALOGUE, PYTHON, Client, log, wait_for  # noqa: E402
 
-KEY_INSERT, KEY_Z = 110, 44
+KEY_INSERT, KEY_Z, KEY_X = 110, 44, 45
 CHORDS = {"Ctrl+V": (KEY_LEFTCTRL, KEY_V), "Ctrl+Shift+V": (KEY_LEFTCTRL, KEY_LEFTSHIFT, KEY_V),
           "Shift+Insert": (KEY_LEFTSHIFT, KEY_INSERT)}
 # What the picker sends where the desktop does not name the window (pasteKey in src/ui/pick.cpp).
@@ -32,18 +32,7 @@ def has_module(*code):
     return os.system("%s -c '%s' 2>/dev/null" % (PYTHON, "; ".join(code))) == 0
 
 
-class ChordMatrix(DesktopCase):
-    tools = ("kwin_wayland",)
-    desktop_name = "KDE"
-
-    @classmethod
-    def start_desktop(cls, session):
-        return Kwin(session)
-
-    @classmethod
-    def make_keys(cls, session):
-        return KwinKeys(session, kwin_keys_tool(), cls.env)
-
+class ChordMatrix(KwinCase):
     def press(self, chord):
         for code in chord:
             self.keys.do("down %d" % code)
@@ -96,8 +85,16 @@ class ChordMatrix(DesktopCase):
 
     def terminal_row(self, program, title):
         term = Terminal(self.session, self.env, title, program, reports_focus_at_start=program is not vte)
-        self.keys.key(KEY_Z)  # arrives once the terminal has the keyboard
-        wait_for(lambda: term.received().endswith("7a"), 10, "the terminal focused")
+
+        def typed_into():
+            # The terminal has the keyboard once a key reaches its program (VTE reports no focus
+            # it already has, and its program may start before its window is focused).
+            self.keys.key(KEY_Z)
+            return term.received().endswith("7a")
+        wait_for(typed_into, 20, "the terminal focused", interval=0.5)
+        # Keys reach one window in order: once this one arrives, so have the probes before it.
+        self.keys.key(KEY_X)
+        wait_for(lambda: term.received().endswith("78"), 10, "the last probe")
         return self.row(term.received, FACE.encode().hex(), bytes.fromhex)
 
     def test_matrix(self):

@@ -14,26 +14,15 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from desktops import (KEY_ENTER, KEY_ESC, DesktopCase, Kwin, KwinKeys, Terminal,  # noqa: E402
-                      alacritty_without_primary_paste, elapsed_ms, kwin_keys_tool, report)
+from desktops import (KEY_ENTER, KEY_ESC, KwinCase, Terminal, alacritty_without_primary_paste,  # noqa: E402
+                      elapsed_ms, report)
 from wayland_session import CATALOGUE, clipboard, log, wait_for  # noqa: E402
 
 NO_ON_DEMAND = "does not support on-demand keyboard interactivity"
 REFUSED = "Cannot grant a token"
 
 
-class Kde(DesktopCase):
-    tools = ("kwin_wayland",)
-    desktop_name = "KDE"
-
-    @classmethod
-    def start_desktop(cls, session):
-        return Kwin(session)
-
-    @classmethod
-    def make_keys(cls, session):
-        return KwinKeys(session, kwin_keys_tool(), cls.env)
-
+class Kde(KwinCase):
     def test_overlay_takes_and_gives_back_the_keyboard(self):
         picker = self.picker("focus", paste=False)
         target = self.target("kde-target")

@@ -301,3 +301,18 @@ class DesktopCase(unittest.TestCase):
         picker.toggle()
         target.wait_event(lambda e: e["event"] == "blur", 10, "the panel to take the keyboard")
         return elapsed_ms(start)
+
+
+class KwinCase(DesktopCase):
+    """DesktopCase under headless kwin_wayland, typed into through its fake-input protocol."""
+
+    tools = ("kwin_wayland",)
+    desktop_name = "KDE"
+
+    @classmethod
+    def start_desktop(cls, session):
+        return Kwin(session)
+
+    @classmethod
+    def make_keys(cls, session):
+        return KwinKeys(session, kwin_keys_tool(), cls.env)
