@@ -303,6 +303,21 @@ class DesktopCase(unittest.TestCase):
         return elapsed_ms(start)
 
 
+class MutterCase(DesktopCase):
+    """DesktopCase under headless mutter, typed into through its remote-desktop interface."""
+
+    tools = ("mutter",)
+    desktop_name = "GNOME"
+
+    @classmethod
+    def start_desktop(cls, session):
+        return Mutter(session)
+
+    @classmethod
+    def make_keys(cls, session):
+        return MutterKeys(cls.desktop.bus)
+
+
 class KwinCase(DesktopCase):
     """DesktopCase under headless kwin_wayland, typed into through its fake-input protocol."""
 
