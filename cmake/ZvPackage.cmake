@@ -33,7 +33,8 @@ application you were typing in.
 
 It runs on X11 and Wayland desktops with GTK 3, keeps a tray icon, pins
 favourites first, and reads your own catalogue of faces from a JSON file.
-Pasting uses xdotool on X11 and wtype on wlroots compositors such as sway.")
+Pasting uses xdotool on X11, wtype on wlroots compositors such as sway, and
+the desktop's RemoteDesktop portal on GNOME and KDE Plasma under Wayland.")
 # Control files 0644 (scripts 0755) whatever the umask of the build.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -4,6 +4,7 @@
 #include "base/main_loop.h"
 #include "base/spawn.h"
 #include "paste/focused_window.h"
+#include "paste/kwin_window.h"
 #include "paste/remote.h"
 #include "paste/route.h"
 #include "ui/notice.h"
@@ -217,13 +218,14 @@ SessionOffers measureOffers(const PasteEnv &env, bool virtualKeyboard) {
 // runs on a paste thread
 std::string paste(const PasteRequest &req) {
     std::this_thread::sleep_for(kPasteDelay);
-    // Under sway and Hyprland the compositor says who has the focus, Wayland clients included; what the
+    // Under sway, Hyprland and KWin the compositor says who has the focus, Wayland clients included; what the
     // panel saw through Xwayland knows only X11 windows and may be stale.
     std::string target;
     if (!envText("WAYLAND_DISPLAY").empty()) target = swayFocusedApp(envText("SWAYSOCK"));
     if (target.empty() && !envText("HYPRLAND_INSTANCE_SIGNATURE").empty())
         target = hyprlandFocusedApp(
             hyprlandSocket(envText("XDG_RUNTIME_DIR"), envText("HYPRLAND_INSTANCE_SIGNATURE")));
+    if (target.empty() && !envText("WAYLAND_DISPLAY").empty()) target = kwinFocusedApp();
     if (target.empty()) target = req.x11Target;
     PasteEnv env = currentPasteEnv(std::move(target));
     env.primaryHoldsFace = req.primaryHoldsFace;

@@ -11,8 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from desktops import (XK_Escape, XK_Return, DesktopCase, Mutter, MutterKeys, Terminal, elapsed_ms,  # noqa: E402
-                      report)
+from desktops import XK_Escape, XK_Return, MutterCase, Terminal, elapsed_ms, report  # noqa: E402
 from wayland_session import CATALOGUE, Client, clipboard, wait_for  # noqa: E402
 
 XK_space, XK_Tab = 0x20, 0xff09
@@ -23,17 +22,7 @@ DECLINED = ("paste declined: the face is on the clipboard; paste it with Ctrl+V 
             "or turn off paste after pick in Settings.")
 
 
-class Gnome(DesktopCase):
-    tools = ("mutter",)
-    desktop_name = "GNOME"
-
-    @classmethod
-    def start_desktop(cls, session):
-        return Mutter(session)
-
-    @classmethod
-    def make_keys(cls, session):
-        return MutterKeys(cls.desktop.bus)
+class Gnome(MutterCase):
 
     def wait_dialog(self, target):
         """Until the portal's dialog has taken the keyboard from the target, which had it back

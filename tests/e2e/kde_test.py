@@ -4,35 +4,25 @@ KWin's fake-input protocol. KWin 5.27 speaks layer-shell version 3, which has no
 keyboard: the overlay must take the keyboard exclusively while shown (typed keys reach the
 search field, not the window beneath) and give it back when hidden (Escape, a pick, a second
 toggle). Paste goes through the RemoteDesktop portal (xdg-desktop-portal-kde), which starts a
-keyboard-only session without a dialog: the paste lands in a GTK 3 entry. (No terminal here:
-foot never starts its program under headless kwin_wayland 5.27; the terminal case runs under
-mutter.)"""
+keyboard-only session without a dialog: the paste lands in a GTK 3 entry. KWin names the
+focused window through its scripting interface, so a terminal gets its own chord: Alacritty,
+whose Shift+Insert is bound here to type a word, receives the face through Ctrl+Shift+V."""
 import os
+import shutil
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from desktops import (KEY_ENTER, KEY_ESC, DesktopCase, Kwin, KwinKeys, elapsed_ms, kwin_keys_tool,  # noqa: E402
-                      report)
-from wayland_session import CATALOGUE, clipboard, wait_for  # noqa: E402
+from desktops import (KEY_ENTER, KEY_ESC, KwinCase, Terminal, alacritty_without_primary_paste,  # noqa: E402
+                      elapsed_ms, report)
+from wayland_session import CATALOGUE, clipboard, log, wait_for  # noqa: E402
 
 NO_ON_DEMAND = "does not support on-demand keyboard interactivity"
 REFUSED = "Cannot grant a token"
 
 
-class Kde(DesktopCase):
-    tools = ("kwin_wayland",)
-    desktop_name = "KDE"
-
-    @classmethod
-    def start_desktop(cls, session):
-        return Kwin(session)
-
-    @classmethod
-    def make_keys(cls, session):
-        return KwinKeys(session, kwin_keys_tool(), cls.env)
-
+class Kde(KwinCase):
     def test_overlay_takes_and_gives_back_the_keyboard(self):
         picker = self.picker("focus", paste=False)
         target = self.target("kde-target")
@@ -55,9 +45,12 @@ class Kde(DesktopCase):
         # The overlay asked KWin for no activation it could not have.
         self.assertEqual(self.desktop.log_text().count(REFUSED), refused)
 
-    def test_paste_through_the_portal(self):
+    def require_portal(self):
         if not os.path.exists("/usr/share/dbus-1/services/org.freedesktop.impl.portal.desktop.kde.service"):
             self.skipTest("xdg-desktop-portal-kde is not installed")
+
+    def test_paste_through_the_portal(self):
+        self.require_portal()
         picker = self.picker("paste", paste=True)
         target = self.target("kde-paste-target")
         self.toggle_to_focus(picker, target)
@@ -74,6 +67,27 @@ class Kde(DesktopCase):
         target.wait_event(lambda e: e["event"] == "text" and e["text"].endswith(CATALOGUE[2]["t"]), 20,
                           "the second face pasted")
         report("KDE pick to pasted text (session kept)", elapsed_ms(start))
+        self.assertNotIn("could not paste", picker.output())
+
+    def test_terminal_named_by_kwin_gets_its_chord(self):
+        self.require_portal()
+        if not shutil.which("alacritty"):
+            self.skipTest("alacritty is not installed")
+        picker = self.picker("terminal", paste=True)
+        term = Terminal(self.session, self.env, "kde-terminal", alacritty_without_primary_paste)
+        start = time.monotonic()
+        picker.toggle()
+        term.wait_blur()
+        report("KDE toggle to focused overlay over a terminal", elapsed_ms(start))
+        self.keys.type("zyxwflip")
+        self.keys.key(KEY_ENTER)
+        start = time.monotonic()
+        face = CATALOGUE[1]["t"]
+        try:
+            wait_for(lambda: term.received() == face.encode().hex(), 20, "the face pasted into the terminal")
+        finally:
+            log("the terminal's program read %r" % bytes.fromhex(term.received()).decode(errors="replace"))
+        report("KDE pick to pasted text in a terminal", elapsed_ms(start))
         self.assertNotIn("could not paste", picker.output())
 
 

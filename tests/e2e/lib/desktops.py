@@ -43,8 +43,8 @@ def private_bus(session, name, **activation_env):
 
 def portal_dir(session, *names):
     """A folder of the named portal backends alone, for xdg-desktop-portal to load: a GNOME
-    machine has no KDE backend, which here would start and crash without a display, slowing the
-    portal's start by seconds."""
+    machine has no KDE backend, nor a KDE machine GNOME's, which here would start and fail
+    without their own desktop, slowing the portal's start by seconds."""
     path = session.mkdir("portals")
     for name in names:
         shutil.copy(os.path.join("/usr/share/xdg-desktop-portal/portals", name + ".portal"), path)
@@ -126,6 +126,7 @@ class Kwin:
         self.s = session
         self.run_dir = session.mkdir("kwin-run", 0o700)
         self.bus = private_bus(session, "kwin-bus", XDG_RUNTIME_DIR=self.run_dir, XDG_CURRENT_DESKTOP="KDE",
+                               XDG_DESKTOP_PORTAL_DIR=portal_dir(session, "kde"),
                                WAYLAND_DISPLAY=os.path.join(self.run_dir, "wayland-k"), QT_QPA_PLATFORM="wayland")
         self.binary = session.path("kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), self.binary)  # without the file capability
@@ -188,19 +189,47 @@ def report(what, ms):
 FOCUS_IN, FOCUS_OUT = "1b5b49", "1b5b4f"  # ESC [ I and ESC [ O, as the terminal reports focus
 
 
-class Terminal:
-    """foot as a paste target: its program records every byte it reads (wayland_client.py's
-    tty mode), and the terminal reports its focus changes in the same stream (DECSET 1004), so
-    a test can wait until another window has taken the keyboard."""
+def foot(title):
+    return ["foot", "--title=" + title]
 
-    def __init__(self, session, env, title):
+
+def alacritty_without_primary_paste(title):
+    """Alacritty with Shift+Insert typing a word instead of pasting the primary selection: a
+    paste that lands came through the terminal's clipboard chord, Ctrl+Shift+V. (foot 1.13
+    dies of a division by zero on an output without a physical size, which is what headless
+    kwin_wayland's virtual output has.)"""
+    binding = 'key_bindings=[{key: Insert, mods: Shift, chars: "%s"}]' % SHIFT_INSERT_TYPED
+    return ["alacritty", "--title", title, "-o", binding, "-e"]
+
+
+SHIFT_INSERT_TYPED = "<shift+insert>"
+
+
+def alacritty(title):
+    return ["alacritty", "--title", title, "-e"]
+
+
+def vte(title):
+    from wayland_session import CLIENT, PYTHON
+    return [PYTHON, CLIENT, "vte", title]
+
+
+class Terminal:
+    """A terminal as a paste target (foot unless `program(title)` names another, ending where
+    the command follows): its program records every byte it reads (wayland_client.py's tty
+    mode), and the terminal reports its focus changes in the same stream (DECSET 1004), so a
+    test can wait until another window has taken the keyboard."""
+
+    def __init__(self, session, env, title, program=foot, reports_focus_at_start=True):
         from wayland_session import CLIENT, PYTHON, read_words
         self.read_words = read_words
         self.record = session.path(title + ".bytes")
         script = "printf '\\033[?1004h'; exec %s %s tty %s" % (PYTHON, CLIENT, self.record)
-        self.proc = session.spawn(title, ["foot", "--title=" + title, "sh", "-c", script], env, limit=300)
+        self.proc = session.spawn(title, program(title) + ["sh", "-c", script], env, limit=300)
         wait_for(lambda: "ready" in read_words(self.record), 15, "the terminal's program", interval=0.1)
-        wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the terminal focused")
+        # VTE reports only later changes of focus, not the focus it has when the mode is set.
+        if reports_focus_at_start:
+            wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the terminal focused")
 
     def stream(self):
         words = self.read_words(self.record)
@@ -272,3 +301,33 @@ class DesktopCase(unittest.TestCase):
         picker.toggle()
         target.wait_event(lambda e: e["event"] == "blur", 10, "the panel to take the keyboard")
         return elapsed_ms(start)
+
+
+class MutterCase(DesktopCase):
+    """DesktopCase under headless mutter, typed into through its remote-desktop interface."""
+
+    tools = ("mutter",)
+    desktop_name = "GNOME"
+
+    @classmethod
+    def start_desktop(cls, session):
+        return Mutter(session)
+
+    @classmethod
+    def make_keys(cls, session):
+        return MutterKeys(cls.desktop.bus)
+
+
+class KwinCase(DesktopCase):
+    """DesktopCase under headless kwin_wayland, typed into through its fake-input protocol."""
+
+    tools = ("kwin_wayland",)
+    desktop_name = "KDE"
+
+    @classmethod
+    def start_desktop(cls, session):
+        return Kwin(session)
+
+    @classmethod
+    def make_keys(cls, session):
+        return KwinKeys(session, kwin_keys_tool(), cls.env)

@@ -9,6 +9,8 @@ Each mode reports what it receives as one JSON object per line on standard outpu
                            then "blur" and "focus" when it loses and regains it
   gtk3-clicks              a window that fills its tile: "click" with the position of every
                            button press that reaches it
+  qt5-entry                the same as gtk3-entry in a Qt 5 line edit (Qt's Wayland plugin)
+  vte COMMAND...           a VTE terminal running COMMAND (nothing on standard output)
   tty                      run inside a terminal: puts the terminal in raw mode and appends
                            the bytes it reads, as hex, to the file given after the mode
 """
@@ -100,6 +102,50 @@ def run_gtk4(title):
     loop.run()
 
 
+def run_qt5(title):
+    os.environ["QT_QPA_PLATFORM"] = "wayland"
+    from PyQt5.QtWidgets import QApplication, QLineEdit
+
+    class Entry(QLineEdit):
+        ready = False
+
+        def focusInEvent(self, ev):
+            super().focusInEvent(ev)
+            emit(event="focus" if self.ready else "ready")
+            self.ready = True
+
+        def focusOutEvent(self, ev):
+            super().focusOutEvent(ev)
+            emit(event="blur")
+
+    app = QApplication([sys.argv[0]])
+    entry = Entry()
+    entry.setWindowTitle(title)
+    entry.resize(800, 100)
+    entry.textChanged.connect(lambda text: emit(event="text", text=text))
+    entry.show()
+    entry.activateWindow()
+    app.exec_()
+
+
+def run_vte(title, argv):
+    import gi
+    gi.require_version("Gtk", "3.0")
+    gi.require_version("Vte", "2.91")
+    from gi.repository import GLib, Gtk, Vte
+
+    win = Gtk.Window(title=title)
+    win.set_default_size(800, 600)
+    win.connect("destroy", Gtk.main_quit)
+    term = Vte.Terminal()
+    term.connect("child-exited", lambda *_: Gtk.main_quit())
+    win.add(term)
+    term.spawn_async(Vte.PtyFlags.DEFAULT, None, argv, None, GLib.SpawnFlags.SEARCH_PATH, None, None, -1, None,
+                     None, None)
+    win.show_all()
+    Gtk.main()
+
+
 def run_tty(path):
     import termios
     import tty
@@ -122,6 +168,10 @@ def main():
         run_gtk3(mode, sys.argv[2] if len(sys.argv) > 2 else mode)
     elif mode == "gtk4-entry":
         run_gtk4(sys.argv[2] if len(sys.argv) > 2 else mode)
+    elif mode == "qt5-entry":
+        run_qt5(sys.argv[2] if len(sys.argv) > 2 else mode)
+    elif mode == "vte":
+        run_vte(sys.argv[2], sys.argv[3:])
     elif mode == "tty":
         run_tty(sys.argv[2])
     else:
