@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "data/index_form.h"
+#include "data/language.h"
+#include "data/language_words.h"
 #include "data/thesaurus.h"
 #include "data/words.h"
 
@@ -181,6 +183,56 @@ void andInto(Bits &to, const Bits &from) {
         to[k] &= from[k];
 }
 
+// Each level from a reach that holds only what it adds: each level holding those before it.
+void cumulate(Reach &reach) {
+    for (size_t l = 1; l < kLevels; ++l)
+        orInto(reach[l], reach[l - 1]);
+}
+
+// Adds, not cumulated, what English stems reach as if typed: a face that carries one at
+// level at (its joined tags at kPart when at is kWhole), the thesaurus's words for each at
+// the thesaurus levels.
+void addEnglish(const IndexForm &f, const TextList &targets, size_t at, Reach &reach) {
+    const TextList stems = f.stemList();
+    for (std::string_view t : targets) {
+        if (const size_t s = sortedFind(stems, t); s != stems.size()) {
+            addFaces(f.facesOf(s), reach[at]);
+            addFaces(f.partFacesOf(s), reach[at == kWhole ? kPart : at]);
+        }
+        const TextList more = thesaurusTargets(t);
+        for (size_t k = 0; k < more.size(); ++k)
+            if (const size_t s = sortedFind(stems, more[k]); s != stems.size())
+                addStem(f, s, reach[kThesaurus + std::min(k, kThesaurusLevels - 1)]);
+    }
+}
+
+// Keys a word of the language starts, read as word starts: enough for a word being typed.
+constexpr size_t kStartKeys = 8;
+
+// The entries a word typed in the search language reaches through its English words: as
+// the English word would, and the keys it starts at kStart. A word cut into several keys
+// (Japanese, Chinese) reaches what every key reaches.
+Reach languageReach(const IndexForm &f, std::string_view lang, std::string_view word, size_t bitWords) {
+    const std::vector<std::string> keys = languageKeys(lang, word);
+    Reach all;
+    all.fill(Bits(bitWords, 0));
+    for (size_t k = 0; k < keys.size(); ++k) {
+        Reach one;
+        one.fill(Bits(bitWords, 0));
+        addEnglish(f, languageTargets(lang, keys[k]), kWhole, one);
+        if (keys.size() == 1)
+            for (std::string_view started : keysStartingWith(lang, keys[k], kStartKeys))
+                addEnglish(f, languageTargets(lang, started), kStart, one);
+        cumulate(one);
+        if (k == 0)
+            all = std::move(one);
+        else
+            for (size_t l = 0; l < kLevels; ++l)
+                andInto(all[l], one[l]);
+    }
+    return all;
+}
+
 // The entries one typed word reaches, level by level.
 Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     Reach reach;
@@ -206,6 +258,12 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
             const size_t t = sortedFind(stems, targets[k]);
             if (t != stems.size()) addStem(f, t, reach[level]);
         }
+    }
+    // A face is found by the user's language and by English at once.
+    if (const std::string_view lang = searchLanguage(); !lang.empty()) {
+        const Reach more = languageReach(f, lang, word, bitWords);
+        for (size_t l = 0; l < kLevels; ++l)
+            orInto(reach[l], more[l]);
     }
     return reach;
 }

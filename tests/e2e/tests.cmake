@@ -8,7 +8,7 @@ if(NOT ZV_PYTHON3)
 endif()
 
 set(ZV_E2E_TESTS instance toggle race picking paste window tray hostile failures without_tray keyboard a11y
-  desktop_prefs launcher nothing_found recent)
+  desktop_prefs launcher nothing_found recent languages)
 # Tests that wait for parts of the program still being written.
 set(ZV_E2E_PENDING)
 foreach(name ${ZV_E2E_TESTS})
