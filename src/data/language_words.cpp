@@ -29,9 +29,9 @@ bool isKey(std::string_view lang, std::string_view key) {
 }
 
 const char *stemmerName(std::string_view lang) {
-    static const std::map<std::string_view, const char *> names = {
-        {"de", "german"},  {"es", "spanish"},    {"fr", "french"},
-        {"it", "italian"}, {"pt", "portuguese"}, {"ru", "russian"}};
+    static const std::map<std::string_view, const char *> names = {{"de", "german"},     {"es", "spanish"},
+                                                                   {"fr", "french"},     {"it", "italian"},
+                                                                   {"pt", "portuguese"}, {"ru", "russian"}};
     auto it = names.find(lang);
     return it == names.end() ? nullptr : it->second;
 }
@@ -46,7 +46,8 @@ std::string stemIn(std::string_view lang, std::string_view word) {
     if (!name || word.empty()) return std::string(word);
     auto it = stemmers.find(lang);
     if (it == stemmers.end())
-        it = stemmers.emplace(std::string(lang), std::unique_ptr<sb_stemmer, Free>(sb_stemmer_new(name, nullptr)))
+        it = stemmers
+                 .emplace(std::string(lang), std::unique_ptr<sb_stemmer, Free>(sb_stemmer_new(name, nullptr)))
                  .first;
     sb_stemmer *s = it->second.get();
     if (!s) return std::string(word);
@@ -142,10 +143,11 @@ std::vector<std::string_view> keysStartingWith(std::string_view lang, std::strin
     const TextList &keys = keyList();
     const std::string full = keyOf(lang, prefix);
     std::vector<std::string_view> out;
-    for (size_t k = sortedFirstFrom(keys, full), n = 0; k < keys.size() && n < kScanned && keys[k].starts_with(full);
-         ++k, ++n)
+    for (size_t k = sortedFirstFrom(keys, full), n = 0;
+         k < keys.size() && n < kScanned && keys[k].starts_with(full); ++k, ++n)
         if (keys[k].size() > full.size()) out.push_back(keys[k].substr(lang.size() + 1));
-    std::stable_sort(out.begin(), out.end(), [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
     if (out.size() > limit) out.resize(limit);
     return out;
 }

@@ -23,25 +23,25 @@ TEST(Language, ChosenFromTheEnvironmentAsGettextWould) {
         const char *override, *language, *lcAll, *lcMessages, *lang, *want;
     };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, nullptr, nullptr, ""},                  // nothing set: the C locale
-        {nullptr, nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},          // LANG
-        {nullptr, nullptr, nullptr, "ja_JP.UTF-8", "de_DE.UTF-8", "ja"},    // LC_MESSAGES before LANG
-        {nullptr, nullptr, "ru_RU.UTF-8", "ja_JP.UTF-8", "de_DE", "ru"},    // LC_ALL before both
-        {nullptr, nullptr, "", "pt_BR.UTF-8", nullptr, "pt"},               // an empty value is unset
-        {nullptr, "fr:de", nullptr, nullptr, "de_DE.UTF-8", "fr"},          // LANGUAGE's first entry
-        {nullptr, "sv:it", nullptr, nullptr, "de_DE.UTF-8", "it"},          // ... that is known
-        {nullptr, "en:de", nullptr, nullptr, "de_DE.UTF-8", ""},            // English is known
-        {nullptr, "sv:fi", nullptr, nullptr, "es_ES.UTF-8", "es"},          // none known: the locale
-        {nullptr, "de", nullptr, nullptr, "C.UTF-8", ""},                   // C: LANGUAGE is not read
-        {nullptr, "de", "POSIX", nullptr, "ja_JP.UTF-8", ""},               // nor under POSIX
-        {nullptr, nullptr, nullptr, nullptr, "sv_SE.UTF-8", ""},            // a language search lacks
-        {nullptr, nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh"},          // Simplified Chinese
-        {nullptr, nullptr, nullptr, nullptr, "de_AT@euro", "de"},           // modifiers
-        {"ja", nullptr, nullptr, nullptr, "C", "ja"},                       // the override decides
-        {"en", nullptr, nullptr, nullptr, "de_DE.UTF-8", ""},               // ... English too
-        {"C", "fr", nullptr, nullptr, "de_DE.UTF-8", ""},                   // ... the C locale too
-        {"klingon", nullptr, nullptr, nullptr, "it_IT.UTF-8", "it"},        // unknown: ignored
-        {"ru_RU.UTF-8", nullptr, nullptr, nullptr, "de_DE.UTF-8", "ru"},    // a locale name
+        {nullptr, nullptr, nullptr, nullptr, nullptr, ""},               // nothing set: the C locale
+        {nullptr, nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},       // LANG
+        {nullptr, nullptr, nullptr, "ja_JP.UTF-8", "de_DE.UTF-8", "ja"}, // LC_MESSAGES before LANG
+        {nullptr, nullptr, "ru_RU.UTF-8", "ja_JP.UTF-8", "de_DE", "ru"}, // LC_ALL before both
+        {nullptr, nullptr, "", "pt_BR.UTF-8", nullptr, "pt"},            // an empty value is unset
+        {nullptr, "fr:de", nullptr, nullptr, "de_DE.UTF-8", "fr"},       // LANGUAGE's first entry
+        {nullptr, "sv:it", nullptr, nullptr, "de_DE.UTF-8", "it"},       // ... that is known
+        {nullptr, "en:de", nullptr, nullptr, "de_DE.UTF-8", ""},         // English is known
+        {nullptr, "sv:fi", nullptr, nullptr, "es_ES.UTF-8", "es"},       // none known: the locale
+        {nullptr, "de", nullptr, nullptr, "C.UTF-8", ""},                // C: LANGUAGE is not read
+        {nullptr, "de", "POSIX", nullptr, "ja_JP.UTF-8", ""},            // nor under POSIX
+        {nullptr, nullptr, nullptr, nullptr, "sv_SE.UTF-8", ""},         // a language search lacks
+        {nullptr, nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh"},       // Simplified Chinese
+        {nullptr, nullptr, nullptr, nullptr, "de_AT@euro", "de"},        // modifiers
+        {"ja", nullptr, nullptr, nullptr, "C", "ja"},                    // the override decides
+        {"en", nullptr, nullptr, nullptr, "de_DE.UTF-8", ""},            // ... English too
+        {"C", "fr", nullptr, nullptr, "de_DE.UTF-8", ""},                // ... the C locale too
+        {"klingon", nullptr, nullptr, nullptr, "it_IT.UTF-8", "it"},     // unknown: ignored
+        {"ru_RU.UTF-8", nullptr, nullptr, nullptr, "de_DE.UTF-8", "ru"}, // a locale name
     };
     for (const Case &c : cases) {
         const LanguageEnv env{c.override, c.language, c.lcAll, c.lcMessages, c.lang};
@@ -54,15 +54,27 @@ TEST(Language, ChosenFromTheEnvironmentAsGettextWould) {
 
 TEST(Language, LowersAndFoldsAsTheKeysAreWritten) {
     const std::pair<const char *, const char *> lowered[] = {
-        {"Überrascht", "überrascht"}, {"КОШКА", "кошка"}, {"ÉTOILE", "étoile"}, {"ÑANDÚ", "ñandú"},
-        {"Ёлка", "ёлка"},             {"ネコ", "ネコ"},   {"ǅ", "ǆ"},
+        {"Überrascht", "überrascht"},
+        {"КОШКА", "кошка"},
+        {"ÉTOILE", "étoile"},
+        {"ÑANDÚ", "ñandú"},
+        {"Ёлка", "ёлка"},
+        {"ネコ", "ネコ"},
+        {"ǅ", "ǆ"},
     };
     for (const auto &[in, want] : lowered)
         EXPECT_EQ(lowerText(in), want) << in;
     const std::pair<const char *, const char *> folded[] = {
-        {"überrascht", "uberrascht"}, {"straße", "strasse"}, {"cœur", "coeur"}, {"pájaro", "pajaro"},
-        {"ёлка", "елка"},             {"йод", "йод"},        // й is a letter of its own
-        {"ネコ", "ねこ"},             {"ねこ", "ねこ"},      {"猫", "猫"}, {"cat", "cat"},
+        {"überrascht", "uberrascht"},
+        {"straße", "strasse"},
+        {"cœur", "coeur"},
+        {"pájaro", "pajaro"},
+        {"ёлка", "елка"},
+        {"йод", "йод"}, // й is a letter of its own
+        {"ネコ", "ねこ"},
+        {"ねこ", "ねこ"},
+        {"猫", "猫"},
+        {"cat", "cat"},
     };
     for (const auto &[in, want] : folded)
         EXPECT_EQ(foldWord(in), want) << in;
@@ -81,14 +93,14 @@ TEST(Language, EachLanguageReachesTheEnglishWordOfAConcept) {
         const char *lang, *typed, *english;
     };
     const Case cases[] = {
-        {"de", "Katze", "cat"},     {"de", "Katzen", "cat"},      // stemmed
-        {"de", "Geschenk", "gift"}, {"de", "traurig", "sad"},     {"es", "gato", "cat"},
-        {"es", "pájaro", "bird"},   {"es", "pajaro", "bird"},     // accents fold
-        {"fr", "chat", "cat"},      {"fr", "cœur", "heart"},      {"fr", "coeur", "heart"},
-        {"it", "gatto", "cat"},     {"it", "uccello", "bird"},    {"pt", "gato", "cat"},
-        {"ja", "ねこ", "cat"},      {"ja", "ネコ", "cat"},        {"ja", "猫", "cat"}, // kana and kanji
-        {"ja", "雨", "rain"},       {"zh", "猫", "cat"},          {"zh", "生日", "birthday"},
-        {"ru", "кошка", "cat"},     {"ru", "Кошки", "cat"},       {"ru", "птица", "bird"},
+        {"de", "Katze", "cat"},     {"de", "Katzen", "cat"}, // stemmed
+        {"de", "Geschenk", "gift"}, {"de", "traurig", "sad"},  {"es", "gato", "cat"},
+        {"es", "pájaro", "bird"},   {"es", "pajaro", "bird"}, // accents fold
+        {"fr", "chat", "cat"},      {"fr", "cœur", "heart"},   {"fr", "coeur", "heart"},
+        {"it", "gatto", "cat"},     {"it", "uccello", "bird"}, {"pt", "gato", "cat"},
+        {"ja", "ねこ", "cat"},      {"ja", "ネコ", "cat"},     {"ja", "猫", "cat"}, // kana and kanji
+        {"ja", "雨", "rain"},       {"zh", "猫", "cat"},       {"zh", "生日", "birthday"},
+        {"ru", "кошка", "cat"},     {"ru", "Кошки", "cat"},    {"ru", "птица", "bird"},
     };
     for (const Case &c : cases)
         EXPECT_TRUE(reaches(c.lang, c.typed, c.english)) << c.lang << " " << c.typed << " -> " << c.english;
@@ -118,12 +130,12 @@ TEST(Language, JapaneseAndChineseAreCutIntoTheLongestKeys) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"ja", "ねこ", {"ねこ"}},                       // a whole key
-        {"ja", "黒猫", {"黒猫"}},                       // a whole key before its parts
-        {"ja", "誕生日ケーキ", {"誕生日", "けーき"}},   // two keys run together
-        {"ja", "猫と犬", {"猫", "犬"}},                 // a particle no key starts with is skipped
-        {"ja", "ねこの顔", {"ねこの顔"}},               // CLDR's own phrase
-        {"ja", "ん", {}},                               // a lone kana is no word
+        {"ja", "ねこ", {"ねこ"}},                     // a whole key
+        {"ja", "黒猫", {"黒猫"}},                     // a whole key before its parts
+        {"ja", "誕生日ケーキ", {"誕生日", "けーき"}}, // two keys run together
+        {"ja", "猫と犬", {"猫", "犬"}},               // a particle no key starts with is skipped
+        {"ja", "ねこの顔", {"ねこの顔"}},             // CLDR's own phrase
+        {"ja", "ん", {}},                             // a lone kana is no word
         {"zh", "生日蛋糕", {"生日", "蛋糕"}},
         {"zh", "猫", {"猫"}},
     };
@@ -134,12 +146,12 @@ TEST(Language, JapaneseAndChineseAreCutIntoTheLongestKeys) {
 // Faces for the words above, and one whose only tag is the broader word the cat emoji share.
 IndexPtr languageCatalogue() {
     return loadEntries({
-        {"(=^･ω･^=)", "cat", {"cat", "kitty"}, {"Cat"}},    // 0
-        {"U・ᴥ・U", "dog", {"dog", "pet"}, {"Dog"}},         // 1
-        {"(T_T)", "sad", {"sad", "crying"}, {"Sad"}},       // 2
-        {"(っ˘ڡ˘ς)", "food", {"birthday", "cake"}, {}},     // 3
-        {"(っ˘ڡ˘ς)♪", "food", {"cake"}, {}},               // 4
-        {"ヽ(ﾟДﾟ)ﾉ", "surprised", {"surprised"}, {}},       // 5
+        {"(=^･ω･^=)", "cat", {"cat", "kitty"}, {"Cat"}}, // 0
+        {"U・ᴥ・U", "dog", {"dog", "pet"}, {"Dog"}},     // 1
+        {"(T_T)", "sad", {"sad", "crying"}, {"Sad"}},    // 2
+        {"(っ˘ڡ˘ς)", "food", {"birthday", "cake"}, {}},  // 3
+        {"(っ˘ڡ˘ς)♪", "food", {"cake"}, {}},             // 4
+        {"ヽ(ﾟДﾟ)ﾉ", "surprised", {"surprised"}, {}},    // 5
     });
 }
 
@@ -150,12 +162,12 @@ TEST(Language, SearchFindsFacesByTheLanguageAndByEnglishAtOnce) {
         std::vector<int> want;
     };
     const Case cases[] = {
-        {"de", "Katze", {0}},    {"de", "KATZE", {0}},        {"de", "cat", {0}}, // English still
-        {"de", "traurig", {2}},  {"de", "Katze sad", {}},     // words AND as in English
-        {"ja", "ねこ", {0}},     {"ja", "ネコ", {0}},         {"ja", "猫", {0}},
-        {"ja", "誕生日ケーキ", {3}},                          // both keys, as "birthday cake"
-        {"zh", "生日蛋糕", {3}}, {"ru", "КОШКА", {0}},        {"fr", "chat", {0}},
-        {"", "Katze", {}},       {"", "ねこ", {}},            // English alone knows neither
+        {"de", "Katze", {0}},        {"de", "KATZE", {0}},    {"de", "cat", {0}}, // English still
+        {"de", "traurig", {2}},      {"de", "Katze sad", {}},                     // words AND as in English
+        {"ja", "ねこ", {0}},         {"ja", "ネコ", {0}},     {"ja", "猫", {0}},
+        {"ja", "誕生日ケーキ", {3}}, // both keys, as "birthday cake"
+        {"zh", "生日蛋糕", {3}},     {"ru", "КОШКА", {0}},    {"fr", "chat", {0}},
+        {"", "Katze", {}},           {"", "ねこ", {}}, // English alone knows neither
     };
     for (const Case &c : cases) {
         InLanguage in(c.lang);
