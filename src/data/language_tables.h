@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Keys: "<language> <key>" sorted bytewise ("de katz", "ja ねこ"); kLangFirst[k] ..
+// Keys: "<language> <key>" sorted bytewise ("de katz", "de =bär" for a word as written,
+// "ja ねこ"); kLangFirst[k] ..
 // kLangFirst[k + 1] are key k's English stems in kLangTarget, closest first.
 extern const char kLangKeyText[];
 extern const uint32_t kLangKeyStart[];

@@ -127,6 +127,10 @@ bool cutsIntoKeys(std::string_view lang) {
 std::vector<std::string> languageKeys(std::string_view lang, std::string_view lowered) {
     const std::string folded = foldWord(lowered);
     if (cutsIntoKeys(lang)) return cutIntoKeys(lang, folded);
+    // The word as written first: folding and stemming join words that differ (Bär, Bar).
+    std::string exact = "=";
+    exact += lowered;
+    if (isKey(lang, exact)) return {exact};
     return {stemIn(lang, folded)};
 }
 

@@ -18,7 +18,8 @@ std::string foldWord(std::string_view lowered);
 bool cutsIntoKeys(std::string_view lang);
 
 // The keys a lower-cased typed word gives in a language: for a language of words, the word
-// folded and stemmed by its Snowball stemmer ("Katzen" -> katz); for one that cuts, the
+// as written when it is a key ("=bär"), else the word folded and stemmed by its Snowball
+// stemmer ("Katzen" -> katz, "baer" -> baer); for one that cuts, the
 // word folded when it is a key, else the longest keys found from left to right, a character
 // no key starts with (a particle, a kana left over) skipped ("誕生日ケーキ" -> 誕生日, けーき).
 // A lone kana is never a key: it is a syllable, not a word.

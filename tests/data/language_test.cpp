@@ -113,6 +113,14 @@ TEST(Language, EachLanguageReachesTheEnglishWordOfAConcept) {
 TEST(Language, AKeywordSharedByOtherEmojiDoesNotPullInTheirConcepts) {
     // ねこ is on the cat emoji, which CLDR also calls pets; "pet" is on the dogs too.
     EXPECT_FALSE(reaches("ja", "ねこ", "pet"));
+    // The German stemmer folds umlauts itself: Bär and Bar are one stem. The word as written
+    // decides first, the folded stem after ("baer").
+    EXPECT_TRUE(reaches("de", "Bär", "bear"));
+    EXPECT_FALSE(reaches("de", "Bär", "drink"));
+    EXPECT_TRUE(reaches("de", "Bar", "drink"));
+    EXPECT_TRUE(reaches("de", "baer", "bear"));
+    // Portuguese com is "with": no English function word is a translation.
+    EXPECT_TRUE(languageTargets("pt", "com").empty());
     // German Bank is on the bank and on the banknote with wings.
     EXPECT_TRUE(reaches("de", "Bank", "bank"));
     EXPECT_FALSE(reaches("de", "Bank", "wing"));
@@ -136,7 +144,8 @@ TEST(Language, JapaneseAndChineseAreCutIntoTheLongestKeys) {
         {"ja", "猫と犬", {"猫", "犬"}},               // a particle no key starts with is skipped
         {"ja", "ねこの顔", {"ねこの顔"}},             // CLDR's own phrase
         {"ja", "ん", {}},                             // a lone kana is no word
-        {"zh", "生日蛋糕", {"生日", "蛋糕"}},
+        {"zh", "生日蛋糕", {"生日蛋糕"}},             // CLDR's own word for the birthday cake
+        {"zh", "猫蛋糕", {"猫", "蛋糕"}},
         {"zh", "猫", {"猫"}},
     };
     for (const Case &c : cases)
@@ -152,27 +161,41 @@ IndexPtr languageCatalogue() {
         {"(っ˘ڡ˘ς)", "food", {"birthday", "cake"}, {}},  // 3
         {"(っ˘ڡ˘ς)♪", "food", {"cake"}, {}},             // 4
         {"ヽ(ﾟДﾟ)ﾉ", "surprised", {"surprised"}, {}},    // 5
+        {"(=;ω;=)", "cat", {"cat", "sad"}, {}},          // 6
     });
 }
 
-TEST(Language, SearchFindsFacesByTheLanguageAndByEnglishAtOnce) {
+TEST(Language, SearchFindsByTheLanguageWhatItsEnglishWordsFind) {
     const IndexPtr idx = languageCatalogue();
     struct Case {
-        const char *lang, *query;
-        std::vector<int> want;
+        const char *lang, *query, *english;
     };
     const Case cases[] = {
-        {"de", "Katze", {0}},        {"de", "KATZE", {0}},    {"de", "cat", {0}}, // English still
-        {"de", "traurig", {2}},      {"de", "Katze sad", {}},                     // words AND as in English
-        {"ja", "ねこ", {0}},         {"ja", "ネコ", {0}},     {"ja", "猫", {0}},
-        {"ja", "誕生日ケーキ", {3}}, // both keys, as "birthday cake"
-        {"zh", "生日蛋糕", {3}},     {"ru", "КОШКА", {0}},    {"fr", "chat", {0}},
-        {"", "Katze", {}},           {"", "ねこ", {}}, // English alone knows neither
+        {"de", "Katze", "cat"},
+        {"de", "KATZE", "cat"},
+        {"de", "cat", "cat"}, // English at once
+        {"de", "traurig", "sad"},
+        {"de", "Katze traurig", "cat sad"}, // words AND as in English
+        {"ja", "ねこ", "cat"},
+        {"ja", "ネコ", "cat"},
+        {"ja", "猫", "cat"},
+        {"ja", "誕生日ケーキ", "birthday cake"}, // both keys
+        {"zh", "生日蛋糕", "birthday cake"},
+        {"ru", "КОШКА", "cat"},
+        {"fr", "chat", "cat"},
     };
     for (const Case &c : cases) {
+        const std::vector<int> english = Filter(*idx, c.english, "");
+        ASSERT_FALSE(english.empty()) << c.english;
         InLanguage in(c.lang);
-        EXPECT_EQ(Filter(*idx, c.query, ""), c.want) << c.lang << " " << c.query;
+        EXPECT_EQ(Filter(*idx, c.query, ""), english) << c.lang << " " << c.query;
     }
+    // Without the language, its words find nothing here.
+    EXPECT_TRUE(Filter(*idx, "Katze", "").empty());
+    EXPECT_TRUE(Filter(*idx, "ねこ", "").empty());
+    // And in another language's neither.
+    InLanguage in("es");
+    EXPECT_TRUE(Filter(*idx, "Katze", "").empty());
 }
 
 TEST(Language, AWordBeingTypedReachesTheKeysItStarts) {

@@ -32,6 +32,10 @@ import xml.etree.ElementTree as ET
 
 import Stemmer
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "thesaurus"))
+import make_thesaurus  # noqa: E402
+
+english_stem = Stemmer.Stemmer("english").stemWord
 # The languages beyond English, with their Snowball stemmer (None: keys are whole keywords).
 LANGUAGES = [("de", "german"), ("es", "spanish"), ("fr", "french"), ("it", "italian"), ("pt", "portuguese"),
              ("ja", None), ("zh", None), ("ru", "russian")]
@@ -39,6 +43,7 @@ MIN_SCORE = 0.3
 NEAR_BEST = 0.95
 MAX_TARGETS = 4
 NAME_WEIGHT = 2
+BETA = 0.5
 SKIN_TONES = {chr(c) for c in range(0x1F3FB, 0x1F400)}
 # Characters that are not letters of the word: the variation selector is part of the emoji.
 DROP = {"\ufe0f"}
@@ -46,9 +51,12 @@ DROP = {"\ufe0f"}
 FOLD_EXTRA = {"ß": "ss", "æ": "ae", "œ": "oe", "ø": "o", "đ": "d", "ł": "l", "ı": "i", "ð": "d", "þ": "th",
               "ё": "е"}
 GERMAN_FOLD = {"ä": "ae", "ö": "oe", "ü": "ue", "ß": "ss"}
-
-english_stem = Stemmer.Stemmer("english").stemWord
-
+# Marks a key that is a word as written, which the program tries before the folded stem: the
+# stem and the folding join words that differ (Bär and Bar are both "bar" to the German
+# stemmer, which folds umlauts itself).
+EXACT = "="
+# English's function words are no translation of anything ("com", Portuguese "with").
+FUNCTION_WORDS = {english_stem(w) for w in make_thesaurus.FUNCTION_WORDS}
 
 def fold_char(c):
     """What a lower-case character folds to, or None when it stays."""
@@ -107,7 +115,8 @@ class Language:
         self.stem = Stemmer.Stemmer(stemmer).stemWord if stemmer else None
 
     def keys(self, phrase):
-        """The keys a phrase of the language gives."""
+        """The keys a phrase of the language gives: each word as written (lower-cased, marked
+        with EXACT), and its stem with accents folded."""
         if not self.stem:
             whole = fold(phrase)
             return {whole} if whole else set()
@@ -115,6 +124,7 @@ class Language:
         for word in re.split(r"[\W_]+", phrase):
             if len(word) < 2 or word.isdigit():
                 continue
+            out.add(EXACT + word)
             out.add(self.stem(fold(word)))
             if self.code == "de" and any(c in GERMAN_FOLD for c in word):
                 out.add(self.stem(fold("".join(GERMAN_FOLD.get(c, c) for c in word))))
@@ -135,28 +145,46 @@ def join(cldr):
             if cp in english:
                 for k, weight in weighted(phrases, lang.keys).items():
                     by_key[k][cp] = weight
-        tables[code] = {k: translate(emoji, english, by_english) for k, emoji in by_key.items()}
+        table = {k: translate(emoji, english, by_english) for k, emoji in by_key.items()}
+        tables[code] = keep_exact_where_closer(lang, table)
     return tables
 
 
+def keep_exact_where_closer(lang, table):
+    """A word as written is kept apart from its stem only where it translates more closely:
+    Bär (bear) beside the stem bar that it shares with Bar (drink), but not кошки (its own
+    emoji: pets) beside the stem кошк (cat) of every form of кошка."""
+    def best(targets):
+        return targets[0][1] if targets else 0.0
+    out = {}
+    for k, targets in table.items():
+        if k.startswith(EXACT) and lang.stem:
+            stem = lang.stem(fold(k[len(EXACT):]))
+            if best(table.get(stem, [])) >= best(targets):
+                continue
+        out[k] = targets
+    return out
+
+
 def closeness(emoji, labelled):
-    """F0.5 of the share of the key's emoji the English word labels (precision) and the share
+    """F-beta of the share of the key's emoji the English word labels (precision) and the share
     of the English word's emoji the key labels (recall), each emoji counted by its weight on
-    its own side: precision counts more, since a language may label fewer emoji with a word
-    than English does (кошка is on three emoji, "cat" on twelve) but must not mean something
-    else on most of them."""
+    its own side: precision counts more (BETA), since a language may label fewer emoji with
+    a word than English does (кошка is on three emoji, "cat" on twelve) but must not mean
+    something else on most of them; recall keeps the English word that labels many other
+    emoji (face, sweet, celebration) behind the one that labels these."""
     both = emoji.keys() & labelled.keys()
     if not both:
         return 0.0
     p = sum(emoji[cp] for cp in both) / sum(emoji.values())
     r = sum(labelled[cp] for cp in both) / sum(labelled.values())
-    return 1.25 * p * r / (0.25 * p + r)
+    return (1 + BETA ** 2) * p * r / (BETA ** 2 * p + r)
 
 
 def translate(emoji, english, by_english):
     """The English words of the emoji a key labels, closest first: those at least MIN_SCORE
     close and within NEAR_BEST of the closest."""
-    candidates = set().union(*(english[cp].keys() for cp in emoji))
+    candidates = set().union(*(english[cp].keys() for cp in emoji)) - FUNCTION_WORDS
     scored = sorted((-closeness(emoji, by_english[w]), w) for w in candidates)
     if not scored or -scored[0][0] < MIN_SCORE:
         return []
