@@ -220,7 +220,9 @@ Reach languageReach(const IndexForm &f, std::string_view lang, std::string_view 
         Reach one;
         one.fill(Bits(bitWords, 0));
         addEnglish(f, languageTargets(lang, keys[k]), kWhole, one);
-        if (keys.size() == 1)
+        // An input method commits Japanese and Chinese words whole; the longer keywords a
+        // word starts there are compounds about something more (ねこの顔, the cat's face).
+        if (!cutsIntoKeys(lang))
             for (std::string_view started : keysStartingWith(lang, keys[k], kStartKeys))
                 addEnglish(f, languageTargets(lang, started), kStart, one);
         cumulate(one);

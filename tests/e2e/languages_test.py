@@ -75,11 +75,12 @@ class LanguagesTest(unittest.TestCase):
                 self.assertEqual(code, 0)
                 self.assertEqual(len(faces), 10)
                 self.assert_about(faces, cats)
-        # Two keys typed without a space: both must be carried, as for "birthday cake".
-        code, faces = self.search("誕生日ケーキ", LANG="ja_JP.UTF-8")
+        # Two words typed without a space (眠い, sleepy, and 猫): both must be carried.
+        code, faces = self.search("眠い猫", LANG="ja_JP.UTF-8")
         self.assertEqual(code, 0)
-        self.assert_about(faces, {"birthday"})
-        self.assert_about(faces, {"cake"})
+        self.assertGreaterEqual(len(faces), 5)
+        self.assert_about(faces, cats)
+        self.assert_about(faces, {"sleep", "sleepy", "sleeping", "asleep", "tired", "nap", "zzz"})
 
     def test_english_is_found_beside_the_language(self):
         code, english = self.search("cat", LC_ALL="C")
@@ -89,6 +90,7 @@ class LanguagesTest(unittest.TestCase):
                 code, faces = self.search("cat", **env)
                 self.assertEqual(code, 0)
                 self.assert_about(faces, {"cat", "kitten", "kitty"})
+                self.assertEqual(faces, english)
 
     def test_the_c_locale_is_english_alone_and_the_override_decides(self):
         for env in ({"LC_ALL": "C", "LANGUAGE": "de"}, {}, {"LANG": "C.UTF-8", "LANGUAGE": "ja"},
