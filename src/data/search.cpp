@@ -209,22 +209,29 @@ void addEnglish(const IndexForm &f, const TextList &targets, size_t at, Reach &r
 // Keys a word of the language starts, read as word starts: enough for a word being typed.
 constexpr size_t kStartKeys = 8;
 
-// The entries a word typed in the search language reaches through its English words: as
-// the English word would, and the keys it starts at kStart. A word cut into several keys
-// (Japanese, Chinese) reaches what every key reaches.
-Reach languageReach(const IndexForm &f, std::string_view lang, std::string_view word, size_t bitWords) {
+// Adds, not cumulated, what one key of the search language reaches through its English
+// words: as the English words would, and the keys it starts at kStart.
+void addKeyReach(const IndexForm &f, std::string_view lang, std::string_view key, Reach &reach) {
+    addEnglish(f, languageTargets(lang, key), kWhole, reach);
+    // An input method commits Japanese and Chinese words whole; the longer keywords a word
+    // starts there are compounds about something more (ねこの顔, the cat's face).
+    if (!cutsIntoKeys(lang))
+        for (std::string_view started : keysStartingWith(lang, key, kStartKeys))
+            addEnglish(f, languageTargets(lang, started), kStart, reach);
+}
+
+// Adds to reach (each level holding those before it) what a word typed in the search
+// language reaches. A word cut into several keys (Japanese, Chinese) reaches what every key
+// reaches; one key, the common case, is added in place.
+void addLanguageReach(const IndexForm &f, std::string_view lang, std::string_view word, Reach &reach) {
     const std::vector<std::string> keys = languageKeys(lang, word);
+    if (keys.size() == 1) addKeyReach(f, lang, keys[0], reach);
+    if (keys.size() <= 1) return cumulate(reach);
     Reach all;
-    all.fill(Bits(bitWords, 0));
     for (size_t k = 0; k < keys.size(); ++k) {
         Reach one;
-        one.fill(Bits(bitWords, 0));
-        addEnglish(f, languageTargets(lang, keys[k]), kWhole, one);
-        // An input method commits Japanese and Chinese words whole; the longer keywords a
-        // word starts there are compounds about something more (ねこの顔, the cat's face).
-        if (!cutsIntoKeys(lang))
-            for (std::string_view started : keysStartingWith(lang, keys[k], kStartKeys))
-                addEnglish(f, languageTargets(lang, started), kStart, one);
+        one.fill(Bits(reach[0].size(), 0));
+        addKeyReach(f, lang, keys[k], one);
         cumulate(one);
         if (k == 0)
             all = std::move(one);
@@ -232,7 +239,8 @@ Reach languageReach(const IndexForm &f, std::string_view lang, std::string_view 
             for (size_t l = 0; l < kLevels; ++l)
                 andInto(all[l], one[l]);
     }
-    return all;
+    for (size_t l = 0; l < kLevels; ++l)
+        orInto(reach[l], all[l]);
 }
 
 // The entries one typed word reaches, level by level.
@@ -262,11 +270,7 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
         }
     }
     // A face is found by the user's language and by English at once.
-    if (const std::string_view lang = searchLanguage(); !lang.empty()) {
-        const Reach more = languageReach(f, lang, word, bitWords);
-        for (size_t l = 0; l < kLevels; ++l)
-            orInto(reach[l], more[l]);
-    }
+    if (const std::string_view lang = searchLanguage(); !lang.empty()) addLanguageReach(f, lang, word, reach);
     return reach;
 }
 
