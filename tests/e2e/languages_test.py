@@ -14,6 +14,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from common import SOURCE_DIR, program_path  # noqa: E402
 
+CATS = {"cat", "kitten", "kitty"}
 LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "ZELVORN_PICKER_LANGUAGE")
 
 
@@ -55,31 +56,28 @@ class LanguagesTest(unittest.TestCase):
         self.assertGreaterEqual(len(about), share * len(faces), "faces not about %s: %s" % (
             sorted(concept), [f for f in faces if f not in about]))
 
-    def test_german_words_find_their_faces(self):
-        cats = {"cat", "kitten", "kitty"}
-        for query in ("Katze", "katze", "Katzen", "KATZE"):
-            with self.subTest(query=query):
-                code, faces = self.search(query, LANG="de_DE.UTF-8")
+    def assert_finds(self, queries, env, concept, count=10):
+        """Each query finds at least count faces, all about the concept."""
+        for query in queries:
+            with self.subTest(query=query, env=env):
+                code, faces = self.search(query, **env)
                 self.assertEqual(code, 0)
-                self.assertEqual(len(faces), 10)
-                self.assert_about(faces, cats)
-        code, faces = self.search("traurig", LANG="de_DE.UTF-8")
+                self.assertGreaterEqual(len(faces), count)
+                self.assert_about(faces, concept)
+        return faces
+
+    def test_german_words_find_their_faces(self):
+        german = {"LANG": "de_DE.UTF-8"}
+        self.assert_finds(("Katze", "katze", "Katzen", "KATZE"), german, CATS)
+        code, faces = self.search("traurig", **german)
         self.assertEqual(code, 0)
         self.assert_about(faces, {"sad", "crying", "cry", "tears", "unhappy"}, share=0.8)
 
     def test_japanese_kana_and_kanji_find_their_faces(self):
-        cats = {"cat", "kitten", "kitty"}
-        for query in ("ねこ", "ネコ", "猫"):
-            with self.subTest(query=query):
-                code, faces = self.search(query, LANG="ja_JP.UTF-8")
-                self.assertEqual(code, 0)
-                self.assertEqual(len(faces), 10)
-                self.assert_about(faces, cats)
+        japanese = {"LANG": "ja_JP.UTF-8"}
+        self.assert_finds(("ねこ", "ネコ", "猫"), japanese, CATS)
         # Two words typed without a space (眠い, sleepy, and 猫): both must be carried.
-        code, faces = self.search("眠い猫", LANG="ja_JP.UTF-8")
-        self.assertEqual(code, 0)
-        self.assertGreaterEqual(len(faces), 5)
-        self.assert_about(faces, cats)
+        faces = self.assert_finds(("眠い猫",), japanese, CATS, count=5)
         self.assert_about(faces, {"sleep", "sleepy", "sleeping", "asleep", "tired", "nap", "zzz"})
 
     def test_english_is_found_beside_the_language(self):
@@ -89,7 +87,7 @@ class LanguagesTest(unittest.TestCase):
             with self.subTest(env=env):
                 code, faces = self.search("cat", **env)
                 self.assertEqual(code, 0)
-                self.assert_about(faces, {"cat", "kitten", "kitty"})
+                self.assert_about(faces, CATS)
                 self.assertEqual(faces, english)
 
     def test_the_c_locale_is_english_alone_and_the_override_decides(self):
@@ -97,12 +95,9 @@ class LanguagesTest(unittest.TestCase):
                     {"LANG": "de_DE.UTF-8", "ZELVORN_PICKER_LANGUAGE": "en"}):
             with self.subTest(env=env):
                 self.assertEqual(self.search("Katze", **env), (1, []))
-        code, faces = self.search("Katze", LC_ALL="C", ZELVORN_PICKER_LANGUAGE="de")
-        self.assertEqual(code, 0)
-        self.assert_about(faces, {"cat", "kitten", "kitty"})
+        self.assert_finds(("Katze",), {"LC_ALL": "C", "ZELVORN_PICKER_LANGUAGE": "de"}, CATS)
         # LANGUAGE's list wins over the locale's own language.
-        code, faces = self.search("ねこ", LANG="de_DE.UTF-8", LANGUAGE="ja:de")
-        self.assertEqual(code, 0)
+        self.assert_finds(("ねこ",), {"LANG": "de_DE.UTF-8", "LANGUAGE": "ja:de"}, CATS)
         self.assertEqual(self.search("ねこ", LANG="de_DE.UTF-8"), (1, []))
 
 
