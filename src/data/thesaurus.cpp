@@ -10,6 +10,13 @@ TextList thesaurusTargets(std::string_view stem) {
     return TextList(kThesTargetText, kThesTargetStart + kThesFirst[k], kThesFirst[k + 1] - kThesFirst[k]);
 }
 
+TextList relatedWords(std::string_view stem) {
+    static const TextList keys(kRelKeyText, kRelKeyStart, kRelKeyCount);
+    const size_t k = sortedFind(keys, stem);
+    if (k == keys.size()) return {};
+    return TextList(kRelWordText, kRelWordStart + kRelFirst[k], kRelFirst[k + 1] - kRelFirst[k]);
+}
+
 bool functionWord(std::string_view word) {
     static const TextList words(kFunctionWordText, kFunctionWordStart, kFunctionWordCount);
     return sortedHas(words, word);

@@ -15,6 +15,16 @@ extern const char kThesTargetText[];
 extern const uint32_t kThesTargetStart[];
 extern const size_t kThesTargetCount;
 extern const uint32_t kThesFirst[];
+// Keys: the stems of typed words the thesaurus reaches nothing from; kRelFirst[k] ..
+// kRelFirst[k + 1] are the nearest kinds of what key k names in kRelWord, as the catalogue
+// spells them.
+extern const char kRelKeyText[];
+extern const uint32_t kRelKeyStart[];
+extern const size_t kRelKeyCount;
+extern const char kRelWordText[];
+extern const uint32_t kRelWordStart[];
+extern const size_t kRelWordCount;
+extern const uint32_t kRelFirst[];
 // Words in common use, what joined tags are split into.
 extern const char kPartWordText[];
 extern const uint32_t kPartWordStart[];

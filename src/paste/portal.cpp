@@ -21,6 +21,10 @@ constexpr uint32_t kWakeKey = 0xffe2;       // Shift_R
 constexpr gulong kAfterDialog = 250 * 1000; // µs, the pause that follows the panel's hiding too
 constexpr guint32 kPersistUntilRevoked = 2;
 constexpr gint64 kAnswerWait = 5 * G_TIME_SPAN_SECOND;
+// The first question of a session may start the portal, which answers only once it has started
+// its backends: over five seconds on a loaded machine. Giving up sooner would quietly send the
+// paste another way, or none.
+constexpr int kStartWaitMs = 25000;
 // The user reads the dialog; a minute is long enough to decide and short enough for the
 // thread not to linger.
 constexpr gint64 kDialogWait = 90 * G_TIME_SPAN_SECOND;
@@ -116,7 +120,7 @@ Result<GVariant *> request(GDBusConnection *bus, const char *method, GVariant *b
 GVariant *property(GDBusConnection *bus, const char *name) {
     GVariant *v = g_dbus_connection_call_sync(bus, kBusName, kPath, "org.freedesktop.DBus.Properties", "Get",
                                               g_variant_new("(ss)", kIface, name), G_VARIANT_TYPE("(v)"),
-                                              G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+                                              G_DBUS_CALL_FLAGS_NONE, kStartWaitMs, nullptr, nullptr);
     if (!v) return nullptr;
     GVariant *inner = nullptr;
     g_variant_get(v, "(v)", &inner);

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "base/utf8.h"
 #include "data/favorites.h"
+#include "data/thesaurus.h"
+#include "data/words.h"
 #include "ui/state.h"
 #include "window/bridge.h"
 
@@ -69,7 +71,9 @@ std::string hint(std::string_view query, std::string_view category) {
 const Suggester &suggester() {
     if (!ctl.suggester || ctl.suggester->index() != ctl.idx) {
         auto made = std::make_shared<Suggester>(ctl.idx);
-        // Sources of words beyond the spelling join here, one addSource each.
+        // A real word whose kind the catalogue knows speaks before its spelling is doubted.
+        made->addSource(SuggestionKind::related,
+                        [](std::string_view word) { return relatedWords(stemWord(word)).strings(); });
         ctl.suggester = std::move(made);
     }
     return *ctl.suggester;

@@ -100,6 +100,30 @@ TEST(Thesaurus, ReachesTheCatalogueWordsAWordStandsFor) {
     EXPECT_TRUE(targets("xqzvw").empty());
 }
 
+TEST(Thesaurus, RelatedWordsAreTheNearestCategoryOfWhatAWordNames) {
+    const Index &idx = builtinCatalogue();
+    struct Case {
+        const char *word;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"wombat", {"animals"}},
+        {"magpie", {"bird"}},
+        {"prosciutto", {"food"}},
+        {"diphtheria", {"sick"}}, // a disease is a sickness, whose stem the category's is
+        {"sloth", {}},            // the thesaurus reaches lazy: searched, not suggested
+        {"happy", {}},            // the catalogue's own word
+        {"franchise", {}},        // a document, which the category "writing" is not
+        {"thessaloniki", {}},     // a city is an instance of one, no kind of anything
+        {"xqzvw", {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(relatedWords(stemWord(c.word)).strings(), c.want) << c.word;
+        // Spelt as the category is, so that the offer, once taken, finds its faces.
+        for (const std::string &w : c.want)
+            EXPECT_FALSE(Filter(idx, w, "").empty()) << w;
+    }
+}
+
 TEST(Thesaurus, KittenFindsCatFacesInTheBuiltInCatalogue) {
     const Index &idx = builtinCatalogue();
     const std::vector<int> found = Filter(idx, "kitten", "");

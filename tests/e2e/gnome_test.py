@@ -84,7 +84,7 @@ class Gnome(DesktopCase):
         self.keys.type("zyxwflip")
         self.keys.keysym(XK_Return)
         # The footer says what the dialog is for before the desktop asks.
-        wait_for(lambda: CONSENT in picker.output(), 20, "the consent notice")
+        wait_for(lambda: CONSENT in picker.output(), 40, "the consent notice")
         self.wait_dialog(target)
         self.keys.keysym(XK_Escape)
         wait_for(lambda: DECLINED in picker.output(), 20, "the declined notice")
@@ -105,7 +105,7 @@ class Gnome(DesktopCase):
         self.toggle_to_focus(picker, target)
         self.keys.type("zyxwflip")
         self.keys.keysym(XK_Return)
-        wait_for(lambda: CONSENT in picker.output(), 20, "the consent notice")
+        wait_for(lambda: CONSENT in picker.output(), 40, "the consent notice")
         self.wait_dialog(target)
         # The dialog of xdg-desktop-portal-gnome 43: the switch that allows remote interaction
         # has the focus; three tabs on, the Share button.

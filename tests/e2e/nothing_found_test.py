@@ -20,9 +20,11 @@ ACCENT = "#ff6fae"
 HAPPY = ["(^_^)", "(^o^)/"]
 SLEEPY = ["(-_-)zzz", "(=_=)"]
 CATS = ["(=^･ω･^=)", "(=^‥^=)"]
+ANIMALS = ["ʕ•ᴥ•ʔ"]
 ENTRIES = ([entry(f, "happy", ["happy", "smile"]) for f in HAPPY] +
            [entry(f, "sleepy", ["sleepy", "tired"]) for f in SLEEPY] +
-           [entry(f, "cat", ["cat", "meow"]) for f in CATS])
+           [entry(f, "cat", ["cat", "meow"]) for f in CATS] +
+           [entry(f, "animals", ["bear"]) for f in ANIMALS])
 
 
 class NothingFoundTest(A11yDesktopTest):
@@ -101,6 +103,19 @@ class NothingFoundTest(A11yDesktopTest):
         # (The action's name is read after it ran, when the button may be hidden already.)
         self.act("push button", "Did you mean “cat”?")
         self.wait_faces(CATS)
+
+    def test_a_real_word_is_offered_its_kind(self):
+        d = self.d
+        self.open()
+        # No face is a wombat, and no word of the catalogue is near its spelling; a wombat is
+        # an animal.
+        d.type("wombat")
+        t = self.empty_state("No faces for “wombat”.", "Search for “animals” instead?")
+        self.assertEqual(one(t, "push button", "Search for “animals” instead?")["description"],
+                         "Press Enter to search for it.")
+        d.key("Return")
+        self.wait_faces(ANIMALS)
+        self.assertIsNone(d.clipboard())
 
     def test_nothing_near_says_what_to_try(self):
         d = self.d

@@ -15,6 +15,11 @@ share of the word's tagged uses in WordNet's sense index (one use added to every
 that untagged senses share evenly); a catalogue word is kept only when the senses that reach
 it weigh at least MIN_SHARE together.
 
+A word that reaches nothing so closely may still be a kind of something the catalogue has
+(a lizard is a reptile, and a reptile an animal): the nearest such word on the way up, not
+searched for the typed word but offered as "search for it instead" when the search finds no
+face (the related table, in the catalogue's own spelling).
+
 Everything is stemmed with Snowball's English stemmer, as the picker stems typed words and
 the catalogue's words.
 
@@ -33,6 +38,11 @@ import Stemmer
 MIN_SHARE = 1.0 / 3
 MAX_TARGETS = 10
 HYPERNYM_STEPS = 3
+# How far up a related word may be, and how near WordNet's root it may not: above that depth
+# the kinds (entity, object, whole, abstraction) name nothing anyone would search for.
+RELATED_STEPS = 12
+RELATED_MIN_DEPTH = 4
+RELATED_MAX = 3
 PART_MIN = 2
 # Where a gloss's head noun phrase ends: the words that start what qualifies it.
 GLOSS_CUT = {"of", "that", "which", "who", "whose", "with", "for", "in", "used", "to", "from", "by", "on", "when",
@@ -106,6 +116,7 @@ class Thesaurus:
     def __init__(self, wn, catalogue_stems):
         self.wn = wn
         self.known = catalogue_stems
+        self._depths = {}
 
     def lemma_stems(self, lemma):
         """The catalogue stem a WordNet lemma stands for: the word, or a phrase joined."""
@@ -159,6 +170,42 @@ class Thesaurus:
             frontier = nxt
         return found
 
+    def depth(self, key, seen=None):
+        """Steps from the synset key up to WordNet's root, along its shortest path."""
+        if key not in self._depths:
+            ups = [(tpos, t) for sym, t, tpos, _, _ in self.wn.synsets[key][1] if sym == "@"]
+            self._depths[key] = 0  # a guard against cycles while this one is measured
+            self._depths[key] = 1 + min((self.depth(u) for u in ups), default=-1)
+        return self._depths[key]
+
+    def related(self, lemma):
+        """The catalogue stems that are the nearest kinds of what lemma names, each with the
+        share of lemma's senses that reach it; only those whose senses weigh MIN_SHARE."""
+        senses = self.wn.senses.get(lemma, [])
+        total = sum(c + 1 for _, _, c in senses)
+        share = collections.Counter()
+        for pos, offset, count in senses:
+            if pos != "n":
+                continue
+            found, frontier = set(), [(pos, offset)]
+            for _ in range(RELATED_STEPS):
+                nxt = []
+                for key in frontier:
+                    for sym, target, tpos, _, _ in self.wn.synsets[key][1]:
+                        if sym != "@":  # not "@i": a city is no kind of its country's words
+                            continue
+                        up = (tpos, target)
+                        hits = [s for s in map(self.lemma_stems, self.wn.synsets[up][0]) if s]
+                        if hits and self.depth(up) >= RELATED_MIN_DEPTH:
+                            found.update(hits)
+                        elif self.depth(up) >= RELATED_MIN_DEPTH:
+                            nxt.append(up)
+                frontier = nxt
+            for s in found:
+                share[s] += (count + 1) / total
+        ranked = sorted(((v, s) for s, v in share.items() if v >= MIN_SHARE), key=lambda vs: (-vs[0], vs[1]))
+        return [s for _, s in ranked[:RELATED_MAX]]
+
     def targets(self, lemma):
         """Catalogue stems with their strength: the share of lemma's senses that reach them
         times how closely. A stem is kept when its senses weigh at least MIN_SHARE. Far
@@ -195,11 +242,39 @@ def read_slang(path):
 
 
 def catalogue_words(path):
-    words = set()
+    """The catalogue's words, each with the number of faces it is a word of."""
+    words = collections.Counter()
     for e in json.load(open(path, encoding="utf-8")):
+        face = set()
         for text in [e.get("c", "")] + e.get("g", []) + e.get("l", []):
-            words.update(tokens(text))
+            face.update(tokens(text))
+        words.update(face)
     return words
+
+
+def categories(path):
+    return {e.get("c", "") for e in json.load(open(path, encoding="utf-8"))} - {""}
+
+
+def related_table(wn, cat_words, cats, table):
+    """For typed words the thesaurus reaches nothing from, the nearest kinds among the
+    catalogue's categories, spelt as the categories are. Only categories: a tag's word may
+    mean something else in WordNet (a face's tongue is no language), a category names its
+    faces' one concept."""
+    known = {stem(w) for w in cat_words}
+    # A category named by what faces do (writing, working) is no kind of thing: WordNet's noun
+    # "writing" is a document, which would answer for a franchise.
+    spelling = {stem(c): c for c in sorted(cats) if WORD.match(c) and not c.endswith("ing")}
+    th = Thesaurus(wn, set(spelling))
+    out = {}
+    for lemma in wn.senses:
+        key = stem(lemma) if WORD.match(lemma) else None
+        if not key or key in table or key in known or key in out:
+            continue
+        words = [spelling[s] for s in th.related(lemma)]
+        if words:
+            out[key] = words
+    return out
 
 
 def build(wn, cat_words, slang):
@@ -278,12 +353,17 @@ def c_string(words):
     return "\n".join(chunks), ", ".join(map(str, starts))
 
 
-def write_cpp(path, table, parts, whole):
+def flatten(table):
     keys = sorted(table)
     targets, first = [], [0]
     for k in keys:
         targets += table[k]
         first.append(len(targets))
+    return keys, targets, first
+
+
+def write_cpp(path, table, related, parts, whole):
+    keys, targets, first = flatten(table)
     out = ["// Made by tools/thesaurus/make_thesaurus.py from WordNet and tools/catalogue/slang.txt.",
            '#include "data/thesaurus_tables.h"', ""]
 
@@ -296,6 +376,10 @@ def write_cpp(path, table, parts, whole):
     table_of("kThesKey", keys)
     table_of("kThesTarget", targets)
     out.append("const uint32_t kThesFirst[] = {%s};" % ", ".join(map(str, first)))
+    rel_keys, rel_words, rel_first = flatten(related)
+    table_of("kRelKey", rel_keys)
+    table_of("kRelWord", rel_words)
+    out.append("const uint32_t kRelFirst[] = {%s};" % ", ".join(map(str, rel_first)))
     table_of("kPartWord", parts)
     table_of("kWholeWord", whole)
     table_of("kFunctionWord", sorted(set(FUNCTION_WORDS)))
@@ -312,13 +396,16 @@ def main():
     ap.add_argument("--explain", action="append", default=[], help="print what WORD reaches and why")
     args = ap.parse_args()
     wn = WordNet(args.wordnet)
-    table = build(wn, catalogue_words(args.catalogue), read_slang(args.slang))
+    cat_words = catalogue_words(args.catalogue)
+    table = build(wn, cat_words, read_slang(args.slang))
+    related = related_table(wn, cat_words, categories(args.catalogue), table)
     for word in args.explain:
-        print("%s -> %s" % (word, " ".join(table.get(stem(word), []))))
+        print("%s -> %s; related: %s" % (word, " ".join(table.get(stem(word), [])),
+                                         " ".join(related.get(stem(word), []))))
     if args.explain:
         return 0
     parts, whole = word_lists(wn)
-    write_cpp(args.out, table, parts, whole)
+    write_cpp(args.out, table, related, parts, whole)
     return 0
 
 

@@ -41,11 +41,22 @@ def private_bus(session, name, **activation_env):
     return "unix:path=" + path
 
 
+def portal_dir(session, *names):
+    """A folder of the named portal backends alone, for xdg-desktop-portal to load: a GNOME
+    machine has no KDE backend, which here would start and crash without a display, slowing the
+    portal's start by seconds."""
+    path = session.mkdir("portals")
+    for name in names:
+        shutil.copy(os.path.join("/usr/share/xdg-desktop-portal/portals", name + ".portal"), path)
+    return path
+
+
 class Mutter:
     def __init__(self, session, width=1280, height=800):
         self.s = session
         self.run_dir = session.mkdir("mutter-run", 0o700)
         self.bus = private_bus(session, "mutter-bus", XDG_RUNTIME_DIR=self.run_dir, XDG_CURRENT_DESKTOP="GNOME",
+                               XDG_DESKTOP_PORTAL_DIR=portal_dir(session, "gnome", "gtk"),
                                WAYLAND_DISPLAY=os.path.join(self.run_dir, "wayland-0"))
         env = base_env(XDG_RUNTIME_DIR=self.run_dir, DBUS_SESSION_BUS_ADDRESS=self.bus, XDG_CURRENT_DESKTOP="GNOME")
         self.proc = session.spawn("mutter", ["mutter", "--headless", "--wayland", "--no-x11",
