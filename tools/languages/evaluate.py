@@ -39,9 +39,7 @@ def main():
         os.environ["ZELVORN_PICKER_LANGUAGE"] = lang
         rows = judge_tool.run_search(args.batch, args.catalogue, [q for q, _ in items])
         details = judge_tool.judge(lang, items, rows, words, sys.stdout)
-        if args.worst:
-            weakest = sorted(details, key=lambda d: (d[2], d[3]))[: args.worst]
-            print("  weakest: " + ", ".join("%s %d/%d" % (q, r, c) for q, c, r, _ in weakest))
+        judge_tool.print_weakest(details, args.worst)
     return 0
 
 

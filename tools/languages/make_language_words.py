@@ -192,19 +192,6 @@ def translate(emoji, english, by_english):
     return [(w, -s) for s, w in scored[:MAX_TARGETS] if -s >= floor]
 
 
-def c_string(words):
-    data = "".join(words).encode("utf-8")
-    starts, at = [0], 0
-    for w in words:
-        at += len(w.encode("utf-8"))
-        starts.append(at)
-    chunks = []
-    for k in range(0, len(data), 120):
-        chunks.append('"%s"' % "".join("\\%03o" % b if b >= 0x80 or b in (0x22, 0x5C) else chr(b)
-                                       for b in data[k:k + 120]))
-    return "\n".join(chunks) or '""', ", ".join(map(str, starts))
-
-
 def fold_table():
     """The folds as sorted code points and what each becomes."""
     points = [c for c in range(0xC0, 0x30F7) if fold_char(chr(c)) is not None]
@@ -214,31 +201,19 @@ def fold_table():
 
 
 def write_cpp(path, tables):
-    # One sorted list for all languages: "de katz", "ja ねこ", ... (a space never is in a key).
-    rows = sorted(("%s %s" % (code, k), [w for w, _ in targets])
-                  for code, table in tables.items() for k, targets in table.items() if targets)
-    # Byte order, as the program's binary search compares.
-    rows.sort(key=lambda r: r[0].encode("utf-8"))
-    keys = [k for k, _ in rows]
-    targets, first = [], [0]
-    for _, t in rows:
-        targets += t
-        first.append(len(targets))
+    # One list for all languages: "de katz", "ja ねこ", ... (a space never is in a key), in code
+    # point order, which is the byte order of UTF-8 that the program's binary search compares.
+    rows = {"%s %s" % (code, k): [w for w, _ in targets]
+            for code, table in tables.items() for k, targets in table.items() if targets}
+    keys, targets, first = make_thesaurus.flatten(rows)
     points, folded = fold_table()
     out = ["// Made by tools/languages/make_language_words.py from the Unicode CLDR annotations.",
            '#include "data/language_tables.h"', ""]
-
-    def table_of(name, words):
-        text, starts = c_string(words)
-        out.append("const char %sText[] =\n%s;" % (name, text))
-        out.append("const uint32_t %sStart[] = {%s};" % (name, starts))
-        out.append("const size_t %sCount = %d;" % (name, len(words)))
-
-    table_of("kLangKey", keys)
-    table_of("kLangTarget", targets)
+    make_thesaurus.table_of(out, "kLangKey", keys)
+    make_thesaurus.table_of(out, "kLangTarget", targets)
     out.append("const uint32_t kLangFirst[] = {%s};" % ", ".join(map(str, first)))
     out.append("const uint32_t kFoldPoint[] = {%s};" % ", ".join(map(str, points)))
-    table_of("kFoldTo", folded)
+    make_thesaurus.table_of(out, "kFoldTo", folded)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 
