@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "data/favorites.h"
 #include "data/index_form.h"
+#include "data/language.h"
 #include "data/order.h"
 #include "data/own_faces.h"
 #include "data/recent.h"
@@ -158,6 +159,46 @@ void filterArgs(benchmark::internal::Benchmark *b) {
             b->Args({which, q});
 }
 BENCHMARK(BM_Filter)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
+
+// The filter with a search language beside English: each word also looked up, stemmed or cut
+// into keys, in the language's words. English queries as the user of that language types them
+// too, and a long run of Japanese, the most keys to cut.
+const std::pair<const char *, const char *> kLanguageQueries[] = {{"de", "cat"},
+                                                                  {"de", "happy cat"},
+                                                                  {"de", "Katze"},
+                                                                  {"de", "traurige Katze"},
+                                                                  {"de", "überraschung"},
+                                                                  {"ja", "cat"},
+                                                                  {"ja", "ねこ"},
+                                                                  {"ja", "誕生日ケーキ"},
+                                                                  {"ja", "黒猫と犬の誕生日ケーキとコーヒー"},
+                                                                  {"zh", "生日蛋糕"},
+                                                                  {"ru", "кошка"},
+                                                                  {"fr", "k"}};
+constexpr int kLanguageQueryCount = static_cast<int>(sizeof kLanguageQueries / sizeof kLanguageQueries[0]);
+
+void BM_FilterInLanguage(benchmark::State &state) {
+    const int which = static_cast<int>(state.range(0));
+    const auto [lang, query] = kLanguageQueries[state.range(1)];
+    IndexPtr idx = indexOf(which);
+    setSearchLanguage(lang);
+    size_t matches = 0;
+    for (auto _ : state) {
+        std::vector<int> r = Filter(*idx, query, "");
+        matches = r.size();
+        benchmark::DoNotOptimize(r.data());
+    }
+    setSearchLanguage("");
+    state.SetLabel(std::string(nameOf(which)) + " " + lang + " \"" + query + "\" -> " +
+                   std::to_string(matches));
+}
+
+void languageArgs(benchmark::internal::Benchmark *b) {
+    for (int which : {0, 2})
+        for (int q = 0; q < kLanguageQueryCount; ++q)
+            b->Args({which, q});
+}
+BENCHMARK(BM_FilterInLanguage)->Apply(languageArgs)->Unit(benchmark::kMicrosecond);
 
 // What the controller runs on every keystroke: the filter with two favourites pinned.
 void BM_FilterFav(benchmark::State &state) {

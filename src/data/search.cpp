@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "data/index_form.h"
+#include "data/language.h"
+#include "data/language_words.h"
 #include "data/thesaurus.h"
 #include "data/words.h"
 
@@ -181,6 +183,66 @@ void andInto(Bits &to, const Bits &from) {
         to[k] &= from[k];
 }
 
+// Each level from a reach that holds only what it adds: each level holding those before it.
+void cumulate(Reach &reach) {
+    for (size_t l = 1; l < kLevels; ++l)
+        orInto(reach[l], reach[l - 1]);
+}
+
+// Adds, not cumulated, what English stems reach as if typed: a face that carries one at
+// level at (its joined tags at kPart when at is kWhole), the thesaurus's words for each at
+// the thesaurus levels.
+void addEnglish(const IndexForm &f, const TextList &targets, size_t at, Reach &reach) {
+    const TextList stems = f.stemList();
+    for (std::string_view t : targets) {
+        if (const size_t s = sortedFind(stems, t); s != stems.size()) {
+            addFaces(f.facesOf(s), reach[at]);
+            addFaces(f.partFacesOf(s), reach[at == kWhole ? kPart : at]);
+        }
+        const TextList more = thesaurusTargets(t);
+        for (size_t k = 0; k < more.size(); ++k)
+            if (const size_t s = sortedFind(stems, more[k]); s != stems.size())
+                addStem(f, s, reach[kThesaurus + std::min(k, kThesaurusLevels - 1)]);
+    }
+}
+
+// Keys a word of the language starts, read as word starts: enough for a word being typed.
+constexpr size_t kStartKeys = 8;
+
+// Adds, not cumulated, what one key of the search language reaches through its English
+// words: as the English words would, and the keys it starts at kStart.
+void addKeyReach(const IndexForm &f, std::string_view lang, std::string_view key, Reach &reach) {
+    addEnglish(f, languageTargets(lang, key), kWhole, reach);
+    // An input method commits Japanese and Chinese words whole; the longer keywords a word
+    // starts there are compounds about something more (ねこの顔, the cat's face).
+    if (!cutsIntoKeys(lang))
+        for (std::string_view started : keysStartingWith(lang, key, kStartKeys))
+            addEnglish(f, languageTargets(lang, started), kStart, reach);
+}
+
+// Adds to reach (each level holding those before it) what a word typed in the search
+// language reaches. A word cut into several keys (Japanese, Chinese) reaches what every key
+// reaches; one key, the common case, is added in place.
+void addLanguageReach(const IndexForm &f, std::string_view lang, std::string_view word, Reach &reach) {
+    const std::vector<std::string> keys = languageKeys(lang, word);
+    if (keys.size() == 1) addKeyReach(f, lang, keys[0], reach);
+    if (keys.size() <= 1) return cumulate(reach);
+    Reach all;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        Reach one;
+        one.fill(Bits(reach[0].size(), 0));
+        addKeyReach(f, lang, keys[k], one);
+        cumulate(one);
+        if (k == 0)
+            all = std::move(one);
+        else
+            for (size_t l = 0; l < kLevels; ++l)
+                andInto(all[l], one[l]);
+    }
+    for (size_t l = 0; l < kLevels; ++l)
+        orInto(reach[l], all[l]);
+}
+
 // The entries one typed word reaches, level by level.
 Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     Reach reach;
@@ -207,6 +269,8 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
             if (t != stems.size()) addStem(f, t, reach[level]);
         }
     }
+    // A face is found by the user's language and by English at once.
+    if (const std::string_view lang = searchLanguage(); !lang.empty()) addLanguageReach(f, lang, word, reach);
     return reach;
 }
 

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/json_write.h"
 #include "data/favorites.h"
+#include "data/language.h"
 #include "data/search.h"
 #include "settings/settings.h"
 #include "theme/palette.h"
@@ -186,6 +187,8 @@ bool selftestSettings() {
 }
 
 Error runSelftest(const std::string &out) {
+    // The report is the same for every user: its counts are those of English words alone.
+    setSearchLanguage("");
     Result<IndexPtr> loaded = builtinIndex();
     if (loaded.err) return loaded.err;
     const Index &idx = *loaded.value;

@@ -124,6 +124,13 @@ def judge(name, items, rows, words, out):
     return details
 
 
+def print_weakest(details, n):
+    """The n queries with the fewest relevant faces in their first 10 (none when n is 0)."""
+    if n:
+        weakest = sorted(details, key=lambda d: (d[2], d[3]))[:n]
+        print("  weakest: " + ", ".join("%s %d/%d" % (q, r, c) for q, c, r, _ in weakest))
+
+
 def compare(old_batch, new_batch, catalogue, name, items, words):
     """Faces the old search finds and the new one does not: how many the judge holds
     relevant, and how many not."""
@@ -166,9 +173,7 @@ def main():
         details = judge(name, items, rows, words, sys.stdout)
         if args.compare:
             compare(args.compare, args.batch, args.catalogue, name, items, words)
-        if args.worst:
-            weakest = sorted(details, key=lambda d: (d[2], d[3]))[: args.worst]
-            print("  weakest: " + ", ".join("%s %d/%d" % (q, r, c) for q, c, r, _ in weakest))
+        print_weakest(details, args.worst)
     return 0
 
 

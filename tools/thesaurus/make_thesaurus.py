@@ -344,13 +344,24 @@ def splits(word, parts):
 
 
 def c_string(words):
-    text = "".join(words)
+    """Words end to end as a C string literal (UTF-8; bytes past ASCII, quotes and backslashes
+    escaped) and their byte starts."""
+    data = "".join(words).encode("utf-8")
     starts, at = [0], 0
     for w in words:
-        at += len(w)
+        at += len(w.encode("utf-8"))
         starts.append(at)
-    chunks = ['"%s"' % text[k:k + 100] for k in range(0, len(text), 100)] or ['""']
-    return "\n".join(chunks), ", ".join(map(str, starts))
+    chunks = ['"%s"' % "".join("\\%03o" % b if b >= 0x80 or b in (0x22, 0x5C) else chr(b) for b in data[k:k + 100])
+              for k in range(0, len(data), 100)]
+    return "\n".join(chunks) or '""', ", ".join(map(str, starts))
+
+
+def table_of(out, name, words):
+    """Appends to out the C tables of a word list as TextList reads them."""
+    text, starts = c_string(words)
+    out.append("const char %sText[] =\n%s;" % (name, text))
+    out.append("const uint32_t %sStart[] = {%s};" % (name, starts))
+    out.append("const size_t %sCount = %d;" % (name, len(words)))
 
 
 def flatten(table):
@@ -367,22 +378,16 @@ def write_cpp(path, table, related, parts, whole):
     out = ["// Made by tools/thesaurus/make_thesaurus.py from WordNet and tools/catalogue/slang.txt.",
            '#include "data/thesaurus_tables.h"', ""]
 
-    def table_of(name, words):
-        text, starts = c_string(words)
-        out.append("const char %sText[] =\n%s;" % (name, text))
-        out.append("const uint32_t %sStart[] = {%s};" % (name, starts))
-        out.append("const size_t %sCount = %d;" % (name, len(words)))
-
-    table_of("kThesKey", keys)
-    table_of("kThesTarget", targets)
+    table_of(out, "kThesKey", keys)
+    table_of(out, "kThesTarget", targets)
     out.append("const uint32_t kThesFirst[] = {%s};" % ", ".join(map(str, first)))
     rel_keys, rel_words, rel_first = flatten(related)
-    table_of("kRelKey", rel_keys)
-    table_of("kRelWord", rel_words)
+    table_of(out, "kRelKey", rel_keys)
+    table_of(out, "kRelWord", rel_words)
     out.append("const uint32_t kRelFirst[] = {%s};" % ", ".join(map(str, rel_first)))
-    table_of("kPartWord", parts)
-    table_of("kWholeWord", whole)
-    table_of("kFunctionWord", sorted(set(FUNCTION_WORDS)))
+    table_of(out, "kPartWord", parts)
+    table_of(out, "kWholeWord", whole)
+    table_of(out, "kFunctionWord", sorted(set(FUNCTION_WORDS)))
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 
