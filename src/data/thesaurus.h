@@ -11,7 +11,7 @@
 // first ("kitten" -> cat, ...); empty when the thesaurus has none.
 TextList thesaurusTargets(std::string_view stem);
 // For the stem of a typed word that reaches no catalogue word, the catalogue's words for the
-// nearest kinds of what it names ("wombat" -> animals), nearest first, spelt as the catalogue
+// nearest kinds of what it names ("tapir" -> animals), nearest first, spelt as the catalogue
 // spells them: not searched for it, only offered when nothing is found. Empty when none.
 TextList relatedWords(std::string_view stem);
 // Whether a lower-cased word is one of English's function words (in, of, the, you, ...),

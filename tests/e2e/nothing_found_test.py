@@ -107,10 +107,10 @@ class NothingFoundTest(A11yDesktopTest):
     def test_a_real_word_is_offered_its_kind(self):
         d = self.d
         self.open()
-        # No face is a wombat, and no word of the catalogue is near its spelling; a wombat is
+        # No face is a tapir, and no word of the catalogue is near its spelling; a tapir is
         # an animal.
-        d.type("wombat")
-        t = self.empty_state("No faces for “wombat”.", "Search for “animals” instead?")
+        d.type("tapir")
+        t = self.empty_state("No faces for “tapir”.", "Search for “animals” instead?")
         self.assertEqual(one(t, "push button", "Search for “animals” instead?")["description"],
                          "Press Enter to search for it.")
         d.key("Return")
