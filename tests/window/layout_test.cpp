@@ -86,7 +86,7 @@ TEST(PickerLayout, FixedRowsStretchWithWidth) {
 
 TEST(PickerLayout, ANoticeTakesAFooterLineFromTheGrid) {
     PickerLayout without = picker_layout(1100, 700);
-    PickerLayout with = picker_layout(1100, 700, {.notice = true});
+    PickerLayout with = picker_layout(1100, 700, {.notice = true, .chip_widths = {}});
     expect_rect(without.grid, 12, 112, 1076, 576);
     expect_rect(with.grid, 12, 112, 1076, 576 - 46); // 40 for the footer, 6 above it
     expect_rect(with.footer, 12, 650, 1076, 40);
