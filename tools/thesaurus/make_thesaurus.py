@@ -324,7 +324,7 @@ def word_lists(wn):
                 if any(pos == "n" for pos, _, _ in senses):
                     parts.add(plural(lemma))
     whole = {w for w in lemmas if len(w) >= 2 * PART_MIN and w not in parts and splits(w, parts)}
-    whole |= {w for w in parts if len(w) >= 2 * PART_MIN and splits(w, parts - {w})}
+    whole |= {w for w in parts if len(w) >= 2 * PART_MIN and splits(w, parts, but=w)}
     return sorted(parts), sorted(whole)
 
 
@@ -336,10 +336,12 @@ def plural(noun):
     return noun + "s"
 
 
-def splits(word, parts):
+def splits(word, parts, but=None):
+    """Whether word is a run of parts; a part equal to but does not count (a word is not
+    split into itself, and copying the set without it for every word took minutes)."""
     ok = [True] + [False] * len(word)
     for end in range(PART_MIN, len(word) + 1):
-        ok[end] = any(ok[b] and word[b:end] in parts for b in range(0, end - PART_MIN + 1))
+        ok[end] = any(ok[b] and word[b:end] in parts and word[b:end] != but for b in range(0, end - PART_MIN + 1))
     return ok[len(word)]
 
 
