@@ -12,8 +12,9 @@
 #include <span>
 #include <vector>
 
-// Per entry a signature of kSigWords 64-bit words, a Bloom filter of the byte pairs in its
-// hay string: a word can occur in hay only if all its pairs are present.
+// Per entry a signature of kSigWords 64-bit words, a Bloom filter of the bytes and byte pairs
+// of its face's text, lower-cased (the start of its hay string): a needle can occur in that
+// text only if all its bytes' and pairs' bits are present.
 inline constexpr size_t kSigWords = 8;
 
 // The signature bit of the byte pair a << 8 | b, 0..511.
@@ -23,6 +24,11 @@ inline unsigned pairBits(uint32_t pair) {
 
 inline unsigned pairBit(unsigned char a, unsigned char b) {
     return pairBits(static_cast<uint32_t>(a) << 8 | b);
+}
+
+// The signature bit of a single byte, hashed apart from every pair.
+inline unsigned byteBit(unsigned char a) {
+    return pairBits(0x10000u | a);
 }
 
 struct IndexForm {

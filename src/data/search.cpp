@@ -15,8 +15,7 @@
 #endif
 
 // A face's text is searched byte by byte, after the signatures of the prepared form
-// (index_form.h) have ruled out most entries with a few word tests (a one-byte needle has no
-// pairs and is searched in every entry).
+// (index_form.h) have ruled out most entries with a few word tests.
 namespace {
 
 struct Check {
@@ -31,13 +30,15 @@ struct Needle {
 
 Needle prepareNeedle(std::string_view text) {
     Needle nd{text, {}};
-    uint64_t pairs[kSigWords] = {};
-    for (size_t k = 0; k + 1 < text.size(); ++k) {
-        unsigned bit = pairBit(static_cast<unsigned char>(text[k]), static_cast<unsigned char>(text[k + 1]));
-        pairs[bit >> 6] |= uint64_t{1} << (bit & 63);
+    uint64_t bits[kSigWords] = {};
+    auto set = [&](unsigned bit) { bits[bit >> 6] |= uint64_t{1} << (bit & 63); };
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    for (size_t k = 0; k < text.size(); ++k) {
+        set(byteBit(p[k]));
+        if (k + 1 < text.size()) set(pairBit(p[k], p[k + 1]));
     }
     for (size_t w = 0; w < kSigWords; ++w)
-        if (pairs[w]) nd.checks.push_back({w, pairs[w]});
+        if (bits[w]) nd.checks.push_back({w, bits[w]});
     return nd;
 }
 
