@@ -310,8 +310,9 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
             andInto(reached[l], reach[l]);
     }
     // A phrase typed apart may be a tag written joined ("ice cream" -> icecream).
-    if (fields.size() > 1) {
-        const Reach reach = termReach(f, joinedWords(fields), alive);
+    // Terms of no word (";_; /") join into nothing, which every face's text would hold.
+    if (const std::string joined = joinedWords(fields); fields.size() > 1 && !joined.empty()) {
+        const Reach reach = termReach(f, joined, alive);
         for (size_t l = 0; l < kLevels; ++l)
             orInto(reached[l], reach[l]);
     }
