@@ -39,7 +39,7 @@ enum Section : size_t {
 };
 
 // Bumped whenever the layout changes, so that a block of another layout is refused.
-constexpr char kMagic[8] = {'Z', 'V', 'I', 'N', 'D', 'X', '0', '2'};
+constexpr char kMagic[8] = {'Z', 'V', 'I', 'N', 'D', 'X', '0', '4'};
 
 struct Header {
     char magic[8];
@@ -172,42 +172,21 @@ void lowerHay(const std::vector<Entry> &entries, Tables &t) {
     }
 }
 
-// The byte pairs of one hay string as signature bits.
-void signOne(std::string_view hay, uint64_t (&local)[kSigWords]) {
-    const auto *p = reinterpret_cast<const unsigned char *>(hay.data());
-    const size_t len = hay.size();
-    // Eight pairs from one read of eight bytes and the byte after them: byte-swapped, the
-    // pair starting at byte j is the 16 bits at 48 - 8j.
-    size_t k = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; k + 9 <= len; k += 8) {
-            uint64_t x;
-            std::memcpy(&x, p + k, 8);
-            const uint64_t y = __builtin_bswap64(x);
-#pragma GCC unroll 7
-            for (unsigned j = 0; j < 7; ++j) {
-                unsigned bit = pairBits(static_cast<uint32_t>(y >> (48 - 8 * j)) & 0xffff);
-                local[bit >> 6] |= uint64_t{1} << (bit & 63);
-            }
-            unsigned bit = pairBits(static_cast<uint32_t>(y & 0xff) << 8 | p[k + 8]);
-            local[bit >> 6] |= uint64_t{1} << (bit & 63);
-        }
-    }
-    for (; k + 1 < len; ++k) {
-        unsigned bit = pairBit(p[k], p[k + 1]);
-        local[bit >> 6] |= uint64_t{1} << (bit & 63);
-    }
-}
-
-void signHay(Tables &t) {
-    const size_t n = t.hay.start.size() - 1;
-    t.sig.assign(n * kSigWords, 0);
+// Only the face's own text is searched byte by byte (the words go through the stems), so the
+// signature holds only it: the words' pairs would let nearly every entry through for a word.
+// Each of its bytes and byte pairs sets the entry's bit in the slice of the pair's bit.
+void signFaces(Tables &t) {
+    const size_t n = t.hay.start.size() - 1, blocks = sigBlocks(n);
+    t.sig.assign(kSigBits * blocks, 0);
     for (size_t i = 0; i < n; ++i) {
-        uint64_t local[kSigWords] = {};
-        signOne(std::string_view(t.hay.text).substr(t.hay.start[i], t.hay.start[i + 1] - t.hay.start[i]),
-                local);
-        for (size_t w = 0; w < kSigWords; ++w)
-            t.sig[w * n + i] = local[w];
+        const size_t face = t.faces.start[i + 1] - t.faces.start[i];
+        const size_t len = std::min(face, size_t{t.hay.start[i + 1] - t.hay.start[i]});
+        const auto *p = reinterpret_cast<const unsigned char *>(t.hay.text.data() + t.hay.start[i]);
+        const uint64_t bit = uint64_t{1} << (i & 63);
+        for (size_t k = 0; k < len; ++k) {
+            t.sig[byteBit(p[k]) * blocks + i / 64] |= bit;
+            if (k + 1 < len) t.sig[pairBit(p[k], p[k + 1]) * blocks + i / 64] |= bit;
+        }
     }
 }
 
@@ -377,7 +356,7 @@ std::vector<uint64_t> prepareForm(const std::vector<Entry> &entries) {
     sortCategories(entries, t);
     copyTexts(entries, t);
     lowerHay(entries, t);
-    signHay(t);
+    signFaces(t);
     orderByFace(entries, t);
     indexWords(entries, t);
     return pack(t, entries.size());
@@ -394,7 +373,7 @@ bool tablesFit(const IndexForm &f, const Header &h) {
     auto words = [&](Section s) { return h.at[s].size / 4; };
     return words(kFaceStart) == n + 1 && words(kCatOf) == n && words(kWordFirst) == 2 * n + 1 &&
            words(kCatStart) == c + 1 && words(kCatCount) == c && words(kHayStart) == n + 1 &&
-           h.at[kSig].size == n * kSigWords * 8 && words(kByFace) == n && words(kWordStart) >= 1 &&
+           h.at[kSig].size == kSigBits * sigBlocks(n) * 8 && words(kByFace) == n && words(kWordStart) >= 1 &&
            words(kStemStart) >= 1 && words(kStemFirst) == words(kStemStart) && words(kSurfStart) >= 1 &&
            words(kSurfStem) + 1 == words(kSurfStart) && words(kPartFirst) == words(kStemStart);
 }

@@ -12,9 +12,16 @@
 #include <span>
 #include <vector>
 
-// Per entry a signature of kSigWords 64-bit words, a Bloom filter of the byte pairs in its
-// hay string: a word can occur in hay only if all its pairs are present.
-inline constexpr size_t kSigWords = 8;
+// Per entry a signature of kSigBits bits, a Bloom filter of the bytes and byte pairs of its
+// face's text, lower-cased (the start of its hay string): a needle can occur in that text only
+// if all its bytes' and pairs' bits are set. Stored by bit: each bit's slice is a set of the
+// entries, 64 a word, so that a needle's few bits are a few runs of words ANDed together.
+inline constexpr size_t kSigBits = 512;
+
+// The words of one slice.
+inline size_t sigBlocks(size_t entries) {
+    return (entries + 63) / 64;
+}
 
 // The signature bit of the byte pair a << 8 | b, 0..511.
 inline unsigned pairBits(uint32_t pair) {
@@ -23,6 +30,11 @@ inline unsigned pairBits(uint32_t pair) {
 
 inline unsigned pairBit(unsigned char a, unsigned char b) {
     return pairBits(static_cast<uint32_t>(a) << 8 | b);
+}
+
+// The signature bit of a single byte, hashed apart from every pair.
+inline unsigned byteBit(unsigned char a) {
+    return pairBits(0x10000u | a);
 }
 
 struct IndexForm {
@@ -40,8 +52,8 @@ struct IndexForm {
     const uint32_t *catCount = nullptr; // cats
     const uint32_t *hayStart = nullptr; // n + 1, into hayText
     const char *hayText = nullptr;
-    const uint64_t *sig = nullptr;   // kSigWords * n: word w of entry i at w * n + i, so
-                                     // that one word of many entries is read in order
+    const uint64_t *sig = nullptr;   // kSigBits * sigBlocks(n): bit b of entry i in word
+                                     // b * sigBlocks(n) + i / 64, at bit i % 64
     const int32_t *byFace = nullptr; // n positions ordered by face text, then position
     // The words of the entries' categories, tags and labels (joined tags also as their parts),
     // sorted, each with its stem; the stems, sorted, each with the entries that hold it.

@@ -15,29 +15,24 @@
 #endif
 
 // A face's text is searched byte by byte, after the signatures of the prepared form
-// (index_form.h) have ruled out most entries with a few word tests (a one-byte needle has no
-// pairs and is searched in every entry).
+// (index_form.h) have ruled out most entries with a few word tests.
 namespace {
 
-struct Check {
-    size_t word;
-    uint64_t mask;
-};
-
+// A needle and the signature bits of its bytes and byte pairs, each once.
 struct Needle {
     std::string_view text;
-    std::vector<Check> checks;
+    std::vector<unsigned> bits;
 };
 
 Needle prepareNeedle(std::string_view text) {
     Needle nd{text, {}};
-    uint64_t pairs[kSigWords] = {};
-    for (size_t k = 0; k + 1 < text.size(); ++k) {
-        unsigned bit = pairBit(static_cast<unsigned char>(text[k]), static_cast<unsigned char>(text[k + 1]));
-        pairs[bit >> 6] |= uint64_t{1} << (bit & 63);
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    for (size_t k = 0; k < text.size(); ++k) {
+        nd.bits.push_back(byteBit(p[k]));
+        if (k + 1 < text.size()) nd.bits.push_back(pairBit(p[k], p[k + 1]));
     }
-    for (size_t w = 0; w < kSigWords; ++w)
-        if (pairs[w]) nd.checks.push_back({w, pairs[w]});
+    std::sort(nd.bits.begin(), nd.bits.end());
+    nd.bits.erase(std::unique(nd.bits.begin(), nd.bits.end()), nd.bits.end());
     return nd;
 }
 
@@ -98,45 +93,18 @@ Bits categorySet(const Index &idx, const IndexForm &f, std::string_view category
     return set;
 }
 
-// The entries of a block (count of them, at most 64) whose signature word holds every bit of
-// mask, as bits. Tested without branching on each entry: a mispredicted branch per entry
-// costs more than the test itself.
-uint64_t passing(const uint64_t *col, size_t count, uint64_t mask) {
-    uint64_t pass = 0;
-    size_t j = 0;
-#if defined(__SSE2__)
-    // Two entries at a time: SSE2 compares 32-bit halves, an entry passes when both do.
-    const __m128i m = _mm_set1_epi64x(static_cast<long long>(mask));
-    for (; j + 2 <= count; j += 2) {
-        __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(col + j)), m);
-        __m128i halves = _mm_cmpeq_epi32(v, m);
-        __m128i both = _mm_and_si128(halves, _mm_shuffle_epi32(halves, 0xB1));
-        pass |= static_cast<uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(both))) << j;
-    }
-#endif
-    for (; j < count; ++j)
-        pass |= uint64_t((col[j] & mask) == mask) << j;
-    return pass;
-}
-
 // Adds to found the entries of alive (not yet in found) whose face text contains the needle.
 // The search string starts with the face lowered, which keeps the length of nearly every text.
 void addFaceMatches(const IndexForm &f, const Needle &nd, const Bits &alive, Bits &found) {
-    const size_t n = f.n;
+    const size_t blocks = sigBlocks(f.n);
     for (size_t w = 0; w < alive.size(); ++w) {
         uint64_t cand = alive[w] & ~found[w];
-        if (!cand) continue;
-        const size_t base = w * 64, count = std::min<size_t>(64, n - base);
-        for (const Check &c : nd.checks) {
-            cand &= passing(f.sig + c.word * n + base, count, c.mask);
-            if (!cand) break;
+        for (size_t k = 0; k < nd.bits.size() && cand; ++k)
+            cand &= f.sig[nd.bits[k] * blocks + w];
+        for (uint64_t bits = cand; bits; bits &= bits - 1) {
+            size_t i = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+            if (!contains(f.hay(i).substr(0, f.face(i).size()), nd.text)) cand &= ~(uint64_t{1} << (i & 63));
         }
-        if (!nd.text.empty())
-            for (uint64_t bits = cand; bits; bits &= bits - 1) {
-                size_t i = base + static_cast<size_t>(std::countr_zero(bits));
-                if (!contains(f.hay(i).substr(0, f.face(i).size()), nd.text))
-                    cand &= ~(uint64_t{1} << (i & 63));
-            }
         found[w] |= cand;
     }
 }
@@ -342,8 +310,9 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
             andInto(reached[l], reach[l]);
     }
     // A phrase typed apart may be a tag written joined ("ice cream" -> icecream).
-    if (fields.size() > 1) {
-        const Reach reach = termReach(f, joinedWords(fields), alive);
+    // Terms of no word (";_; /") join into nothing, which every face's text would hold.
+    if (const std::string joined = joinedWords(fields); fields.size() > 1 && !joined.empty()) {
+        const Reach reach = termReach(f, joined, alive);
         for (size_t l = 0; l < kLevels; ++l)
             orInto(reached[l], reach[l]);
     }

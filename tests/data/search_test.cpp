@@ -261,6 +261,35 @@ TEST(Filter, PreparedFiltersNeverStandInForTheSubstringTest) {
     EXPECT_EQ(Filter(*idx, "ソ", ""), std::vector<int>{5});
 }
 
+TEST(Filter, FaceTextIsFoundInEveryBlockOfSixtyFourEntries) {
+    // The face signatures are kept a bit at a time over blocks of 64 entries: faces at the
+    // edges of the blocks, and texts of no word (punctuation) that only the face's own text
+    // can hold; the same texts in a label reach nothing.
+    std::vector<Entry> entries(200, Entry{"x", "c", {}, {}});
+    const size_t faces[] = {0, 63, 64, 127, 128, 199};
+    for (size_t at : faces)
+        entries[at].T = at % 2 ? "(;_;)" : ";_; /";
+    for (size_t at : {1u, 65u, 130u})
+        entries[at].L = {";_; / ("};
+    IndexPtr idx = loadEntries(entries);
+    ASSERT_TRUE(idx);
+    struct Case {
+        const char *query;
+        std::vector<int> want;
+    };
+    const Case cases[] = {
+        {";_;", {0, 63, 64, 127, 128, 199}},
+        {"_", {0, 63, 64, 127, 128, 199}},
+        {"(", {63, 127, 199}},
+        {"/", {0, 64, 128}},
+        {";_; /", {0, 64, 128}},
+        {"(;", {63, 127, 199}},
+        {";;", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Filter(*idx, c.query, ""), c.want) << '"' << c.query << '"';
+}
+
 TEST(Filter, AnEntryHoldingEveryOtherPairIsNoMatch) {
     // Tags of every two-letter word but "ab": whatever summary of its pairs is kept, this
     // entry looks like a candidate for ab, and only the substring test can say no.
@@ -341,6 +370,8 @@ const char *const kQueries[] = {
     "(",
     "tt ss",
     "sss",
+    "( )",
+    ") _ (",
 };
 
 TEST(Filter, AgreesWithThePlainDefinitionOnAGeneratedCatalogue) {

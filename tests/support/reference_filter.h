@@ -6,7 +6,7 @@
 // the entry has the thesaurus's word j for it (j at most 9); a term (the text between spaces)
 // at the worst level of its words, or at 2 when the face's lowered text holds it; the query
 // at the worst level of its terms (function words left out while others remain), or of all
-// its words joined into one term. Entries come by level, then position.
+// its words joined into one term (when they are any). Entries come by level, then position.
 #pragma once
 
 #include "base/text.h"
@@ -104,7 +104,8 @@ inline std::vector<int> referenceFilter(const Index &idx, std::string_view query
         int level = 0;
         for (const std::string &t : terms)
             level = std::max(level, referenceTermLevel(words[i], e.T, t));
-        if (fields.size() > 1) level = std::min(level, referenceTermLevel(words[i], e.T, joined));
+        if (fields.size() > 1 && !joined.empty())
+            level = std::min(level, referenceTermLevel(words[i], e.T, joined));
         if (level != kNoReach) found.emplace_back(level, static_cast<int>(i));
     }
     std::sort(found.begin(), found.end());
