@@ -4,6 +4,8 @@
 // Settings, so both layers may read it.
 #pragma once
 
+#include "base/i18n.h"
+
 enum class SettingKind {
     colour, // "#rrggbb" text: the accent field and its preset swatches
     onOff,  // a switch
@@ -11,7 +13,8 @@ enum class SettingKind {
 
 struct SettingField {
     const char *key;   // the member of settings.json
-    const char *label; // what the pane shows beside the control, and the control's accessible name
+    const char *label; // in English (tr translates it): what the pane shows beside the control, and the
+                       // control's accessible name
     SettingKind kind;
     const char *colour; // a colour's default; nullptr for a switch
     bool on;            // a switch's default
@@ -27,13 +30,13 @@ enum SettingId : int {
     kSettingCount,
 };
 inline constexpr SettingField kSettingFields[kSettingCount] = {
-    {"accent", "Accent colour", SettingKind::colour, "#ff6fae", false},
-    {"paste_after_pick", "Paste after picking", SettingKind::onOff, nullptr, true},
-    {"always_on_top", "Keep picker on top", SettingKind::onOff, nullptr, true},
-    {"show_tags", "Show tags under faces", SettingKind::onOff, nullptr, true},
+    {"accent", N_("Accent colour"), SettingKind::colour, "#ff6fae", false},
+    {"paste_after_pick", N_("Paste after picking"), SettingKind::onOff, nullptr, true},
+    {"always_on_top", N_("Keep picker on top"), SettingKind::onOff, nullptr, true},
+    {"show_tags", N_("Show tags under faces"), SettingKind::onOff, nullptr, true},
     // Picks are remembered in recent.json and lead the grid. A file written before this key
     // existed says nothing of it and so leaves it on.
-    {"remember_recent", "Remember recently used faces", SettingKind::onOff, nullptr, true},
+    {"remember_recent", N_("Remember recently used faces"), SettingKind::onOff, nullptr, true},
 };
 
 // The switches are the rows after the accent: switch j is setting kFirstSwitch + j.

@@ -2,6 +2,7 @@
 
 #include "base/fd.h"
 #include "base/files.h"
+#include "base/i18n.h"
 #include "base/runtime_dir.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
@@ -41,7 +42,7 @@ Error runRender(const std::string &path, const std::string &query, bool settings
     std::string ownFaces;
     Result<IndexPtr> data = readData(&ownFaces);
     if (data.err) return data.err;
-    if (!ownFaces.empty()) showNotice(std::string(kOwnFacesNotice) + ownFaces);
+    if (!ownFaces.empty()) showNotice(tr(kOwnFacesNotice) + ownFaces);
     installFromFiles(data.value);
     for (const std::string &note : ignoredEnvironment())
         addNotice(note);

@@ -1,5 +1,6 @@
 #include "ui/search_cli.h"
 
+#include "base/i18n.h"
 #include "base/panel_size.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
@@ -23,15 +24,15 @@ int searchFaces(const std::string &query, int limit, std::ostream &out, std::ost
     if (!data.notice.empty()) err << "zelvorn-picker: " << data.notice << '\n';
     Result<std::vector<std::string>> favs = readFavorites(favoritesPath());
     if (favs.err)
-        err << "zelvorn-picker: could not read favorites, searching without them: " << favs.err.text()
-            << '\n';
+        err << "zelvorn-picker: " << tr("could not read favorites, searching without them: ")
+            << favs.err.text() << '\n';
     // The faces used lately order the list as in the panel, unless remembering is off.
     RecentList recent;
     if (const std::string path = recentPath(); !path.empty() && loadSettings(settingsPath()).RememberRecent) {
         Result<RecentList> read = readRecent(path);
         if (read.err)
-            err << "zelvorn-picker: could not read recent faces, searching without them: " << read.err.text()
-                << '\n';
+            err << "zelvorn-picker: " << tr("could not read recent faces, searching without them: ")
+                << read.err.text() << '\n';
         recent = std::move(read.value);
     }
     const Index &idx = *data.data.value;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/i18n.h"
 #include "window/focus.h"
 #include "window/paint_parts.h"
 #include "window/settings_pane.h"
@@ -107,7 +108,7 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
             cairo_stroke(cr);
         }
         set_colour(cr, pal.text);
-        set_text(layout, ws.look.ui_font, switchField(j).label, 14);
+        set_text(layout, ws.look.ui_font, tr(switchField(j).label), 14);
         draw_text(cr, layout, Align::left, {r.x + px(24), r.y, r.w - px(24), r.h});
     }
 }
@@ -142,16 +143,16 @@ void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     SettingsLayout s = settings_layout(pw, ph);
     const UiPalette &pal = ws.look.ui_palette;
     set_colour(cr, pal.text);
-    set_text(layout, ws.look.ui_font, pane_title, 18);
+    set_text(layout, ws.look.ui_font, tr(pane_title), 18);
     draw_text(cr, layout, Align::left, s.title);
-    set_text(layout, ws.look.ui_font, kSettingFields[setting_accent].label, 14);
+    set_text(layout, ws.look.ui_font, tr(kSettingFields[setting_accent].label), 14);
     draw_text(cr, layout, Align::left, s.accent_label);
 
     const char *accent = settings_accent_text();
     paint_accent(cr, layout, s, accent, accent_text_valid(accent));
     paint_swatches(cr, s, accent);
     paint_switches(cr, layout, s);
-    draw_button(cr, layout, cancel_label, ws.pane.hover == hit_cancel, s.cancel);
-    draw_button(cr, layout, save_label, ws.pane.hover == hit_save, s.save);
+    draw_button(cr, layout, tr(cancel_label), ws.pane.hover == hit_cancel, s.cancel);
+    draw_button(cr, layout, tr(save_label), ws.pane.hover == hit_save, s.save);
     paint_settings_focus(cr, s);
 }

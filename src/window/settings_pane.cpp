@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/i18n.h"
 #include "window/bridge.h"
 #include "window/callbacks.h"
 #include "window/focus.h"
@@ -26,7 +27,7 @@ int selected_swatch(const char *accent) {
 
 const char *settings_message() {
     if (ws.pane.error) return ws.pane.error;
-    return accent_text_valid(settings_accent_text()) ? nullptr : "accent must be #rrggbb";
+    return accent_text_valid(settings_accent_text()) ? nullptr : tr("accent must be #rrggbb");
 }
 
 const char *settings_accent_text() {

@@ -5,19 +5,21 @@
 
 #include "window/layout.h"
 
+#include "base/i18n.h"
+
 // The preset accent swatches, left to right; a swatch's index is its settings_hit code.
 inline constexpr const char *swatch_colors[swatch_count] = {"#ff6fae", "#3fa9f5", "#7bd88f",
                                                             "#ffb454", "#b48ead", "#ff5555"};
 
 // The swatches' names, as a screen reader says them before the colour.
-inline constexpr const char *swatch_names[swatch_count] = {"Pink",   "Blue",   "Green",
-                                                           "Orange", "Purple", "Red"};
+inline constexpr const char *swatch_names[swatch_count] = {N_("Pink"),   N_("Blue"),   N_("Green"),
+                                                           N_("Orange"), N_("Purple"), N_("Red")};
 
-// The pane's own words, painted and spoken alike. The controls' labels are those of
-// settings/fields.h.
-inline constexpr const char *pane_title = "Settings";
-inline constexpr const char *cancel_label = "Cancel";
-inline constexpr const char *save_label = "Save";
+// The pane's own words, painted and spoken alike (each through tr where it is shown). The
+// controls' labels are those of settings/fields.h.
+inline constexpr const char *pane_title = N_("Settings");
+inline constexpr const char *cancel_label = N_("Cancel");
+inline constexpr const char *save_label = N_("Save");
 
 // The working copy's flag of switch row (0 .. switch_count - 1), and of the switch of a
 // setting (a SettingId of settings/fields.h).
