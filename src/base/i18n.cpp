@@ -1,9 +1,9 @@
 #include "base/i18n.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <climits>
 #include <clocale>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <libintl.h>
@@ -76,9 +76,9 @@ void useMessageLanguage(std::string_view code) {
     bindDomain();
     // gettext ignores LANGUAGE in the C locale, which is what a system without the user's
     // locale gives: the C locale in UTF-8 stands in for it, changing nothing else.
-    const char *now = std::setlocale(LC_MESSAGES, nullptr);
-    if (cLocale(now) && !code.empty()) {
-        if (!std::setlocale(LC_MESSAGES, "") || cLocale(std::setlocale(LC_MESSAGES, nullptr)))
+    if (cLocale(std::setlocale(LC_MESSAGES, nullptr))) {
+        std::setlocale(LC_MESSAGES, "");
+        if (cLocale(std::setlocale(LC_MESSAGES, nullptr)) && !code.empty())
             std::setlocale(LC_MESSAGES, "C.UTF-8");
     }
     ::setenv("LANGUAGE", messageLanguages(code).c_str(), 1);

@@ -11,7 +11,8 @@ inline constexpr const char *kTextDomain = "zelvorn-picker";
 // english in the language in use, or english itself when its catalogue has no translation.
 const char *tr(const char *english) __attribute__((format_arg(1)));
 // The form for n of a text with a singular and a plural ("%d match", "%d matches").
-const char *trn(const char *one, const char *many, unsigned long n) __attribute__((format_arg(1), format_arg(2)));
+const char *trn(const char *one, const char *many, unsigned long n)
+    __attribute__((format_arg(1), format_arg(2)));
 // format filled in as printf does (translations may number their arguments: "%2$s %1$s").
 std::string printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Marks a text for the catalogue where it is written down; tr translates it where it is shown.

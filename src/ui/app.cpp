@@ -5,6 +5,7 @@
 #include "base/runtime_dir.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/language.h"
 #include "data/own_faces.h"
 #include "instance/activation.h"
 #include "instance/log.h"
@@ -175,6 +176,9 @@ int runApp() {
         std::cerr << "zelvorn-picker: socket: " << err.text() << '\n';
         return 1;
     }
+    // The settings' language before anything is said, the notices of the catalogue's loading
+    // included; the settings are read again, with their notices, once the catalogue is there.
+    useLanguage(loadSettings(settingsPath()).Language);
     const std::vector<std::string> notes = startNotes();
     // The catalogue loads on a thread of its own while the toolkit starts: the two are the
     // longest parts of a start and need nothing of each other.

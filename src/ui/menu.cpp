@@ -2,6 +2,7 @@
 
 #include "base/i18n.h"
 #include "data/catalogue.h"
+#include "data/language.h"
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/app.h"
@@ -20,7 +21,7 @@
 void openSettings(const std::string &accentText) {
     ZvSettings shown{accentText.c_str(), {}};
     for (int j = 0; j < kSwitchCount; j++)
-        shown.on[j] = ctl.settings.*kSwitchMembers[j] ? 1 : 0;
+        shown.on[j] = switchValue(ctl.settings, j);
     zv_settings(shown);
 }
 
@@ -94,10 +95,16 @@ char *goSaveSettings(ZvSettings chosen) {
     // The file is written first: the running picker changes only after the settings are safe.
     Settings saved{accent};
     for (int j = 0; j < kSwitchCount; j++)
-        saved.*kSwitchMembers[j] = chosen.on[j] != 0;
+        setSwitchValue(saved, j, chosen.on[j]);
     if (Error err = saveSettingsFile(saved)) return strdup((tr("could not save: ") + err.text()).c_str());
 
+    const bool newLanguage = saved.Language != ctl.settings.Language;
     ctl.settings = saved;
+    if (newLanguage) {
+        useLanguage(ctl.settings.Language);
+        zv_tray_relabel();
+        rebuildChips(); // the favourites' and the recent chips' words
+    }
     if (!ctl.settings.PasteAfterPick) pasteSwitchedOff(); // its notice no longer applies
     if (!ctl.settings.RememberRecent) {
         // Off means forgotten, not merely hidden: the history leaves the disk too.

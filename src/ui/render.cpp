@@ -6,6 +6,7 @@
 #include "base/runtime_dir.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/language.h"
 #include "settings/settings.h"
 #include "ui/app.h"
 #include "ui/callbacks.h"
@@ -39,6 +40,7 @@ Error checkWritable(const std::string &path) {
 
 Error runRender(const std::string &path, const std::string &query, bool settingsPane, const std::string &hex,
                 bool layer, int width, int height) {
+    useLanguage(loadSettings(settingsPath()).Language); // before the catalogue's notices
     std::string ownFaces;
     Result<IndexPtr> data = readData(&ownFaces);
     if (data.err) return data.err;

@@ -4,6 +4,7 @@
 #include "base/panel_size.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/language.h"
 #include "data/order.h"
 #include "data/recent.h"
 #include "settings/settings.h"
@@ -16,6 +17,9 @@
 int searchFaces(const std::string &query, int limit, std::ostream &out, std::ostream &err) {
     // The catalogue as the panel would show it: the user's file, or the built-in faces when
     // that file is broken, with the same notice.
+    // The words of the language the panel would search in, the settings' choice included.
+    const Settings settings = loadSettings(settingsPath());
+    useLanguage(settings.Language);
     StartData data = loadDataAtStart(configDir());
     if (data.data.err) {
         err << "zelvorn-picker: " << data.data.err.text() << '\n';
@@ -28,7 +32,7 @@ int searchFaces(const std::string &query, int limit, std::ostream &out, std::ost
             << favs.err.text() << '\n';
     // The faces used lately order the list as in the panel, unless remembering is off.
     RecentList recent;
-    if (const std::string path = recentPath(); !path.empty() && loadSettings(settingsPath()).RememberRecent) {
+    if (const std::string path = recentPath(); !path.empty() && settings.RememberRecent) {
         Result<RecentList> read = readRecent(path);
         if (read.err)
             err << "zelvorn-picker: " << tr("could not read recent faces, searching without them: ")

@@ -53,7 +53,7 @@ void installFromFiles(IndexPtr idx) {
         if (!path.empty()) removeStaleTemporaries(path);
     Result<Settings> settings = readSettings(settingsFile);
     // Before anything is said: the notices below speak the language chosen.
-    useLanguage("");
+    useLanguage(settings.value.Language);
     Result<std::vector<std::string>> favs = readFavorites(favoritesFile);
     const bool overCap = capFavorites(favs.value, favoritesFile);
     const bool remember = settings.value.RememberRecent;

@@ -115,8 +115,11 @@ void build_view(int mode, bool announce) {
         part_set_name(p, (std::string(tr(swatch_names[i])) + " " + swatch_colors[i]).c_str());
     }
     for (int j = 0; j < switch_count; j++)
-        part_set_name(add_part(c, tree.top, PartKind::toggle, j, ATK_ROLE_CHECK_BOX, announce),
-                      tr(switchField(j).label));
+        part_set_name(
+            add_part(c, tree.top, PartKind::toggle, j,
+                     switchField(j).kind == SettingKind::choice ? ATK_ROLE_PUSH_BUTTON : ATK_ROLE_CHECK_BOX,
+                     announce),
+            switch_spoken(j).c_str());
     part_set_name(add_part(c, tree.top, PartKind::button, hit_cancel, ATK_ROLE_PUSH_BUTTON, announce),
                   tr(cancel_label));
     part_set_name(add_part(c, tree.top, PartKind::button, hit_save, ATK_ROLE_PUSH_BUTTON, announce),
@@ -255,7 +258,10 @@ void sync_settings() {
             code = hit_swatch0 + p->index;
             break;
         case PartKind::toggle:
-            part_set_flag(p, part_on, *switch_flag(p->index) != 0);
+            if (switchField(p->index).kind == SettingKind::choice)
+                part_set_name(p, switch_spoken(p->index).c_str());
+            else
+                part_set_flag(p, part_on, *switch_flag(p->index) != 0);
             code = hit_switch0 + p->index;
             break;
         case PartKind::button:

@@ -125,6 +125,16 @@ void settings_motion(double x, double y) {
     queue_redraw();
 }
 
+const char *choice_name(int row) {
+    const int v = ws.pane.on[row];
+    return tr(kLanguageNames[v >= 0 && v < kLanguageChoices ? v : 0]);
+}
+
+std::string switch_spoken(int row) {
+    if (switchField(row).kind != SettingKind::choice) return tr(switchField(row).label);
+    return printed(tr("%s: %s"), tr(switchField(row).label), choice_name(row));
+}
+
 int *switch_flag(int row) {
     return &ws.pane.on[row];
 }
@@ -143,8 +153,9 @@ void settings_activate(int code) {
         if (ws.widgets.hex_entry) // runs on_hex_changed
             gtk_entry_set_text(GTK_ENTRY(ws.widgets.hex_entry), swatch_colors[code - hit_swatch0]);
     } else if (code >= hit_switch0 && code < hit_switch0 + switch_count) {
+        // A switch turns over; a choice steps to the next of its values, round to the first.
         int *flag = switch_flag(code - hit_switch0);
-        *flag = !*flag;
+        *flag = (*flag + 1) % switchValues(code - hit_switch0);
     } else if (code == hit_cancel) {
         close_settings();
     } else if (code == hit_save) {

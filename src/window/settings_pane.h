@@ -3,6 +3,8 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 #include "window/layout.h"
 
 #include "base/i18n.h"
@@ -24,6 +26,10 @@ inline constexpr const char *save_label = N_("Save");
 // The working copy's flag of switch row (0 .. switch_count - 1), and of the switch of a
 // setting (a SettingId of settings/fields.h).
 int *switch_flag(int row);
+// The name of the value a choice's row holds, and the row as a screen reader names it: a
+// switch by its label, a choice by its label and value ("Language: Deutsch").
+const char *choice_name(int row);
+std::string switch_spoken(int row);
 int &pane_switch(int setting);
 
 // What the pane says under the accent field: the controller's refusal of the last Save, else

@@ -3,6 +3,9 @@
 
 #include "base/panel_size.h"
 
+#include <clocale>
+#include <string>
+
 #include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
@@ -27,6 +30,13 @@ int zv_init(const ZvCallbacks *callbacks) {
     // own is kept; ours is taken back once read, so that nothing this process starts sees it.
     const bool ownGl = !g_getenv("GDK_GL");
     if (ownGl) g_setenv("GDK_GL", "disable", TRUE);
+    // The toolkit would set the whole locale from the environment, undoing the messages'
+    // locale the language chosen earlier may need (base/i18n): everything else is set here
+    // as it would, the messages' kept.
+    const std::string messages = setlocale(LC_MESSAGES, nullptr);
+    setlocale(LC_ALL, "");
+    setlocale(LC_MESSAGES, messages.c_str());
+    gtk_disable_setlocale();
     const gboolean ok = gtk_init_check(nullptr, nullptr);
     if (ownGl) g_unsetenv("GDK_GL");
     if (!ok) return 0;
