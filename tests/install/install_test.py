@@ -189,7 +189,7 @@ class Installed(unittest.TestCase):
         self.assertEqual(len(catalogues), 2, "one example in the man page, one in the README")
         settings = [json.loads(b) for b in man_blocks if b.startswith("{")]
         self.assertEqual([sorted(s) for s in settings],
-                         [["accent", "always_on_top", "paste_after_pick", "remember_recent", "show_tags"]])
+                         [["accent", "always_on_top", "language", "paste_after_pick", "remember_recent", "show_tags"]])
         def render(i, catalogue):
             config = os.path.join(self.tmp, f"config{i}")
             os.makedirs(os.path.join(config, NAME))
