@@ -102,7 +102,7 @@ char *goSaveSettings(ZvSettings chosen) {
     ctl.settings = saved;
     if (newLanguage) {
         useLanguage(ctl.settings.Language);
-        zv_tray_relabel();
+        zv_retranslate();
         rebuildChips(); // the favourites' and the recent chips' words
     }
     if (!ctl.settings.PasteAfterPick) pasteSwitchedOff(); // its notice no longer applies

@@ -3,6 +3,7 @@
 #include <libayatana-appindicator/app-indicator.h>
 
 #include "base/i18n.h"
+#include "window/a11y.h"
 #include "window/bridge.h"
 #include "window/callbacks.h"
 #include "window/state.h"
@@ -67,7 +68,9 @@ void zv_tray(const char *icon) {
     app_indicator_set_status(ind, APP_INDICATOR_STATUS_ACTIVE);
 }
 
-void zv_tray_relabel() {
+void zv_retranslate() {
+    if (ws.widgets.search_entry && ws.widgets.hex_entry)
+        a11y_name_entries(ws.widgets.search_entry, ws.widgets.hex_entry);
     for (size_t i = 0; i < kMenuRows; i++)
         if (menu_items[i]) gtk_menu_item_set_label(GTK_MENU_ITEM(menu_items[i]), tr(menu_rows[i].label));
 }

@@ -191,6 +191,7 @@ class PanelInLanguageTest(A11yDesktopTest):
         d.show()
         t = self.wait_tree(lambda t: one(t, "text", "顔文字を検索") and t, "the field in Japanese")
         one(t, "toggle button", "お気に入り 0")
+        d.env["LC_CTYPE"] = "C.UTF-8"  # xdotool's own reading of the text: de_DE is not installed
         d.type("ねこ")
         self.wait_tree(lambda t: self.count(t, PANELS["ja"]["count"]), "a Japanese search finding faces")
 
