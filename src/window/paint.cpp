@@ -406,7 +406,7 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     // The live entry shows its own text; only the offscreen render paints a query itself.
     const char *query = nullptr;
     if (ws.widgets.search_entry) {
-        if (gtk_entry_get_text_length(GTK_ENTRY(ws.widgets.search_entry)) > 0) return;
+        if (gtk_entry_get_text_length(GTK_ENTRY(ws.widgets.search_entry)) > 0 || ws.view.preediting) return;
     } else if (ws.content.render_query && *ws.content.render_query) {
         query = ws.content.render_query;
     }

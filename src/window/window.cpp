@@ -279,6 +279,7 @@ static void add_entries(GtkWidget *overlay, GtkWidget *canvas) {
     ws.widgets.search_entry = new_entry("zv-search");
     g_signal_connect(ws.widgets.search_entry, "changed", G_CALLBACK(on_search_changed), nullptr);
     g_signal_connect(ws.widgets.search_entry, "activate", G_CALLBACK(on_search_activate), nullptr);
+    g_signal_connect(ws.widgets.search_entry, "preedit-changed", G_CALLBACK(on_search_preedit), nullptr);
     g_signal_connect_swapped(ws.widgets.search_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw),
                              canvas);
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.widgets.search_entry);

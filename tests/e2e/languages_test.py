@@ -20,7 +20,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 from a11y import A11yDesktopTest, find, one  # noqa: E402
 from common import SOURCE_DIR, program_path  # noqa: E402
 from harness import settings_text, wait_for  # noqa: E402
+from layout import picker_layout  # noqa: E402
 from sni_watcher import Watcher  # noqa: E402
+
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "atspi_tree.py")
 
 CATS = {"cat", "kitten", "kitty"}
 LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "ZELVORN_PICKER_LANGUAGE")
@@ -201,6 +204,66 @@ class PanelInLanguageTest(A11yDesktopTest):
     def language_row(self, t):
         hits = find(t, lambda n: n["role"] == "push button" and n["name"].startswith("Sprache: "))
         return hits[0]["name"]
+
+
+IBUS_DAEMON = "/usr/bin/ibus-daemon"
+ANTHY = "/usr/share/ibus/component/anthy.xml"
+PLACEHOLDER_GREY = (136, 136, 136)
+
+
+@unittest.skipUnless(os.path.exists(IBUS_DAEMON) and os.path.exists(ANTHY), "ibus and ibus-anthy are not installed")
+class InputMethodTest(A11yDesktopTest):
+    """Japanese typed through a real input method: ibus-daemon with the Anthy engine on the
+    test's own session bus, the toolkit's ibus module in the picker."""
+
+    def start_ibus(self):
+        d = self.d
+        # The engine is a Python program of Debian's own: the system's python3 first.
+        d.env.update(PATH="/usr/bin:/bin", GTK_IM_MODULE="ibus", XMODIFIERS="@im=ibus", IBUS_USE_PORTAL="0")
+        d.spawn("ibus", [IBUS_DAEMON, "--replace", "--panel", "disable", "--config", "/usr/libexec/ibus-memconf"],
+                limit=280)
+
+        def ibus(*args):
+            return subprocess.run(["ibus", *args], env=d.env, capture_output=True, text=True, timeout=10)
+
+        wait_for(lambda: ibus("address").stdout.strip().startswith("unix:") and ibus("list-engine").returncode == 0,
+                 20, "ibus-daemon")
+        # The toolkit looks the bus up by the display's number; the daemon's own word is surer.
+        d.env["IBUS_ADDRESS"] = ibus("address").stdout.strip()
+        wait_for(lambda: ibus("engine", "anthy").returncode == 0 and ibus("engine").stdout.strip() == "anthy", 20,
+                 "the Anthy engine")
+
+    def grey_in_field(self):
+        x, y, w, h = picker_layout(1100, 700)["search_box"]
+        ox, oy = self.origin
+        return sum(row.count(PLACEHOLDER_GREY) for row in self.d.pixels(ox + x, oy + y, int(w), h))
+
+    def count_label(self):
+        r = subprocess.run(["/usr/bin/python3", READER, "tree"], env=self.d.env, capture_output=True, text=True,
+                           timeout=30)
+        labels = find(json.loads(r.stdout), lambda n: n["role"] == "label" and "件" in n["name"]) if r.stdout else []
+        return labels[0]["name"] if labels else None
+
+    def test_preedit_shows_in_the_field_and_the_committed_text_searches(self):
+        d = self.d
+        self.start_ibus()
+        d.env["ZELVORN_PICKER_LANGUAGE"] = "ja"
+        self.open_panel(None, settings_text(paste=False))
+        self.assertGreater(self.grey_in_field(), 0, "the placeholder before typing")
+        d.key("ctrl+j")  # Anthy's hiragana mode
+        d.type("neko")
+        # Composed, not yet committed: the field shows the composition, not the placeholder,
+        # and nothing is searched yet.
+        wait_for(lambda: self.grey_in_field() == 0, 10, "the placeholder to give way to the composition")
+        self.assertIsNone(self.count_label())
+        d.key("space")  # converts: 猫
+        d.key("Return")  # commits it
+        label = wait_for(self.count_label, 10, "a search for the committed text")
+        self.assertGreaterEqual(int(re.match(PANELS["ja"]["count"], label).group(1)), 10, label)
+        d.key("Return")
+        d.wait_hidden()
+        picked = wait_for(d.clipboard, 10, "the picked face")
+        self.assertTrue(catalogue_words().get(picked, set()) & CATS, f"{picked!r} is no cat")
 
 
 if __name__ == "__main__":
