@@ -164,8 +164,8 @@ class PanelInLanguageTest(A11yDesktopTest):
         self.start(lang)
         self.check_panel(lang)
         self.d.type(want["query"])
-        t = self.wait_tree(lambda t: self.count(t, want["count"]) is not None and t, "the count in the language")
-        self.assertGreaterEqual(self.count(t, want["count"]), 10)
+        # A word's first letters may find nothing yet: its whole finds ten faces at least.
+        self.wait_tree(lambda t: (self.count(t, want["count"]) or 0) >= 10, "ten faces or more, counted in the language")
         self.d.key("Return")
         self.d.wait_hidden()
         picked = wait_for(self.d.clipboard, 10, "the picked face")
@@ -230,8 +230,10 @@ class InputMethodTest(A11yDesktopTest):
                  20, "ibus-daemon")
         # The toolkit looks the bus up by the display's number; the daemon's own word is surer.
         d.env["IBUS_ADDRESS"] = ibus("address").stdout.strip()
-        wait_for(lambda: ibus("engine", "anthy").returncode == 0 and ibus("engine").stdout.strip() == "anthy", 20,
-                 "the Anthy engine")
+        wait_for(lambda: "anthy - " in ibus("list-engine").stdout, 20, "the Anthy engine listed")
+        # The global engine, taken by every input context made from now on.
+        ibus("engine", "anthy")
+        return ibus
 
     def grey_in_field(self):
         x, y, w, h = picker_layout(1100, 700)["search_box"]
@@ -246,9 +248,12 @@ class InputMethodTest(A11yDesktopTest):
 
     def test_preedit_shows_in_the_field_and_the_committed_text_searches(self):
         d = self.d
-        self.start_ibus()
+        ibus = self.start_ibus()
         d.env["ZELVORN_PICKER_LANGUAGE"] = "ja"
         self.open_panel(None, settings_text(paste=False))
+        # Set once the field's input context exists (the picker reached ibus), as a user's
+        # switch of engine would.
+        wait_for(lambda: ibus("engine").stdout.strip() == "anthy", 20, "the field's engine to be Anthy")
         self.assertGreater(self.grey_in_field(), 0, "the placeholder before typing")
         d.key("ctrl+j")  # Anthy's hiragana mode
         d.type("neko")
