@@ -1,4 +1,4 @@
-# The program's words in other languages (gettext): po/<lang>.po compiled into
+# The program's words in other languages (gettext): po/<lang>.po compiled by msgfmt into
 # share/locale/<lang>/LC_MESSAGES/zelvorn-picker.mo, in the build tree beside bin/ (where the
 # program looks, as installed) and under the prefix; the desktop entry and the metainfo
 # merged with the same translations. `ninja zv_pot` makes po/zelvorn-picker.pot again from
@@ -10,17 +10,15 @@ set(ZV_PO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/po)
 file(STRINGS ${ZV_PO_DIR}/LINGUAS ZV_LINGUAS REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZV_PO_DIR}/LINGUAS)
 
-set(_zv_mo_files)
+# Compiled at configure time (a .po's change configures again), so that the translations
+# install with the other data, without a build, as the desktop entry does.
 foreach(_lang ${ZV_LINGUAS})
   set(_mo ${ZV_BUILD_LOCALEDIR}/${_lang}/LC_MESSAGES/zelvorn-picker.mo)
-  add_custom_command(OUTPUT ${_mo}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_BUILD_LOCALEDIR}/${_lang}/LC_MESSAGES
-    COMMAND ${ZV_MSGFMT} --check -o ${_mo} ${ZV_PO_DIR}/${_lang}.po
-    DEPENDS ${ZV_PO_DIR}/${_lang}.po VERBATIM)
-  list(APPEND _zv_mo_files ${_mo})
-  install(FILES ${_mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${_lang}/LC_MESSAGES COMPONENT program)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZV_PO_DIR}/${_lang}.po)
+  file(MAKE_DIRECTORY ${ZV_BUILD_LOCALEDIR}/${_lang}/LC_MESSAGES)
+  execute_process(COMMAND ${ZV_MSGFMT} --check -o ${_mo} ${ZV_PO_DIR}/${_lang}.po COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${_mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${_lang}/LC_MESSAGES COMPONENT data)
 endforeach()
-add_custom_target(zv_messages ALL DEPENDS ${_zv_mo_files})
 
 # The .pot: the keywords are base/i18n.h's tr, trn and N_; the desktop entry and the
 # metainfo add their own texts.
@@ -34,9 +32,6 @@ add_custom_target(zv_pot
 
 # The desktop entry and the metainfo with every language's Name, Comment, Keywords and
 # summary, merged at configure time so that the data installs without a build, as before.
-foreach(_lang ${ZV_LINGUAS})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZV_PO_DIR}/${_lang}.po)
-endforeach()
 execute_process(
   COMMAND ${ZV_MSGFMT} --desktop --template=${CMAKE_CURRENT_SOURCE_DIR}/data/zelvorn-picker.desktop
           -d ${ZV_PO_DIR} -o ${ZV_GENERATED}/zelvorn-picker.desktop

@@ -9,7 +9,7 @@
 namespace {
 
 class Messages : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ::bindtextdomain(kTextDomain, ZV_BUILD_LOCALEDIR); }
     void TearDown() override { useMessageLanguage(""); }
 };
@@ -22,8 +22,8 @@ TEST_F(Messages, FollowTheLanguageChosenAndFallBackToEnglish) {
         {"de", "Settings", "Einstellungen"},
         {"ja", "Settings", "設定"},
         {"ru", "Settings", "Настройки"},
-        {"pt", "Settings", "Configurações"}, // Brazil's catalogue for Portuguese
-        {"zh", "Save", "保存"},               // China's for Chinese
+        {"pt", "Settings", "Configurações"},            // Brazil's catalogue for Portuguese
+        {"zh", "Save", "保存"},                         // China's for Chinese
         {"es", "could not save: ", "could not save: "}, // not (yet) in Spanish: English
         {"", "Settings", "Settings"},
         {"en", "Settings", "Settings"},
@@ -42,16 +42,11 @@ TEST_F(Messages, PluralsTakeTheLanguagesForms) {
     };
     const char *one = "%d match · showing %d", *many = "%d matches · showing %d";
     const Case cases[] = {
-        {"", 1, "%d match · showing %d"},
-        {"", 2, "%d matches · showing %d"},
-        {"", 0, "%d matches · showing %d"},
-        {"ja", 1, "%d 件一致 · %d 件表示"},
-        {"ja", 7, "%d 件一致 · %d 件表示"},
-        {"ru", 1, "%d совпадение · показано %d"},
-        {"ru", 3, "%d совпадения · показано %d"},
-        {"ru", 5, "%d совпадений · показано %d"},
-        {"ru", 21, "%d совпадение · показано %d"},
-        {"ru", 12, "%d совпадений · показано %d"},
+        {"", 1, "%d match · showing %d"},          {"", 2, "%d matches · showing %d"},
+        {"", 0, "%d matches · showing %d"},        {"ja", 1, "%d 件一致 · %d 件表示"},
+        {"ja", 7, "%d 件一致 · %d 件表示"},        {"ru", 1, "%d совпадение · показано %d"},
+        {"ru", 3, "%d совпадения · показано %d"},  {"ru", 5, "%d совпадений · показано %d"},
+        {"ru", 21, "%d совпадение · показано %d"}, {"ru", 12, "%d совпадений · показано %d"},
         {"fr", 0, "%d résultat · %d affiché"}, // French counts zero as one
     };
     for (const Case &c : cases) {
