@@ -21,7 +21,8 @@ find_program(ZV_GZIP gzip REQUIRED)
 set(ZV_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/data)
 configure_file(data/zelvorn-picker.1.in ${ZV_GENERATED}/zelvorn-picker.1 @ONLY)
 configure_file(data/io.github.zelvorn.Picker.metainfo.xml.in
-               ${ZV_GENERATED}/io.github.zelvorn.Picker.metainfo.xml @ONLY)
+               ${ZV_GENERATED}/english/io.github.zelvorn.Picker.metainfo.xml @ONLY)
+include(cmake/ZvLocale.cmake) # the two merged with their translations
 
 # Debian's changelog wants an RFC 2822 date, weekday included (Zeller's congruence).
 string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${ZV_RELEASE_DATE}")
@@ -70,7 +71,7 @@ install(TARGETS zelvorn-picker-engine LIBRARY DESTINATION ${ZV_INSTALL_MODULEDIR
 
 # Everything else is data: it needs no compiled target, so it can be installed (and checked)
 # right after configuring.
-install(FILES data/zelvorn-picker.desktop
+install(FILES ${ZV_GENERATED}/zelvorn-picker.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT data)
 install(FILES ${ZV_GENERATED}/io.github.zelvorn.Picker.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT data)

@@ -3,9 +3,11 @@
 // running instance, --version and a rejected command line never load it.
 // Everything, the toolkit included, runs on this initial thread; only the socket server
 // and the paste helper run elsewhere, and they never touch the toolkit.
+#include "base/i18n.h"
 #include "base/panel_size.h"
 #include "base/runtime_dir.h"
 #include "cli/options.h"
+#include "data/language.h"
 #include "instance/client.h"
 #include "instance/start.h"
 #include "launcher/engine_loader.h"
@@ -45,6 +47,8 @@ int addFace(const Options &o) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Its messages in the language the engine will speak, as far as the environment tells it.
+    useLanguage("");
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     ParsedArgs parsed = parseOptions(args);
     if (parsed.status >= 0) {
@@ -57,14 +61,16 @@ int main(int argc, char **argv) {
     int width = kPanelWidth, height = kPanelHeight;
     const bool layer = !o.render_screen.empty();
     if (layer && (!scanScreen(o.render_screen, width, height) || width <= 0 || height <= 0)) {
-        std::cerr << "zelvorn-picker: --render-screen wants WxH, e.g. 1920x1080\n";
+        std::cerr << "zelvorn-picker: " << tr("--render-screen wants WxH, e.g. 1920x1080") << '\n';
         return 2;
     }
 
     int limit = 0;
     if (!o.limit.empty() && (!o.searching || !scanLimit(o.limit, limit))) {
-        std::cerr << (o.searching ? "zelvorn-picker: --limit wants a whole number above 0\n"
-                                  : "zelvorn-picker: --limit goes with --search\n");
+        std::cerr << "zelvorn-picker: "
+                  << (o.searching ? tr("--limit wants a whole number above 0")
+                                  : tr("--limit goes with --search"))
+                  << '\n';
         return 2;
     }
 

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "base/i18n.h"
 #include "base/text.h"
 #include "base/utf8.h"
 
@@ -18,32 +19,34 @@ struct OptionDef {
 };
 
 const OptionDef kOptions[] = {
-    {"version", "print the version and exit", &Options::version, nullptr},
-    {"selftest", "run the headless self-test and exit (no display needed)", &Options::selftest, nullptr},
-    {"out", "self-test report path (default stdout)", nullptr, &Options::out},
-    {"toggle", "open or close the picker in the running instance, starting one if none runs",
+    {"version", N_("print the version and exit"), &Options::version, nullptr},
+    {"selftest", N_("run the headless self-test and exit (no display needed)"), &Options::selftest, nullptr},
+    {"out", N_("self-test report path (default stdout)"), nullptr, &Options::out},
+    {"toggle", N_("open or close the picker in the running instance, starting one if none runs"),
      &Options::toggle, nullptr},
-    {"quit", "tell the running instance to exit, and wait until it has", &Options::quit, nullptr},
-    {"diag", "print display capabilities (visual, layer-shell) and exit", &Options::diag, nullptr},
-    {"render", "paint the picker at 1100x700 into this PNG and exit (no display needed)", nullptr,
+    {"quit", N_("tell the running instance to exit, and wait until it has"), &Options::quit, nullptr},
+    {"diag", N_("print display capabilities (visual, layer-shell) and exit"), &Options::diag, nullptr},
+    {"render", N_("paint the picker at 1100x700 into this PNG and exit (no display needed)"), nullptr,
      &Options::render},
-    {"render-query", "search text for --render", nullptr, &Options::render_query, nullptr, true},
-    {"render-settings", "paint the settings pane at 1100x700 into this PNG and exit (no display needed)",
+    {"render-query", N_("search text for --render"), nullptr, &Options::render_query, nullptr, true},
+    {"render-settings", N_("paint the settings pane at 1100x700 into this PNG and exit (no display needed)"),
      nullptr, &Options::render_settings},
-    {"render-settings-hex", "accent field text for --render-settings (default: the saved accent)", nullptr,
-     &Options::render_settings_hex, nullptr, true},
-    {"render-screen", "with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred",
-     nullptr, &Options::render_screen},
+    {"render-settings-hex", N_("accent field text for --render-settings (default: the saved accent)"),
+     nullptr, &Options::render_settings_hex, nullptr, true},
+    {"render-screen",
+     N_("with --render/--render-settings: paint as a WxH layer-shell overlay, panel centred"), nullptr,
+     &Options::render_screen},
     {"search",
-     "print the faces the picker lists for this search text, one a line, and exit (no display needed)",
+     N_("print the faces the picker lists for this search text, one a line, and exit (no display needed)"),
      nullptr, &Options::search, &Options::searching, true},
-    {"limit", "with --search: print at most this many faces", nullptr, &Options::limit},
+    {"limit", N_("with --search: print at most this many faces"), nullptr, &Options::limit},
     {"add",
-     "add this face to my-faces.json, the words after it its tags (the first its category), and "
-     "reload the running instance",
+     N_("add this face to my-faces.json, the words after it its tags (the first its category), and "
+        "reload the running instance"),
      nullptr, &Options::add},
-    {"export-catalogue", "write the faces in use into this file, as a catalogue (a start for zelvorn.json)",
-     nullptr, &Options::export_catalogue},
+    {"export-catalogue",
+     N_("write the faces in use into this file, as a catalogue (a start for zelvorn.json)"), nullptr,
+     &Options::export_catalogue},
 };
 
 const OptionDef *findOption(std::string_view name) {
@@ -99,13 +102,13 @@ bool scanInt(std::string_view text, size_t &pos, int &value) {
 } // namespace
 
 std::string optionList() {
-    std::string out = "Usage of zelvorn-picker:\n";
+    std::string out = tr("Usage of zelvorn-picker:\n");
     for (const OptionDef &d : kOptions) {
         out += "  -";
         out += d.name;
         if (d.text) out += " string";
         out += "\n    \t";
-        out += d.help;
+        out += tr(d.help);
         out += '\n';
     }
     return out;
@@ -122,13 +125,15 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
         if (arg == "--" && i + 1 == args.size()) break;
         if (arg.size() < 2 || arg[0] != '-' || arg == "--") {
             const std::string &stray = arg == "--" ? args[i + 1] : arg;
-            return reject(std::move(out), "unexpected argument " + quoteGo(stray) +
-                                              ": every argument is an option or an option's value");
+            return reject(
+                std::move(out),
+                printed(tr("unexpected argument %s: every argument is an option or an option's value"),
+                        quoteGo(stray).c_str()));
         }
         const size_t dashes = arg[1] == '-' ? 2 : 1;
         std::string_view name = std::string_view(arg).substr(dashes);
         if (name.empty() || name[0] == '-' || name[0] == '=')
-            return reject(std::move(out), "bad flag syntax: " + arg);
+            return reject(std::move(out), tr("bad flag syntax: ") + arg);
         ++i;
         std::string_view value;
         bool hasValue = false;
@@ -144,24 +149,24 @@ ParsedArgs parseOptions(const std::vector<std::string> &args) {
                 out.message = optionList();
                 return out;
             }
-            return reject(std::move(out), "flag provided but not defined: -" + std::string(name));
+            return reject(std::move(out), tr("flag provided but not defined: -") + std::string(name));
         }
         if (def->flag) {
             bool b = true;
             if (hasValue && !parseBool(value, b))
-                return reject(std::move(out),
-                              "invalid boolean value " + quoteGo(value) + " for -" + std::string(name));
+                return reject(std::move(out), printed(tr("invalid boolean value %s for -%s"),
+                                                      quoteGo(value).c_str(), std::string(name).c_str()));
             out.opts.*(def->flag) = b;
             continue;
         }
         if (!hasValue) {
             if (i >= args.size())
-                return reject(std::move(out), "flag needs an argument: -" + std::string(name));
+                return reject(std::move(out), tr("flag needs an argument: -") + std::string(name));
             value = args[i++];
         }
         if (def->words && !validUtf8(value))
-            return reject(std::move(out),
-                          "invalid UTF-8 in the value of -" + std::string(name) + ": " + quoteGo(value));
+            return reject(std::move(out), printed(tr("invalid UTF-8 in the value of -%s: %s"),
+                                                  std::string(name).c_str(), quoteGo(value).c_str()));
         out.opts.*(def->text) = std::string(value);
         if (def->given) out.opts.*(def->given) = true;
         if (def->text == &Options::add) {

@@ -1,5 +1,7 @@
 #include "data/language.h"
 
+#include "base/i18n.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -30,7 +32,7 @@ bool decides(std::string_view name, std::string &out) {
 }
 
 std::string &current() {
-    static std::string chosen = chooseLanguage(languageEnv());
+    static std::string chosen = automaticLanguage();
     return chosen;
 }
 
@@ -62,6 +64,19 @@ std::string chooseLanguage(const LanguageEnv &env) {
         list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
     }
     return decides(locale, out) ? out : "";
+}
+
+const std::string &automaticLanguage() {
+    static const std::string chosen = chooseLanguage(languageEnv());
+    return chosen;
+}
+
+void useLanguage(std::string_view code) {
+    const std::string chosen = code == "en"          ? std::string()
+                               : knownLanguage(code) ? std::string(code)
+                                                     : automaticLanguage();
+    setSearchLanguage(chosen);
+    useMessageLanguage(chosen);
 }
 
 std::string_view searchLanguage() {

@@ -25,7 +25,15 @@ LanguageEnv languageEnv();
 // that is English or known winning over the locale's own language.
 std::string chooseLanguage(const LanguageEnv &env);
 
+// The language the environment chose when the program first asked: the settings' Automatic.
+// Kept, because choosing a language changes the environment's LANGUAGE for gettext.
+const std::string &automaticLanguage();
+
 // The language search uses, chosen from the environment at first use.
 std::string_view searchLanguage();
 // Puts another in its place ("" for English alone); for the self-test and the tests.
 void setSearchLanguage(std::string_view code);
+
+// Search and the program's messages in code's language ("" English alone); a code not known
+// means the environment's choice.
+void useLanguage(std::string_view code);

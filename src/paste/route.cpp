@@ -1,11 +1,13 @@
 #include "paste/route.h"
 
+#include "base/i18n.h"
+
 #include <string_view>
 
 namespace {
 
 constexpr const char *kStillCopied =
-    " The face is on the clipboard: paste it yourself, or turn off paste after pick in Settings.";
+    N_(" The face is on the clipboard: paste it yourself, or turn off paste after pick in Settings.");
 
 bool desktopIs(const std::string &desktop, std::string_view name) {
     // XDG_CURRENT_DESKTOP is a colon-separated list ("ubuntu:GNOME").
@@ -22,7 +24,7 @@ bool desktopIs(const std::string &desktop, std::string_view name) {
 std::string portalPackage(const std::string &desktop) {
     if (desktopIs(desktop, "GNOME")) return "xdg-desktop-portal-gnome";
     if (desktopIs(desktop, "KDE")) return "xdg-desktop-portal-kde";
-    return "the portal of your desktop";
+    return tr("the portal of your desktop");
 }
 
 constexpr uint32_t kControl = 0xffe3, kShift = 0xffe1, kInsert = 0xff63, kV = 0x76;
@@ -47,22 +49,24 @@ Result<PasteRoute> choosePasteRoute(const SessionOffers &o) {
 
 std::string pasteAdvice(const Error &err, const std::string &desktop) {
     if (err.is(ErrorKind::pasteDeclined))
-        return "paste declined: the face is on the clipboard; paste it with Ctrl+V (Ctrl+Shift+V in a "
-               "terminal), or turn off paste after pick in Settings.";
+        return tr("paste declined: the face is on the clipboard; paste it with Ctrl+V (Ctrl+Shift+V in a "
+                  "terminal), or turn off paste after pick in Settings.");
+    const std::string what = err.text();
     if (err.is(ErrorKind::pasteToolMissing))
-        return "could not paste: " + err.text() + " is not installed; install it (package " + err.text() +
-               ")." + kStillCopied;
+        return printed(tr("could not paste: %s is not installed; install it (package %s)."), what.c_str(),
+                       what.c_str()) +
+               tr(kStillCopied);
     if (err.is(ErrorKind::pasteNoRoute))
-        return "could not paste: this desktop offers no way to send the paste key; install "
-               "xdg-desktop-portal "
-               "and " +
-               portalPackage(desktop) + "." + kStillCopied;
-    return "could not paste: " + err.text() + "." + kStillCopied;
+        return printed(tr("could not paste: this desktop offers no way to send the paste key; install "
+                          "xdg-desktop-portal and %s."),
+                       portalPackage(desktop).c_str()) +
+               tr(kStillCopied);
+    return printed(tr("could not paste: %s."), what.c_str()) + tr(kStillCopied);
 }
 
 std::string consentNotice() {
-    return "To paste for you, the picker asks the desktop once to let it send the paste key (remote "
-           "interaction). Decline to paste by hand.";
+    return tr("To paste for you, the picker asks the desktop once to let it send the paste key (remote "
+              "interaction). Decline to paste by hand.");
 }
 
 std::vector<std::pair<uint32_t, bool>> chordKeysyms(PasteKey key) {

@@ -187,8 +187,9 @@ bool selftestSettings() {
 }
 
 Error runSelftest(const std::string &out) {
-    // The report is the same for every user: its counts are those of English words alone.
-    setSearchLanguage("");
+    // The report is the same for every user: its counts are those of English words alone, and
+    // its words English.
+    useLanguage("en");
     Result<IndexPtr> loaded = builtinIndex();
     if (loaded.err) return loaded.err;
     const Index &idx = *loaded.value;

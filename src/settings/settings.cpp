@@ -46,12 +46,34 @@ Result<Settings> decodeSettings(std::string_view bytes) {
         const std::string where = memberPath(kSettingFields[id].key);
         if (id == setting_accent)
             (void)jsonGetString(field.value, s.Accent, where);
+        else if (id == setting_language)
+            (void)jsonGetString(field.value, s.Language, where);
         else
             (void)jsonGetBool(field.value, s.*kSwitchMembers[id - kFirstSwitch], where);
     }
     // Kept as written when it parses; every consumer runs it through parseHex again.
     if (parseHex(s.Accent).err) s.Accent = Settings{}.Accent;
+    // A language this build does not know (a newer one's, a typing mistake) is the automatic one.
+    s.Language = kLanguageCodes[languageChoice(s.Language)];
     return r;
+}
+
+int languageChoice(std::string_view code) {
+    for (int i = 0; i < kLanguageChoices; i++)
+        if (code == kLanguageCodes[i]) return i;
+    return 0;
+}
+
+int switchValue(const Settings &s, int j) {
+    if (!kSwitchMembers[j]) return languageChoice(s.Language);
+    return s.*kSwitchMembers[j] ? 1 : 0;
+}
+
+void setSwitchValue(Settings &s, int j, int value) {
+    if (!kSwitchMembers[j])
+        s.Language = kLanguageCodes[value >= 0 && value < kLanguageChoices ? value : 0];
+    else
+        s.*kSwitchMembers[j] = value != 0;
 }
 
 Result<Settings> readSettings(const std::string &path) {
@@ -71,7 +93,10 @@ std::string settingsJson(const Settings &settings) {
         out += ",\n  \"";
         out += switchField(j).key;
         out += "\": ";
-        out += settings.*kSwitchMembers[j] ? "true" : "false";
+        if (!kSwitchMembers[j])
+            out += jsonQuote(settings.Language);
+        else
+            out += settings.*kSwitchMembers[j] ? "true" : "false";
     }
     out += "\n}\n";
     return out;

@@ -14,11 +14,21 @@ struct Settings {
     bool AlwaysOnTop = kSettingFields[setting_always_on_top].on;
     bool ShowTags = kSettingFields[setting_show_tags].on;
     bool RememberRecent = kSettingFields[setting_remember_recent].on;
+    std::string Language = kLanguageCodes[0]; // a code of kLanguageCodes
 };
 
-// The member each switch of settings/fields.h is kept in: switch j in kSwitchMembers[j].
-inline constexpr bool Settings::*kSwitchMembers[kSwitchCount] = {
-    &Settings::PasteAfterPick, &Settings::AlwaysOnTop, &Settings::ShowTags, &Settings::RememberRecent};
+// The member each on-off switch of settings/fields.h is kept in: switch j in kSwitchMembers[j];
+// nullptr for the language's choice, kept in Language.
+inline constexpr bool Settings::*kSwitchMembers[kSwitchCount] = {&Settings::PasteAfterPick,
+                                                                 &Settings::AlwaysOnTop, &Settings::ShowTags,
+                                                                 &Settings::RememberRecent, nullptr};
+
+// Switch j's value as the pane shows it (see settings/fields.h), and back; a value out of
+// range sets the default.
+int switchValue(const Settings &s, int j);
+void setSwitchValue(Settings &s, int j, int value);
+// The index of code in kLanguageCodes; 0 (Automatic) for a code not listed.
+int languageChoice(std::string_view code);
 
 // The largest settings file read; a real one is six short lines.
 inline constexpr size_t kSettingsLimit = size_t{64} << 10;

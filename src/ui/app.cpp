@@ -1,9 +1,11 @@
 #include "ui/app.h"
 
 #include "base/files.h"
+#include "base/i18n.h"
 #include "base/runtime_dir.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/language.h"
 #include "data/own_faces.h"
 #include "instance/activation.h"
 #include "instance/log.h"
@@ -124,14 +126,14 @@ gboolean onTerminate(gpointer) {
 StartData loadDataAtStart(const Result<std::string> &dir) {
     std::string ownFaces;
     Result<IndexPtr> data = readDataIn(dir, &ownFaces);
-    if (!data.err) return {data, ownFaces.empty() ? "" : std::string(kOwnFacesNotice) + ownFaces};
+    if (!data.err) return {data, ownFaces.empty() ? "" : tr(kOwnFacesNotice) + ownFaces};
     // The user's file is broken: the built-in faces keep the picker usable meanwhile, and the
     // footer says why until a reload finds the file mended. The file itself is left alone.
     Result<IndexPtr> builtin = builtinIndex();
     if (builtin.err) return {data, ""};
     Result<IndexPtr> withOwn = withOwnFaces(builtin.value, joinPath(dir.value, kOwnFacesFile));
     if (!withOwn.err) builtin = withOwn;
-    return {builtin, std::string(kDataNotice) + data.err.text() + "; showing the built-in faces"};
+    return {builtin, tr(kDataNotice) + data.err.text() + tr("; showing the built-in faces")};
 }
 
 namespace {
@@ -154,8 +156,8 @@ std::vector<std::string> startNotes() {
     std::vector<std::string> notes = ignoredEnvironment();
     RuntimeDir runtime = findRuntimeDir();
     for (const std::string &skipped : runtime.skipped)
-        notes.push_back("runtime directory " + skipped + "; using " +
-                        (runtime.path.empty() ? std::string("none") : runtime.path) + " instead");
+        notes.push_back(printed(tr("runtime directory %s; using %s instead"), skipped.c_str(),
+                                runtime.path.empty() ? tr("none") : runtime.path.c_str()));
     return notes;
 }
 
@@ -174,6 +176,9 @@ int runApp() {
         std::cerr << "zelvorn-picker: socket: " << err.text() << '\n';
         return 1;
     }
+    // The settings' language before anything is said, the notices of the catalogue's loading
+    // included; the settings are read again, with their notices, once the catalogue is there.
+    useLanguage(loadSettings(settingsPath()).Language);
     const std::vector<std::string> notes = startNotes();
     // The catalogue loads on a thread of its own while the toolkit starts: the two are the
     // longest parts of a start and need nothing of each other.

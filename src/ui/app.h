@@ -1,6 +1,7 @@
 // The interactive run and the commands that reach the main thread. Main thread only.
 #pragma once
 
+#include "base/i18n.h"
 #include "data/catalogue.h"
 #include "instance/server.h"
 #include "theme/palette.h"
@@ -17,10 +18,10 @@ int runApp();
 
 // How the notices about the catalogue begin, at start and on a reload; a reload that succeeds
 // clears only these.
-inline constexpr std::string_view kDataNotice = "could not load data: ";
-inline constexpr std::string_view kReloadNotice = "reload failed: ";
+inline constexpr const char *kDataNotice = N_("could not load data: ");
+inline constexpr const char *kReloadNotice = N_("reload failed: ");
 // A my-faces.json that does not load: the other faces are shown, and this says why its are not.
-inline constexpr std::string_view kOwnFacesNotice = "could not add your faces: ";
+inline constexpr const char *kOwnFacesNotice = N_("could not add your faces: ");
 // What the start loads: readDataIn(dir), or when the user's file is broken the built-in
 // catalogue (with the user's own faces) and the notice that says why; or the notice that
 // my-faces.json did not load. Touches nothing but the files and the compiled-in

@@ -1,5 +1,6 @@
 #include "ui/empty.h"
 
+#include "base/i18n.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "data/favorites.h"
@@ -22,10 +23,10 @@ std::string quoted(std::string_view text) {
         end += utf8::decode(text.data() + end, text.size() - end).len;
         ++runes;
     }
-    std::string out = "\u201c";
-    out += text.substr(0, end);
-    if (end < text.size()) out += "\u2026";
-    return out + "\u201d";
+    std::string inside(text.substr(0, end));
+    if (end < text.size()) inside += "\u2026";
+    // TRANSLATORS: a search text or a category quoted in a sentence; use your language's quotes.
+    return printed(tr("\u201c%s\u201d"), inside.c_str());
 }
 
 std::string_view activeCategory() {
@@ -40,30 +41,33 @@ bool findsFaces(std::string_view query, std::string_view category, bool favOnly)
 std::string message(std::string_view query, std::string_view category) {
     std::string text;
     if (query.empty() && !ctl.favOnly)
-        text = "No faces"; // an empty catalogue
+        text = tr("No faces"); // an empty catalogue
     else if (query.empty())
-        text = favCount(*ctl.idx, ctl.favs) == 0 ? "No favorites yet" : "No favorites";
+        text = favCount(*ctl.idx, ctl.favs) == 0 ? tr("No favorites yet") : tr("No favorites");
     else
-        text = (ctl.favOnly ? "No favorites match " : "No faces for ") + quoted(query);
-    if (!category.empty()) text += " in " + quoted(category);
-    return text + ".";
+        text =
+            printed(ctl.favOnly ? tr("No favorites match %s") : tr("No faces for %s"), quoted(query).c_str());
+    // TRANSLATORS: what found nothing (one of the texts above), then the category it was looked for in.
+    if (!category.empty()) text = printed(tr("%s in %s"), text.c_str(), quoted(category).c_str());
+    // TRANSLATORS: the end of the sentence above.
+    return printed(tr("%s."), text.c_str());
 }
 
 // What to try when nothing near finds faces: the filter that hides them, fewer words, or
 // other words.
 std::string hint(std::string_view query, std::string_view category) {
-    if (query.empty() && !ctl.favOnly) return "Add faces to your zelvorn.json, or move it aside.";
+    if (query.empty() && !ctl.favOnly) return tr("Add faces to your zelvorn.json, or move it aside.");
     if (ctl.favOnly && (query.empty() || findsFaces(query, category, false)))
-        return query.empty() && category.empty() ? "Right-click a face, or press Ctrl+D, to keep it here."
-                                                 : "Turn the favorites chip off to see every face.";
+        return query.empty() && category.empty() ? tr("Right-click a face, or press Ctrl+D, to keep it here.")
+                                                 : tr("Turn the favorites chip off to see every face.");
     if (!category.empty() && findsFaces(query, "", ctl.favOnly))
-        return "Other categories have some: turn the " + quoted(category) + " chip off.";
+        return printed(tr("Other categories have some: turn the %s chip off."), quoted(category).c_str());
     const std::vector<std::string_view> words = splitFields(query);
     if (words.size() > 1 && std::all_of(words.begin(), words.end(), [&](std::string_view w) {
             return findsFaces(w, category, ctl.favOnly);
         }))
-        return "No face has all these words: try fewer.";
-    return "Check the spelling, or try another word for it.";
+        return tr("No face has all these words: try fewer.");
+    return tr("Check the spelling, or try another word for it.");
 }
 
 } // namespace
@@ -86,10 +90,11 @@ EmptyWords emptyWords() {
         const Suggestion s = suggester().suggest(
             query, [category](std::string_view q) { return findsFaces(q, category, ctl.favOnly); });
         if (!s.query.empty()) {
-            w.offer = (s.kind == SuggestionKind::spelling ? "Did you mean " : "Search for ") +
-                      quoted(s.query) + (s.kind == SuggestionKind::spelling ? "?" : " instead?");
+            w.offer = printed(s.kind == SuggestionKind::spelling ? tr("Did you mean %s?")
+                                                                 : tr("Search for %s instead?"),
+                              quoted(s.query).c_str());
             w.suggestion = s.query;
-            w.hint = "Press Enter to search for it.";
+            w.hint = tr("Press Enter to search for it.");
             return w;
         }
     }

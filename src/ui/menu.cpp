@@ -1,6 +1,8 @@
 #include "ui/menu.h"
 
+#include "base/i18n.h"
 #include "data/catalogue.h"
+#include "data/language.h"
 #include "settings/settings.h"
 #include "theme/palette.h"
 #include "ui/app.h"
@@ -19,7 +21,7 @@
 void openSettings(const std::string &accentText) {
     ZvSettings shown{accentText.c_str(), {}};
     for (int j = 0; j < kSwitchCount; j++)
-        shown.on[j] = ctl.settings.*kSwitchMembers[j] ? 1 : 0;
+        shown.on[j] = switchValue(ctl.settings, j);
     zv_settings(shown);
 }
 
@@ -28,14 +30,14 @@ void reloadData() {
     Result<IndexPtr> data = readData(&ownFaces);
     if (data.err) {
         // The faces already loaded stay; the footer tells why the file's were not taken.
-        showNotice(std::string(kReloadNotice) + data.err.text() + "; kept the faces loaded before");
+        showNotice(tr(kReloadNotice) + data.err.text() + tr("; kept the faces loaded before"));
         return;
     }
     const std::string &notice = currentNotice();
-    if (notice.starts_with(kDataNotice) || notice.starts_with(kReloadNotice) ||
-        notice.starts_with(kOwnFacesNotice))
+    if (notice.starts_with(tr(kDataNotice)) || notice.starts_with(tr(kReloadNotice)) ||
+        notice.starts_with(tr(kOwnFacesNotice)))
         clearNotice();
-    if (!ownFaces.empty()) showNotice(std::string(kOwnFacesNotice) + ownFaces);
+    if (!ownFaces.empty()) showNotice(tr(kOwnFacesNotice) + ownFaces);
     ctl.idx = data.value;
     ctl.suggester.reset(); // it holds the catalogue just replaced
     ctl.activeCat = -1;
@@ -73,13 +75,12 @@ std::string unreadableAccent(Colour accent) {
     for (const auto &[pair, floor] : check.floors) {
         const double ratio = check.contrast[pair];
         if (ratio >= floor) continue;
-        char part[96];
-        std::snprintf(part, sizeof part, "%s%s contrast %.2f, needs %.1f", pairs.empty() ? "" : "; ",
-                      pair.c_str(), ratio, floor);
-        pairs += part;
+        if (!pairs.empty()) pairs += "; ";
+        // TRANSLATORS: a pair of the panel's colours, its contrast and the least it needs.
+        pairs += printed(tr("%s contrast %.2f, needs %.1f"), pair.c_str(), ratio, floor);
     }
     if (pairs.empty()) pairs = check.err.text();
-    return hex(accent) + " is too dark to read: " + pairs;
+    return printed(tr("%s is too dark to read: %s"), hex(accent).c_str(), pairs.c_str());
 }
 
 char *goSaveSettings(ZvSettings chosen) {
@@ -94,10 +95,16 @@ char *goSaveSettings(ZvSettings chosen) {
     // The file is written first: the running picker changes only after the settings are safe.
     Settings saved{accent};
     for (int j = 0; j < kSwitchCount; j++)
-        saved.*kSwitchMembers[j] = chosen.on[j] != 0;
-    if (Error err = saveSettingsFile(saved)) return strdup(("could not save: " + err.text()).c_str());
+        setSwitchValue(saved, j, chosen.on[j]);
+    if (Error err = saveSettingsFile(saved)) return strdup((tr("could not save: ") + err.text()).c_str());
 
+    const bool newLanguage = saved.Language != ctl.settings.Language;
     ctl.settings = saved;
+    if (newLanguage) {
+        useLanguage(ctl.settings.Language);
+        zv_retranslate();
+        rebuildChips(); // the favourites' and the recent chips' words
+    }
     if (!ctl.settings.PasteAfterPick) pasteSwitchedOff(); // its notice no longer applies
     if (!ctl.settings.RememberRecent) {
         // Off means forgotten, not merely hidden: the history leaves the disk too.

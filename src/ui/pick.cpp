@@ -1,6 +1,7 @@
 #include "ui/pick.h"
 
 #include "base/fd.h"
+#include "base/i18n.h"
 #include "base/main_loop.h"
 #include "base/spawn.h"
 #include "paste/focused_window.h"
@@ -54,8 +55,8 @@ std::string lastLine(std::string_view text) {
 }
 
 constexpr const char *kStillCopied =
-    " The face is on the clipboard: paste it yourself, or turn off paste after pick "
-    "in Settings.";
+    N_(" The face is on the clipboard: paste it yourself, or turn off paste after pick "
+       "in Settings.");
 
 // The failure last shown; "" once a paste went through.
 std::string lastFailure;
@@ -117,8 +118,8 @@ std::string pasteUnavailable(const PasteEnv &env) {
     // Under Wayland wtype is the tool to install even where xdotool could reach Xwayland windows.
     const char *tool = !env.waylandDisplay.empty() ? "wtype" : !env.display.empty() ? "xdotool" : nullptr;
     if (!tool) return "";
-    return std::string("could not paste: ") + tool + " is not installed; install it (package " + tool + ")." +
-           kStillCopied;
+    return printed(tr("could not paste: %s is not installed; install it (package %s)."), tool, tool) +
+           tr(kStillCopied);
 }
 
 PasteEnv currentPasteEnv(std::string target) {
@@ -191,8 +192,9 @@ std::string pasteWithTool(const PasteEnv &env) {
     const std::string tool = cmd[0].substr(cmd[0].rfind('/') + 1);
     // wtype has no status of its own for a compositor without the protocol: only its words say so.
     if (run.complaint.find("virtual keyboard") != std::string::npos)
-        return "could not paste: this desktop offers wtype no virtual keyboard." + std::string(kStillCopied);
-    return "could not paste: " + tool + ": " + run.err.text() + "." + kStillCopied;
+        return tr("could not paste: this desktop offers wtype no virtual keyboard.") +
+               std::string(tr(kStillCopied));
+    return printed(tr("could not paste: %s: %s."), tool.c_str(), run.err.text().c_str()) + tr(kStillCopied);
 }
 
 // What the session offers, measured now; virtualKeyboard was read on the main thread.

@@ -2,9 +2,11 @@
 
 #include "base/fd.h"
 #include "base/files.h"
+#include "base/i18n.h"
 #include "base/runtime_dir.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/language.h"
 #include "settings/settings.h"
 #include "ui/app.h"
 #include "ui/callbacks.h"
@@ -38,10 +40,11 @@ Error checkWritable(const std::string &path) {
 
 Error runRender(const std::string &path, const std::string &query, bool settingsPane, const std::string &hex,
                 bool layer, int width, int height) {
+    useLanguage(loadSettings(settingsPath()).Language); // before the catalogue's notices
     std::string ownFaces;
     Result<IndexPtr> data = readData(&ownFaces);
     if (data.err) return data.err;
-    if (!ownFaces.empty()) showNotice(std::string(kOwnFacesNotice) + ownFaces);
+    if (!ownFaces.empty()) showNotice(tr(kOwnFacesNotice) + ownFaces);
     installFromFiles(data.value);
     for (const std::string &note : ignoredEnvironment())
         addNotice(note);

@@ -1,5 +1,6 @@
 #include "ui/results.h"
 
+#include "base/i18n.h"
 #include "base/text.h"
 #include "data/favorites.h"
 #include "data/order.h"
@@ -33,8 +34,9 @@ int chipCount() {
 } // namespace
 
 std::string chipLabel(int position) {
-    if (position == kFavouritesChip) return "★ favorites  " + std::to_string(favCount(*ctl.idx, ctl.favs));
-    if (position == kRecentChip) return "recent  " + std::to_string(recentCount(*ctl.idx, ctl.recent));
+    // TRANSLATORS: a chip's label, then the number of faces it holds.
+    if (position == kFavouritesChip) return printed(tr("★ favorites  %d"), favCount(*ctl.idx, ctl.favs));
+    if (position == kRecentChip) return printed(tr("recent  %d"), recentCount(*ctl.idx, ctl.recent));
     const Category &cat = ctl.idx->Cats[static_cast<size_t>(position - kFirstCategoryChip)];
     return cat.Name + " " + std::to_string(cat.Count);
 }
@@ -67,15 +69,13 @@ std::string tagLine(const EntryRef &entry) {
 }
 
 std::string footerText() {
-    char buf[96];
     const bool filtered =
         ctl.activeCat != -1 || ctl.favOnly || ctl.recentOnly || !trimSpace(ctl.query).empty();
+    const int matches = static_cast<int>(ctl.results.size());
+    // TRANSLATORS: the footer: how many faces match, then how many of them the grid shows.
     if (filtered)
-        std::snprintf(buf, sizeof buf, "%d matches · showing %d", static_cast<int>(ctl.results.size()),
-                      ctl.shown);
-    else
-        std::snprintf(buf, sizeof buf, "%d / %d", ctl.shown, static_cast<int>(ctl.idx->Entries.size()));
-    return buf;
+        return printed(trn("%d match · showing %d", "%d matches · showing %d", matches), matches, ctl.shown);
+    return printed("%d / %d", ctl.shown, static_cast<int>(ctl.idx->Entries.size()));
 }
 
 ResultRequest resultRequest(std::string_view category) {
@@ -150,7 +150,7 @@ void goFav(int index) {
         // The star and the count say what the file holds: a pin shown but not saved is gone
         // after the next start.
         setFavs(std::move(saved));
-        showNotice("could not save favorites, the change is not kept: " + err.text());
+        showNotice(tr("could not save favorites, the change is not kept: ") + err.text());
     }
     chipStates();
     const double offset = zv_get_scroll();

@@ -1,8 +1,10 @@
 #include "ui/search_cli.h"
 
+#include "base/i18n.h"
 #include "base/panel_size.h"
 #include "data/catalogue.h"
 #include "data/favorites.h"
+#include "data/language.h"
 #include "data/order.h"
 #include "data/recent.h"
 #include "settings/settings.h"
@@ -15,6 +17,9 @@
 int searchFaces(const std::string &query, int limit, std::ostream &out, std::ostream &err) {
     // The catalogue as the panel would show it: the user's file, or the built-in faces when
     // that file is broken, with the same notice.
+    // The words of the language the panel would search in, the settings' choice included.
+    const Settings settings = loadSettings(settingsPath());
+    useLanguage(settings.Language);
     StartData data = loadDataAtStart(configDir());
     if (data.data.err) {
         err << "zelvorn-picker: " << data.data.err.text() << '\n';
@@ -23,15 +28,15 @@ int searchFaces(const std::string &query, int limit, std::ostream &out, std::ost
     if (!data.notice.empty()) err << "zelvorn-picker: " << data.notice << '\n';
     Result<std::vector<std::string>> favs = readFavorites(favoritesPath());
     if (favs.err)
-        err << "zelvorn-picker: could not read favorites, searching without them: " << favs.err.text()
-            << '\n';
+        err << "zelvorn-picker: " << tr("could not read favorites, searching without them: ")
+            << favs.err.text() << '\n';
     // The faces used lately order the list as in the panel, unless remembering is off.
     RecentList recent;
-    if (const std::string path = recentPath(); !path.empty() && loadSettings(settingsPath()).RememberRecent) {
+    if (const std::string path = recentPath(); !path.empty() && settings.RememberRecent) {
         Result<RecentList> read = readRecent(path);
         if (read.err)
-            err << "zelvorn-picker: could not read recent faces, searching without them: " << read.err.text()
-                << '\n';
+            err << "zelvorn-picker: " << tr("could not read recent faces, searching without them: ")
+                << read.err.text() << '\n';
         recent = std::move(read.value);
     }
     const Index &idx = *data.data.value;

@@ -10,6 +10,7 @@
 
 #include <gtk/gtk-a11y.h>
 
+#include "base/i18n.h"
 #include "window/a11y_part.h"
 #include "window/bridge.h"
 #include "window/callbacks.h"
@@ -93,14 +94,15 @@ void drop_view(bool announce) {
 
 void build_view(int mode, bool announce) {
     AtkObject *c = tree.canvas;
-    atk_object_set_name(c, mode ? pane_title : "Picker");
+    atk_object_set_name(c, mode ? tr(pane_title) : tr("Picker"));
     if (mode == 0) {
         tree.chip_row = add_part(c, tree.top, PartKind::chip_row, 0, ATK_ROLE_LIST, announce);
-        part_set_name(tree.chip_row, "Categories");
+        part_set_name(tree.chip_row, tr("Categories"));
         tree.grid = add_part(c, tree.top, PartKind::grid, 0, ATK_ROLE_LIST, announce);
-        part_set_name(tree.grid, "Faces");
+        part_set_name(tree.grid, tr("Faces"));
         tree.count = add_part(c, tree.top, PartKind::count, 0, ATK_ROLE_LABEL, announce);
-        part_set_name(add_part(c, tree.top, PartKind::gear, 0, ATK_ROLE_PUSH_BUTTON, announce), pane_title);
+        part_set_name(add_part(c, tree.top, PartKind::gear, 0, ATK_ROLE_PUSH_BUTTON, announce),
+                      tr(pane_title));
         tree.notice = add_part(c, tree.top, PartKind::notice, 0, ATK_ROLE_LABEL, announce);
         tree.empty = add_part(c, tree.top, PartKind::empty, 0, ATK_ROLE_LABEL, announce);
         tree.offer = add_part(c, tree.top, PartKind::offer, 0, ATK_ROLE_PUSH_BUTTON, announce);
@@ -110,15 +112,18 @@ void build_view(int mode, bool announce) {
     }
     for (int i = 0; i < swatch_count; i++) {
         ZvPart *p = add_part(c, tree.top, PartKind::swatch, i, ATK_ROLE_RADIO_BUTTON, announce);
-        part_set_name(p, (std::string(swatch_names[i]) + " " + swatch_colors[i]).c_str());
+        part_set_name(p, (std::string(tr(swatch_names[i])) + " " + swatch_colors[i]).c_str());
     }
     for (int j = 0; j < switch_count; j++)
-        part_set_name(add_part(c, tree.top, PartKind::toggle, j, ATK_ROLE_CHECK_BOX, announce),
-                      switchField(j).label);
+        part_set_name(
+            add_part(c, tree.top, PartKind::toggle, j,
+                     switchField(j).kind == SettingKind::choice ? ATK_ROLE_PUSH_BUTTON : ATK_ROLE_CHECK_BOX,
+                     announce),
+            switch_spoken(j).c_str());
     part_set_name(add_part(c, tree.top, PartKind::button, hit_cancel, ATK_ROLE_PUSH_BUTTON, announce),
-                  cancel_label);
+                  tr(cancel_label));
     part_set_name(add_part(c, tree.top, PartKind::button, hit_save, ATK_ROLE_PUSH_BUTTON, announce),
-                  save_label);
+                  tr(save_label));
     add_part(c, tree.top, PartKind::message, 0, ATK_ROLE_LABEL, announce);
 }
 
@@ -253,7 +258,10 @@ void sync_settings() {
             code = hit_swatch0 + p->index;
             break;
         case PartKind::toggle:
-            part_set_flag(p, part_on, *switch_flag(p->index) != 0);
+            if (switchField(p->index).kind == SettingKind::choice)
+                part_set_name(p, switch_spoken(p->index).c_str());
+            else
+                part_set_flag(p, part_on, *switch_flag(p->index) != 0);
             code = hit_switch0 + p->index;
             break;
         case PartKind::button:
@@ -527,8 +535,8 @@ GtkWidget *a11y_canvas_new() {
 }
 
 void a11y_name_entries(GtkWidget *search_entry, GtkWidget *hex_entry) {
-    atk_object_set_name(gtk_widget_get_accessible(search_entry), "Search faces");
-    atk_object_set_name(gtk_widget_get_accessible(hex_entry), kSettingFields[setting_accent].label);
+    atk_object_set_name(gtk_widget_get_accessible(search_entry), tr("Search faces"));
+    atk_object_set_name(gtk_widget_get_accessible(hex_entry), tr(kSettingFields[setting_accent].label));
 }
 
 void a11y_changed() {

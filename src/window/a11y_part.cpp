@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include "base/i18n.h"
 #include "window/state.h"
 
 namespace {
@@ -147,19 +148,19 @@ const gchar *part_action_description(AtkAction *action, gint i) {
     if (i != 0 || part_n_actions(action) == 0) return nullptr;
     switch (as_part(action)->kind) {
     case PartKind::cell:
-        return "Copy the face and close the picker";
+        return tr("Copy the face and close the picker");
     case PartKind::chip:
-        return "Show only this category, or all again";
+        return tr("Show only this category, or all again");
     case PartKind::swatch:
-        return "Use this accent colour";
+        return tr("Use this accent colour");
     case PartKind::toggle:
-        return "Turn on or off";
+        return tr("Turn on or off");
     case PartKind::gear:
-        return "Open the settings";
+        return tr("Open the settings");
     case PartKind::offer:
-        return "Search for this instead";
+        return tr("Search for this instead");
     default:
-        return "Press";
+        return tr("Press");
     }
 }
 

@@ -69,6 +69,9 @@ void zv_set_palette(uint32_t accent, uint32_t accent_dim, uint32_t bg, uint32_t 
 void zv_set_css(const char *css);
 void zv_tray(const char *icon);
 void zv_set_icon(const char *icon);
+// Names again, in the language chosen since, what the window named once: the tray menu's
+// items and the accessible names of the entries (what it paints follows by itself).
+void zv_retranslate();
 void zv_reset_tiles();
 void zv_add_tile(const char *face, const char *tags, int fav);
 void zv_select_first();

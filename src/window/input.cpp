@@ -95,6 +95,9 @@ gboolean on_key_press(GtkWidget *, GdkEventKey *event, gpointer) {
     rest_pointer(); // the hand is on the keyboard: the pointer keeps still until moved on purpose
     if (stale_key(event->keyval, event->state)) return TRUE;
     if (ws.pane.open) return settings_key_press(event);
+    // While an input method composes in the field, every key is its own: Enter commits,
+    // Space converts, arrows choose, Escape cancels, none of them picks or hides.
+    if (ws.view.preediting && gtk_widget_has_focus(ws.widgets.search_entry)) return FALSE;
     if (settings_shortcut(event->keyval, event->state)) {
         controller.menu(zv_menu_settings);
         return TRUE;
@@ -226,6 +229,13 @@ static gboolean on_search_timer(gpointer) {
     ws.timers.search = 0;
     controller.search(gtk_entry_get_text(GTK_ENTRY(ws.widgets.search_entry)));
     return G_SOURCE_REMOVE;
+}
+
+void on_search_preedit(GtkEntry *, const char *preedit, gpointer) {
+    const int now = preedit && *preedit ? 1 : 0;
+    if (now == ws.view.preediting) return;
+    ws.view.preediting = now;
+    queue_redraw(); // the placeholder goes or comes back
 }
 
 void on_search_changed(GtkEditable *, gpointer) {

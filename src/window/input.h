@@ -51,4 +51,6 @@ gboolean on_button_press(GtkWidget *widget, GdkEventButton *event, gpointer data
 gboolean on_canvas_leave(GtkWidget *widget, GdkEventCrossing *event, gpointer data);
 gboolean on_scroll(GtkWidget *widget, GdkEventScroll *event, gpointer data);
 void on_search_changed(GtkEditable *editable, gpointer data);
+// An input method's text being composed: the field shows it, so the placeholder must not.
+void on_search_preedit(GtkEntry *entry, const char *preedit, gpointer data);
 void on_search_activate(GtkEntry *entry, gpointer data);

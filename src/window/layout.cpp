@@ -65,7 +65,9 @@ SettingsLayout settings_layout(int pw, int ph) {
     for (int i = 0; i < swatch_count; i++)
         s.swatch[i] = {12.0 + px(52) * i, px(134), px(44), px(22)};
     for (int j = 0; j < switch_count; j++)
-        s.switch_row[j] = {12, px(176) + px(30) * j, px(320), px(24)};
+        // A choice's row holds its button after the label.
+        s.switch_row[j] = {12, px(176) + px(30) * j,
+                           px(switchField(j).kind == SettingKind::choice ? 520 : 320), px(24)};
     s.cancel = {pw - 12 - px(188), ph - 12 - px(28), px(90), px(28)};
     s.save = {pw - 12 - px(90), ph - 12 - px(28), px(90), px(28)};
     return s;

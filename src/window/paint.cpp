@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/i18n.h"
 #include "window/focus.h"
 #include "window/geometry.h"
 #include "window/paint_parts.h"
@@ -13,7 +14,7 @@
 #include "window/window.h"
 
 static const char *const placeholder =
-    "search zelvorn / tag\u2026  (arrows, Enter = copy, right-click = favourite, Esc = close)";
+    N_("search zelvorn / tag\u2026  (arrows, Enter = copy, right-click = favourite, Esc = close)");
 
 // ---- text -------------------------------------------------------------------------------
 
@@ -405,7 +406,7 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
     // The live entry shows its own text; only the offscreen render paints a query itself.
     const char *query = nullptr;
     if (ws.widgets.search_entry) {
-        if (gtk_entry_get_text_length(GTK_ENTRY(ws.widgets.search_entry)) > 0) return;
+        if (gtk_entry_get_text_length(GTK_ENTRY(ws.widgets.search_entry)) > 0 || ws.view.preediting) return;
     } else if (ws.content.render_query && *ws.content.render_query) {
         query = ws.content.render_query;
     }
@@ -416,7 +417,7 @@ void paint_search(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {
         set_colour(cr, ws.look.ui_palette.secondary);
     else
         cairo_set_source_rgb(cr, 136 / 255.0, 136 / 255.0, 136 / 255.0);
-    draw_kept_text(cr, layout, ws.look.ui_font, query ? query : placeholder, 14, Align::left, inner);
+    draw_kept_text(cr, layout, ws.look.ui_font, query ? query : tr(placeholder), 14, Align::left, inner);
 }
 
 void paint_chips(cairo_t *cr, PangoLayout *layout, const PickerLayout &l) {

@@ -2,6 +2,7 @@
 // cost of a paint does not grow with the number of tiles loaded.
 #include <algorithm>
 
+#include "base/i18n.h"
 #include "window/focus.h"
 #include "window/paint_parts.h"
 
@@ -125,7 +126,7 @@ static void paint_empty(cairo_t *cr, PangoLayout *layout, const Rect &g) {
     const UiPalette &pal = ws.look.ui_palette;
     if (!ws.content.empty_message || !*ws.content.empty_message) {
         set_colour(cr, pal.secondary);
-        set_text(layout, ws.look.ui_font, "No matches", 16);
+        set_text(layout, ws.look.ui_font, tr("No matches"), 16);
         draw_text(cr, layout, Align::centre, g);
         return;
     }

@@ -1,8 +1,10 @@
 // The settings pane, painted inside the panel in place of the picker view.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
 
+#include "base/i18n.h"
 #include "window/focus.h"
 #include "window/paint_parts.h"
 #include "window/settings_pane.h"
@@ -82,11 +84,29 @@ static void paint_swatches(cairo_t *cr, const SettingsLayout &s, const char *acc
     }
 }
 
+// A choice's row: its label where a switch's is, then a button that names the value and
+// steps to the next on a click.
+static void paint_choice(cairo_t *cr, PangoLayout *layout, int j, const Rect &r) {
+    const char *label = tr(switchField(j).label);
+    set_colour(cr, ws.look.ui_palette.text);
+    set_text(layout, ws.look.ui_font, label, 14);
+    draw_text(cr, layout, Align::left, {r.x + px(24), r.y, r.w - px(24), r.h});
+    const double x = r.x + px(24) + text_width(layout, ws.look.ui_font, label, 14) + px(12);
+    const std::string name = std::string(choice_name(j)) + "  \u25b8";
+    const double w = std::max(px(120), text_width(layout, ws.look.ui_font, name.c_str(), 14) + px(24));
+    draw_button(cr, layout, name.c_str(), ws.pane.hover == hit_switch0 + j,
+                {x, r.y, std::min(w, r.x + r.w - x), r.h});
+}
+
 static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayout &s) {
     const UiPalette &pal = ws.look.ui_palette;
     for (int j = 0; j < switch_count; j++) {
         const int on = *switch_flag(j);
         const Rect &r = s.switch_row[j];
+        if (switchField(j).kind == SettingKind::choice) {
+            paint_choice(cr, layout, j, r);
+            continue;
+        }
         double side = px(14);
         Rect box{r.x, r.y + (r.h - side) * 0.5, side, side};
         rounded_rect(cr, 2, box);
@@ -107,7 +127,7 @@ static void paint_switches(cairo_t *cr, PangoLayout *layout, const SettingsLayou
             cairo_stroke(cr);
         }
         set_colour(cr, pal.text);
-        set_text(layout, ws.look.ui_font, switchField(j).label, 14);
+        set_text(layout, ws.look.ui_font, tr(switchField(j).label), 14);
         draw_text(cr, layout, Align::left, {r.x + px(24), r.y, r.w - px(24), r.h});
     }
 }
@@ -142,16 +162,16 @@ void paint_settings(cairo_t *cr, PangoLayout *layout, int pw, int ph) {
     SettingsLayout s = settings_layout(pw, ph);
     const UiPalette &pal = ws.look.ui_palette;
     set_colour(cr, pal.text);
-    set_text(layout, ws.look.ui_font, pane_title, 18);
+    set_text(layout, ws.look.ui_font, tr(pane_title), 18);
     draw_text(cr, layout, Align::left, s.title);
-    set_text(layout, ws.look.ui_font, kSettingFields[setting_accent].label, 14);
+    set_text(layout, ws.look.ui_font, tr(kSettingFields[setting_accent].label), 14);
     draw_text(cr, layout, Align::left, s.accent_label);
 
     const char *accent = settings_accent_text();
     paint_accent(cr, layout, s, accent, accent_text_valid(accent));
     paint_swatches(cr, s, accent);
     paint_switches(cr, layout, s);
-    draw_button(cr, layout, cancel_label, ws.pane.hover == hit_cancel, s.cancel);
-    draw_button(cr, layout, save_label, ws.pane.hover == hit_save, s.save);
+    draw_button(cr, layout, tr(cancel_label), ws.pane.hover == hit_cancel, s.cancel);
+    draw_button(cr, layout, tr(save_label), ws.pane.hover == hit_save, s.save);
     paint_settings_focus(cr, s);
 }

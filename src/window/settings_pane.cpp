@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/i18n.h"
 #include "window/bridge.h"
 #include "window/callbacks.h"
 #include "window/focus.h"
@@ -26,7 +27,7 @@ int selected_swatch(const char *accent) {
 
 const char *settings_message() {
     if (ws.pane.error) return ws.pane.error;
-    return accent_text_valid(settings_accent_text()) ? nullptr : "accent must be #rrggbb";
+    return accent_text_valid(settings_accent_text()) ? nullptr : tr("accent must be #rrggbb");
 }
 
 const char *settings_accent_text() {
@@ -124,6 +125,16 @@ void settings_motion(double x, double y) {
     queue_redraw();
 }
 
+const char *choice_name(int row) {
+    const int v = ws.pane.on[row];
+    return tr(kLanguageNames[v >= 0 && v < kLanguageChoices ? v : 0]);
+}
+
+std::string switch_spoken(int row) {
+    if (switchField(row).kind != SettingKind::choice) return tr(switchField(row).label);
+    return printed(tr("%s: %s"), tr(switchField(row).label), choice_name(row));
+}
+
 int *switch_flag(int row) {
     return &ws.pane.on[row];
 }
@@ -142,8 +153,9 @@ void settings_activate(int code) {
         if (ws.widgets.hex_entry) // runs on_hex_changed
             gtk_entry_set_text(GTK_ENTRY(ws.widgets.hex_entry), swatch_colors[code - hit_swatch0]);
     } else if (code >= hit_switch0 && code < hit_switch0 + switch_count) {
+        // A switch turns over; a choice steps to the next of its values, round to the first.
         int *flag = switch_flag(code - hit_switch0);
-        *flag = !*flag;
+        *flag = (*flag + 1) % switchValues(code - hit_switch0);
     } else if (code == hit_cancel) {
         close_settings();
     } else if (code == hit_save) {

@@ -3,25 +3,33 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 #include "window/layout.h"
+
+#include "base/i18n.h"
 
 // The preset accent swatches, left to right; a swatch's index is its settings_hit code.
 inline constexpr const char *swatch_colors[swatch_count] = {"#ff6fae", "#3fa9f5", "#7bd88f",
                                                             "#ffb454", "#b48ead", "#ff5555"};
 
 // The swatches' names, as a screen reader says them before the colour.
-inline constexpr const char *swatch_names[swatch_count] = {"Pink",   "Blue",   "Green",
-                                                           "Orange", "Purple", "Red"};
+inline constexpr const char *swatch_names[swatch_count] = {N_("Pink"),   N_("Blue"),   N_("Green"),
+                                                           N_("Orange"), N_("Purple"), N_("Red")};
 
-// The pane's own words, painted and spoken alike. The controls' labels are those of
-// settings/fields.h.
-inline constexpr const char *pane_title = "Settings";
-inline constexpr const char *cancel_label = "Cancel";
-inline constexpr const char *save_label = "Save";
+// The pane's own words, painted and spoken alike (each through tr where it is shown). The
+// controls' labels are those of settings/fields.h.
+inline constexpr const char *pane_title = N_("Settings");
+inline constexpr const char *cancel_label = N_("Cancel");
+inline constexpr const char *save_label = N_("Save");
 
 // The working copy's flag of switch row (0 .. switch_count - 1), and of the switch of a
 // setting (a SettingId of settings/fields.h).
 int *switch_flag(int row);
+// The name of the value a choice's row holds, and the row as a screen reader names it: a
+// switch by its label, a choice by its label and value ("Language: Deutsch").
+const char *choice_name(int row);
+std::string switch_spoken(int row);
 int &pane_switch(int setting);
 
 // What the pane says under the accent field: the controller's refusal of the last Save, else

@@ -94,6 +94,7 @@ struct View {
     int hover_chip = -1;
     int hover_gear = 0;
     GtkWidget *stale_entry = nullptr; // mark_stale's entry until a key decides its text's fate
+    int preediting = 0; // an input method is composing in the search field (its text still empty)
 };
 
 // Where the pointer was last seen (window coordinates), and whether it is held at rest: after

@@ -2,6 +2,8 @@
 #include <gdk/gdkx.h>
 #include <libayatana-appindicator/app-indicator.h>
 
+#include "base/i18n.h"
+#include "window/a11y.h"
 #include "window/bridge.h"
 #include "window/callbacks.h"
 #include "window/state.h"
@@ -12,10 +14,14 @@ struct MenuRow {
 };
 
 static const MenuRow menu_rows[] = {
-    {"Open picker", zv_menu_open},   {"Settings\u2026", zv_menu_settings},
-    {"Reload data", zv_menu_reload}, {nullptr, 0},
-    {"Exit", zv_menu_exit},
+    {N_("Open picker"), zv_menu_open},   {N_("Settings\u2026"), zv_menu_settings},
+    {N_("Reload data"), zv_menu_reload}, {nullptr, 0},
+    {N_("Exit"), zv_menu_exit},
 };
+constexpr size_t kMenuRows = sizeof menu_rows / sizeof menu_rows[0];
+
+// The items, so that a change of language can name them again.
+static GtkWidget *menu_items[kMenuRows];
 
 static void on_menu_item(GtkMenuItem *, gpointer data) {
     controller.menu(GPOINTER_TO_INT(data));
@@ -24,10 +30,11 @@ static void on_menu_item(GtkMenuItem *, gpointer data) {
 void zv_tray(const char *icon) {
     GtkWidget *menu = gtk_menu_new();
     GtkWidget *open_item = nullptr;
-    for (const MenuRow &row : menu_rows) {
+    for (size_t i = 0; i < kMenuRows; i++) {
+        const MenuRow &row = menu_rows[i];
         GtkWidget *item;
         if (row.label) {
-            item = gtk_menu_item_new_with_label(row.label);
+            item = menu_items[i] = gtk_menu_item_new_with_label(tr(row.label));
             g_signal_connect(item, "activate", G_CALLBACK(on_menu_item), GINT_TO_POINTER(row.code));
             if (row.code == zv_menu_open) open_item = item;
         } else {
@@ -59,6 +66,13 @@ void zv_tray(const char *icon) {
     // A middle click on the icon opens the picker.
     app_indicator_set_secondary_activate_target(ind, open_item);
     app_indicator_set_status(ind, APP_INDICATOR_STATUS_ACTIVE);
+}
+
+void zv_retranslate() {
+    if (ws.widgets.search_entry && ws.widgets.hex_entry)
+        a11y_name_entries(ws.widgets.search_entry, ws.widgets.hex_entry);
+    for (size_t i = 0; i < kMenuRows; i++)
+        if (menu_items[i]) gtk_menu_item_set_label(GTK_MENU_ITEM(menu_items[i]), tr(menu_rows[i].label));
 }
 
 void zv_set_icon(const char *icon) {

@@ -3,6 +3,9 @@
 
 #include "base/panel_size.h"
 
+#include <clocale>
+#include <string>
+
 #include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 #include <gtk-layer-shell/gtk-layer-shell.h>
@@ -27,6 +30,13 @@ int zv_init(const ZvCallbacks *callbacks) {
     // own is kept; ours is taken back once read, so that nothing this process starts sees it.
     const bool ownGl = !g_getenv("GDK_GL");
     if (ownGl) g_setenv("GDK_GL", "disable", TRUE);
+    // The toolkit would set the whole locale from the environment, undoing the messages'
+    // locale the language chosen earlier may need (base/i18n): everything else is set here
+    // as it would, the messages' kept.
+    const std::string messages = setlocale(LC_MESSAGES, nullptr);
+    setlocale(LC_ALL, "");
+    setlocale(LC_MESSAGES, messages.c_str());
+    gtk_disable_setlocale();
     const gboolean ok = gtk_init_check(nullptr, nullptr);
     if (ownGl) g_unsetenv("GDK_GL");
     if (!ok) return 0;
@@ -269,6 +279,7 @@ static void add_entries(GtkWidget *overlay, GtkWidget *canvas) {
     ws.widgets.search_entry = new_entry("zv-search");
     g_signal_connect(ws.widgets.search_entry, "changed", G_CALLBACK(on_search_changed), nullptr);
     g_signal_connect(ws.widgets.search_entry, "activate", G_CALLBACK(on_search_activate), nullptr);
+    g_signal_connect(ws.widgets.search_entry, "preedit-changed", G_CALLBACK(on_search_preedit), nullptr);
     g_signal_connect_swapped(ws.widgets.search_entry, "notify::has-focus", G_CALLBACK(gtk_widget_queue_draw),
                              canvas);
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), ws.widgets.search_entry);

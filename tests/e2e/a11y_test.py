@@ -171,7 +171,9 @@ class A11yTest(A11yDesktopTest):
         self.assertEqual([(b["name"], "checked" in b["states"]) for b in boxes],
                          [("Paste after picking", False), ("Keep picker on top", True),
                           ("Show tags under faces", True), ("Remember recently used faces", True)])
-        self.assertEqual([b["name"] for b in find(t, lambda n: n["role"] == "push button")], ["Cancel", "Save"])
+        # The language's row is a button that names its value.
+        self.assertEqual([b["name"] for b in find(t, lambda n: n["role"] == "push button")],
+                         ["Language: Automatic", "Cancel", "Save"])
         # The picker view's parts are gone while the pane shows.
         self.assertEqual(find(t, lambda n: n["name"] in ("Faces", "Categories")), [])
 

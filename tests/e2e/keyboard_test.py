@@ -84,8 +84,10 @@ class KeyboardTest(DesktopTest):
         d.focus(d.wait_visible())
         # The accent field has the focus. Tab: the swatches (at the chosen pink); Right, Space:
         # blue. Tab: "Paste after picking", Enter ticks it. Down: "Keep picker on top", Space
-        # clears it. Tab three times (the other two switches): Cancel; Right: Save; Enter saves.
-        d.key("Tab", "Right", "space", "Tab", "Return", "Down", "space", "Tab", "Tab", "Tab", "Right", "Return")
+        # clears it. Tab four times (the other two switches, the language): Cancel; Right: Save;
+        # Enter saves.
+        d.key("Tab", "Right", "space", "Tab", "Return", "Down", "space", "Tab", "Tab", "Tab", "Tab", "Right",
+              "Return")
         expected = settings_text(accent=SWATCHES[1], paste=True, on_top=False, tags=True).encode()
 
         def saved():

@@ -5,6 +5,9 @@ import os
 import subprocess
 
 NAME = "zelvorn-picker"
+# The languages the program's words are translated into, as po/LINGUAS lists them.
+LINGUAS = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../po/LINGUAS"),
+               encoding="utf-8").read().split()
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
@@ -26,6 +29,7 @@ def expected_files(prefix="usr"):
         f"{share}/{NAME}/autostart/{NAME}.desktop",
     }
     files |= {f"{share}/icons/hicolor/{s}x{s}/apps/{NAME}.png" for s in ICON_SIZES}
+    files |= {f"{share}/locale/{lang}/LC_MESSAGES/{NAME}.mo" for lang in LINGUAS}
     return files
 
 

@@ -100,7 +100,14 @@ class Installed(unittest.TestCase):
         self.assertRegex(app, r"\nKeywords=[^\n]*kaomoji;[^\n]*\n")
         self.assertRegex(app, r"\nKeywords=[^\n]*emoji;[^\n]*\n")
         self.assertIn("\nActions=Toggle;\n", app)
-        self.assertRegex(app, rf"\[Desktop Action Toggle\]\nName=[^\n]+\nExec={NAME} --toggle\n")
+        self.assertRegex(app, rf"\[Desktop Action Toggle\]\n(Name\[[^]]+\]=[^\n]+\n)*Name=[^\n]+\nExec={NAME} --toggle\n")
+        with open(self.path("usr/share/metainfo/io.github.zelvorn.Picker.metainfo.xml"), encoding="utf-8") as f:
+            metainfo = f.read()
+        # Translated, the languages the panel speaks fully among them.
+        for lang in ("de", "ja"):
+            self.assertRegex(app, rf"\nComment\[{lang}\]=[^\n]+\n")
+            self.assertRegex(app, rf"\nKeywords\[{lang}\]=[^\n]+;\n")
+            self.assertRegex(metainfo, rf'<summary xml:lang="{lang}">[^<]+</summary>')
         with open(self.path(f"usr/share/{NAME}/autostart/{NAME}.desktop"), encoding="utf-8") as f:
             self.assertIn(f"\nExec={NAME}\n", f.read(), "login starts the hidden instance")
 
@@ -189,7 +196,7 @@ class Installed(unittest.TestCase):
         self.assertEqual(len(catalogues), 2, "one example in the man page, one in the README")
         settings = [json.loads(b) for b in man_blocks if b.startswith("{")]
         self.assertEqual([sorted(s) for s in settings],
-                         [["accent", "always_on_top", "paste_after_pick", "remember_recent", "show_tags"]])
+                         [["accent", "always_on_top", "language", "paste_after_pick", "remember_recent", "show_tags"]])
         def render(i, catalogue):
             config = os.path.join(self.tmp, f"config{i}")
             os.makedirs(os.path.join(config, NAME))

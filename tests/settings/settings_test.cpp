@@ -90,6 +90,50 @@ TEST(LoadSettings, RemembersRecentFacesUnlessTheFileSaysNot) {
     EXPECT_FALSE(loadSettings(tmp.file("settings.json")).RememberRecent) << "round trip";
 }
 
+TEST(LoadSettings, TheLanguageIsAutomaticUnlessTheFileNamesOneThisBuildKnows) {
+    struct Case {
+        const char *content;
+        const char *want;
+    };
+    const Case cases[] = {
+        // A file of an older version, without the key.
+        {R"({"accent":"#3fa9f5","remember_recent":false})", "auto"},
+        {R"({"language":"de"})", "de"},
+        {R"({"language":"ja","later_key":1})", "ja"},
+        {R"({"language":"en"})", "en"},
+        {R"({"language":"xx"})", "auto"},
+        {R"({"language":"DE"})", "auto"},
+        {R"({"language":7})", "auto"},
+        {R"({"language":null})", "auto"},
+    };
+    TempDir tmp;
+    for (const Case &c : cases) {
+        putFile(tmp.file("settings.json"), c.content);
+        EXPECT_EQ(loadSettings(tmp.file("settings.json")).Language, c.want) << c.content;
+    }
+    Settings ru;
+    ru.Language = "ru";
+    ASSERT_FALSE(saveSettings(tmp.file("settings.json"), ru));
+    EXPECT_EQ(loadSettings(tmp.file("settings.json")).Language, "ru") << "round trip";
+}
+
+TEST(SwitchValue, TheLanguageRowStepsThroughItsCodes) {
+    const int row = setting_language - kFirstSwitch;
+    ASSERT_EQ(switchField(row).kind, SettingKind::choice);
+    Settings s;
+    EXPECT_EQ(switchValue(s, row), 0); // Automatic
+    for (int v = 0; v < kLanguageChoices; v++) {
+        setSwitchValue(s, row, v);
+        EXPECT_EQ(s.Language, kLanguageCodes[v]);
+        EXPECT_EQ(switchValue(s, row), v);
+    }
+    setSwitchValue(s, row, kLanguageChoices); // out of range: the default
+    EXPECT_EQ(s.Language, "auto");
+    setSwitchValue(s, 0, 0); // a switch keeps 0 and 1
+    EXPECT_FALSE(s.PasteAfterPick);
+    EXPECT_EQ(switchValue(s, 0), 0);
+}
+
 TEST(ReadSettings, AFileThatIsThereButUnreadableIsAnError) {
     TempDir tmp;
     const std::string path = tmp.file("settings.json");
@@ -154,20 +198,22 @@ TEST(SaveSettings, ReportsFailures) {
               "mkdir " + tmp.file("f") + ": not a directory");
 }
 
-TEST(SettingsJson, HasSevenLinesAndAFinalLineFeed) {
+TEST(SettingsJson, HasEightLinesAndAFinalLineFeed) {
     EXPECT_EQ(settingsJson({"#3fa9f5", false, true, false, true}), "{\n"
                                                                    "  \"accent\": \"#3fa9f5\",\n"
                                                                    "  \"paste_after_pick\": false,\n"
                                                                    "  \"always_on_top\": true,\n"
                                                                    "  \"show_tags\": false,\n"
-                                                                   "  \"remember_recent\": true\n"
+                                                                   "  \"remember_recent\": true,\n"
+                                                                   "  \"language\": \"auto\"\n"
                                                                    "}\n");
     EXPECT_EQ(settingsJson({"<&>", true, false, true, false}), "{\n"
                                                                "  \"accent\": \"\\u003c\\u0026\\u003e\",\n"
                                                                "  \"paste_after_pick\": true,\n"
                                                                "  \"always_on_top\": false,\n"
                                                                "  \"show_tags\": true,\n"
-                                                               "  \"remember_recent\": false\n"
+                                                               "  \"remember_recent\": false,\n"
+                                                               "  \"language\": \"auto\"\n"
                                                                "}\n");
 }
 

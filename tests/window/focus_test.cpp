@@ -36,10 +36,15 @@ TEST(Focus, TabOrderOfTheSettingsPane) {
     const Case cases[] = {
         {hit_none, false, 2, hit_swatch0 + 2},    // into the swatches at the chosen one
         {hit_swatch0 + 4, false, 2, hit_switch0}, // the swatches are one stop
-        {hit_switch0, false, 0, hit_switch0 + 1}, {hit_switch0 + 2, false, 0, hit_switch0 + 3},
-        {hit_switch0 + 3, false, 0, hit_cancel},  {hit_cancel, false, 0, hit_save},
-        {hit_save, false, 0, hit_none},           {hit_none, true, 0, hit_save},
-        {hit_switch0, true, 5, hit_swatch0 + 5},  {hit_swatch0 + 1, true, 0, hit_none},
+        {hit_switch0, false, 0, hit_switch0 + 1},
+        {hit_switch0 + 2, false, 0, hit_switch0 + 3},
+        {hit_switch0 + 3, false, 0, hit_switch0 + 4}, // the language's row after the switches
+        {hit_switch0 + 4, false, 0, hit_cancel},
+        {hit_cancel, false, 0, hit_save},
+        {hit_save, false, 0, hit_none},
+        {hit_none, true, 0, hit_save},
+        {hit_switch0, true, 5, hit_swatch0 + 5},
+        {hit_swatch0 + 1, true, 0, hit_none},
         {hit_none, false, -1, hit_swatch0}, // none chosen
     };
     for (const Case &c : cases)

@@ -43,14 +43,15 @@ def catalogue_entries(tiles=1200, extra=()):
     return entries
 
 
-def settings_text(accent="#ff6fae", paste=True, on_top=True, tags=True, recent=True):
+def settings_text(accent="#ff6fae", paste=True, on_top=True, tags=True, recent=True, language="auto"):
     b = lambda v: "true" if v else "false"
     return ("{\n"
             f'  "accent": "{accent}",\n'
             f'  "paste_after_pick": {b(paste)},\n'
             f'  "always_on_top": {b(on_top)},\n'
             f'  "show_tags": {b(tags)},\n'
-            f'  "remember_recent": {b(recent)}\n'
+            f'  "remember_recent": {b(recent)},\n'
+            f'  "language": "{language}"\n'
             "}\n")
 
 
