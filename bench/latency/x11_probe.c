@@ -24,8 +24,8 @@
 //                                   window asks for on the chord
 //
 // Prints one line per run: "<mode> <ms> [<ms>]" ("toggle <n> <ms>" names the program by its turn;
-// "cold <map ms> <frame ms>"; "pick <hide ms> <paste ms> <text ms>"). The panel window is the largest window with
-// the title "Zelvorn Picker".
+// "cold <map ms> <frame ms>"; "pick <hide ms> <paste ms> <text ms>"). The panel window is the
+// largest window with the title "Zelvorn Picker".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
