@@ -20,11 +20,12 @@
 //                                   and times, from the key press, the panel's UnmapNotify
 //                                   and the paste chord (Ctrl+V) arriving at the probe's
 //                                   window (paste after pick on; 250 ms of it is the
-//                                   program's own wait)
+//                                   program's own wait), then the clipboard's text that the
+//                                   window asks for on the chord
 //
 // Prints one line per run: "<mode> <ms> [<ms>]" ("toggle <n> <ms>" names the program by its turn;
-// "cold <map ms> <frame ms>"; "pick <hide ms> <paste ms>"). The panel window is the largest window with
-// the title "Zelvorn Picker".
+// "cold <map ms> <frame ms>"; "pick <hide ms> <paste ms> <text ms>"). The panel window is the
+// largest window with the title "Zelvorn Picker".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -337,6 +338,28 @@ static double wait_chord(Display *dpy, Window w, KeySym sym, double timeout_ms) 
     }
 }
 
+// What a pasting program does on Ctrl+V: it asks the clipboard's owner for the text, which the
+// picker's main loop answers. The answer's arrival is the paste as the user sees it; -1 when
+// none came or the owner refused.
+static double request_text(Display *dpy, Window w) {
+    XConvertSelection(dpy, XInternAtom(dpy, "CLIPBOARD", False), XInternAtom(dpy, "UTF8_STRING", False),
+                      XInternAtom(dpy, "ZV_PROBE_TEXT", False), w, CurrentTime);
+    XFlush(dpy);
+    double deadline = now_ms() + 5000;
+    for (;;) {
+        while (XPending(dpy)) {
+            XEvent ev;
+            XNextEvent(dpy, &ev);
+            if (ev.type == SelectionNotify && ev.xselection.requestor == w)
+                return ev.xselection.property == None ? -1 : now_ms();
+        }
+        double left = deadline - now_ms();
+        if (left <= 0) return -1;
+        struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+        poll(&p, 1, (int)left + 1);
+    }
+}
+
 static int run_pick(Display *dpy, Window panel, char *program, int runs) {
     Window root = DefaultRootWindow(dpy);
     Window target = XCreateSimpleWindow(dpy, root, 40, 40, 300, 200, 0, 0, 0xffffff);
@@ -365,12 +388,15 @@ static int run_pick(Display *dpy, Window panel, char *program, int runs) {
         XFlush(dpy);
         double hidden = wait_event(dpy, panel, UnmapNotify, 5000);
         double pasted = wait_chord(dpy, target, XK_v, 5000);
-        if (hidden < 0 || pasted < 0) {
+        double text = pasted < 0 ? -1 : request_text(dpy, target);
+        if (hidden < 0 || pasted < 0 || text < 0) {
             fprintf(stderr, "x11_probe: %s\n",
-                    hidden < 0 ? "the pick did not hide the panel" : "no paste reached the window");
+                    hidden < 0   ? "the pick did not hide the panel"
+                    : pasted < 0 ? "no paste reached the window"
+                                 : "the clipboard gave no text");
             return 1;
         }
-        printf("pick %.3f %.3f\n", hidden - t0, pasted - t0);
+        printf("pick %.3f %.3f %.3f\n", hidden - t0, pasted - t0, text - t0);
         fflush(stdout);
         wait_event(dpy, panel, -1, 300);
     }

@@ -3,6 +3,7 @@
 #include "base/fd.h"
 #include "base/i18n.h"
 #include "base/main_loop.h"
+#include "base/runtime_dir.h"
 #include "base/spawn.h"
 #include "paste/focused_window.h"
 #include "paste/kwin_window.h"
@@ -176,10 +177,10 @@ namespace {
 // Once declined, the portal is not asked again while this instance lives.
 std::atomic<bool> portalDeclined{false};
 
-std::string stateDir() {
-    const std::string state = envText("XDG_STATE_HOME");
-    const std::string base = !state.empty() && state[0] == '/' ? state : envText("HOME") + "/.local/state";
-    return base + "/zelvorn-picker";
+// Where the portal keeps its restore token; "" keeps none.
+std::string tokenDir() {
+    Result<std::string> dir = stateDir();
+    return dir.err ? "" : dir.value;
 }
 
 // The tools' route: the command line, run and its failure worded.
@@ -237,7 +238,7 @@ std::string paste(const PasteRequest &req) {
     Error err;
     switch (route.value) {
     case PasteRoute::portal:
-        err = portalSendChord(pasteKey(env), stateDir(),
+        err = portalSendChord(pasteKey(env), tokenDir(),
                               [] { postToMainLoop([] { pasteOutcome(consentNotice()); }); });
         if (err.is(ErrorKind::pasteDeclined)) portalDeclined = true;
         break;

@@ -29,15 +29,18 @@ class HostileFilesTest(DesktopTest):
         status = proc.wait(60)
         return status, proc.stderr()
 
-    def test_a_fifo_at_favourites_or_settings_is_reported_and_the_picker_runs(self):
-        for name, what in (("favorites.json", "favorites, starting without them"),
-                           ("settings.json", "settings, using the defaults")):
+    def test_a_fifo_at_a_users_file_is_reported_and_the_picker_runs(self):
+        for where, name, what in (("config", "favorites.json", "could not read favorites, starting without them"),
+                                  ("config", "settings.json", "could not read settings, using the defaults"),
+                                  ("state", "recent.json", "could not read recent faces, starting without them"),
+                                  ("config", "my-faces.json", "could not add your faces")):
             with self.subTest(file=name):
                 d = self.d
-                os.makedirs(d.config, exist_ok=True)
-                path = os.path.join(d.config, name)
+                folder = getattr(d, where)
+                os.makedirs(folder, exist_ok=True)
+                path = os.path.join(folder, name)
                 os.mkfifo(path)
-                want = f"zelvorn-picker: could not read {what}: read {path}: is a FIFO, not a regular file"
+                want = f"zelvorn-picker: {what}: read {path}: is a FIFO, not a regular file"
                 proc = d.start_instance()
                 wait_for(lambda: want in proc.stderr(), 10, "the message about the FIFO")
                 d.send("toggle\n")

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,7 @@ class Dispatch : public ::testing::Test {
         // A private world: no display, no instance, no user files.
         env_["XDG_RUNTIME_DIR"] = (dir_ / "run").string();
         env_["XDG_CONFIG_HOME"] = (dir_ / "config").string();
+        env_["XDG_STATE_HOME"] = (dir_ / "state").string();
         env_["HOME"] = dir_.string();
         env_["DISPLAY"] = "";
         env_["WAYLAND_DISPLAY"] = "";
@@ -352,6 +354,65 @@ TEST_F(Dispatch, SearchPrintsTheListedFacesOneALine) {
         EXPECT_EQ(r.out, c.out) << c.args.back();
         EXPECT_EQ(r.err, "") << c.args.back();
     }
+}
+
+// The user's memory of faces orders --search as it orders the panel: own faces come first in
+// the catalogue, a face used lately leads its tier, and the empty query opens with the recent
+// row; with remembering off the history is not read.
+TEST_F(Dispatch, SearchOrdersRecentAndOwnFacesAsThePanelDoes) {
+    const fs::path dir = dir_ / "config" / "zelvorn-picker";
+    writeText(dir / "zelvorn.json", R"J([
+        {"t": "(=^.^=)", "c": "cat", "g": ["cat"]},
+        {"t": "(^._.^)", "c": "animal", "g": ["catnap"]},
+        {"t": "U^.^U", "c": "dog", "g": ["dog"]}
+    ])J");
+    writeText(dir / "my-faces.json", R"J([{"t": "(=ↀωↀ=)", "c": "cat", "g": ["cat"]}])J");
+    const std::string now = std::to_string(std::time(nullptr));
+    writeText(dir_ / "state" / "zelvorn-picker" / "recent.json",
+              R"J([{"face": "U^.^U", "count": 1, "last": )J" + now +
+                  R"J(}, {"face": "(=^.^=)", "count": 1, "last": )J" + now + "}]");
+    struct Case {
+        std::string settings, query, out;
+    };
+    const Case cases[] = {
+        {"{}", "cat", "(=^.^=)\n(=ↀωↀ=)\n(^._.^)\n"},
+        {"{}", "", "U^.^U\n(=^.^=)\n(=ↀωↀ=)\n(^._.^)\n"},
+        {R"({"remember_recent": false})", "cat", "(=ↀωↀ=)\n(=^.^=)\n(^._.^)\n"},
+        {R"({"remember_recent": false})", "", "(=ↀωↀ=)\n(=^.^=)\n(^._.^)\nU^.^U\n"},
+    };
+    for (const Case &c : cases) {
+        writeText(dir / "settings.json", c.settings);
+        Outcome r = run({"--search", c.query});
+        EXPECT_EQ(r.out, c.out) << c.settings << " " << c.query;
+        EXPECT_EQ(r.err, "") << c.settings << " " << c.query;
+    }
+}
+
+// --export-catalogue writes the faces in use, own faces first, as a file that serves as
+// zelvorn.json: on the exported file alone the picker lists what it listed before.
+TEST_F(Dispatch, ExportedCatalogueLoadsBackAsTheUsersCatalogue) {
+    const fs::path dir = dir_ / "config" / "zelvorn-picker", file = dir_ / "all.json";
+    writeText(dir / "my-faces.json", R"J([{"t": "(=ↀωↀ=)", "c": "cat", "g": ["cat", "zzmine"]}])J");
+    const Outcome before = run({"--search", ""});
+    ASSERT_EQ(before.status, 0) << before.err;
+    ASSERT_TRUE(before.out.starts_with("(=ↀωↀ=)\n")) << before.out.substr(0, 80);
+    Outcome r = run({"--export-catalogue", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    fs::remove(dir / "my-faces.json");
+    fs::rename(file, dir / "zelvorn.json");
+    r = run({"--search", ""});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, before.out);
+    EXPECT_EQ(run({"--search", "zzmine"}).out, "(=ↀωↀ=)\n");
+
+    // A broken my-faces.json is refused, not exported as if it held nothing.
+    writeText(dir / "my-faces.json", R"J([{"t": 5}])J");
+    r = run({"--export-catalogue", file.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.starts_with("zelvorn-picker --export-catalogue: " + (dir / "my-faces.json").string() +
+                                  ": entry 1:"))
+        << r.err;
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(Dispatch, SearchRefusesABadLimitAndFallsBackFromABrokenCatalogue) {
