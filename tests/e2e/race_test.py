@@ -4,6 +4,7 @@ been toggled exactly once per --toggle, whoever won."""
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from harness import DesktopTest, holds_for, main, settings_text, wait_for  # noqa: E402
@@ -33,6 +34,21 @@ class RacingStartsTest(DesktopTest):
             self.assertEqual(len(d.picker_pids()), 1, f"round {rnd}")
             self.quit_instance()
             self.assertEqual(start.wait(10), 0, f"round {rnd}: {start.stderr()}")
+
+    def test_a_plain_start_just_after_a_toggle_leaves_the_panel_shown(self):
+        # A plain start that came while the toggle's instance had begun to listen, before the
+        # toggle's word, showed the panel first, and the toggle then hid it: 3 of 120 rounds.
+        d = self.d
+        d.write_config("settings.json", settings_text(paste=False))
+        d.pointer(960, 540)
+        for rnd in range(40):
+            toggle = d.start_picker("--toggle", name="picker-toggle")
+            time.sleep(rnd * 0.01)  # a step across the instance's start, round by round
+            d.start_picker(name="picker-start")
+            self.assertEqual(toggle.wait(30), 0, f"round {rnd}: {toggle.stderr()}")
+            wait_for(lambda: holds_for(d.panel_visible, 0.5), 15, f"round {rnd}: the panel to stay shown")
+            self.assertEqual(len(d.picker_pids()), 1, f"round {rnd}")
+            self.quit_instance()
 
     def test_simultaneous_toggles_start_one_instance_and_each_toggles_once(self):
         # 200 of them once spawned 284 instances, and the panel's state was right in 3 of 10 rounds.
