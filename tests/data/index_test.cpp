@@ -323,7 +323,8 @@ TEST_F(ReadData, ABrokenFileIsAnErrorNamingTheFileAndThePlace) {
         {"// note\n[]", ":1:1: unexpected character `/'"},
         // A fault before the quote is json-glib's to place.
         {"[1 2, 'a']", ":1:2: unexpected number `1', expected character `,'"},
-        {"[\"it's\", \"a/b\"", ":1:18: unexpected end of file, expected character `]'"},
+        // Inside strings they are text: json-glib reads to the end (and names the token before).
+        {"[\"it's\", \"a/b\"", ":1:14: unexpected string constant \"a/b\", expected character `,'"},
     };
     for (const auto &[content, want] : cases) {
         putFile(file, content);
