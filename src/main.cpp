@@ -114,9 +114,7 @@ int main(int argc, char **argv) {
         // A second start only asks the running instance to show itself: no engine for that.
         // One that finds another start under way waits for it and then leaves it alone, as if
         // it had won the race itself: a new instance shows nothing until it is asked.
-        Error probe = instance::sendCmd(zv_command_show);
-        if (!probe) return 0;
-        if (!probe.is(instance::kUnusableSocketDir)) probe = instance::takeStartLock();
+        Error probe = instance::takeStartLock();
         if (probe.is(instance::kAlreadyRunning)) return 0;
         if (probe) {
             std::cerr << "zelvorn-picker: socket: " << probe.text() << '\n';

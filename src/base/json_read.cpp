@@ -2,39 +2,60 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
+namespace {
+
+// Steps over the byte c of a JSON text, keeping whether it is inside a string; true when c is
+// outside one and no quote.
+bool outsideString(char c, bool &inString, bool &escaped) {
+    if (inString) {
+        if (escaped)
+            escaped = false;
+        else if (c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = false;
+        return false;
+    }
+    if (c == '"') inString = true;
+    return !inString;
+}
+
+} // namespace
+
+std::string jsonPlace(std::string_view bytes, size_t at) {
+    const std::string_view before = bytes.substr(0, at);
+    const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    return std::to_string(line) + ":" + std::to_string(at - lineStart + 1);
+}
+
 Error jsonDepthError(std::string_view bytes, int limit) {
-    int depth = 0, line = 1;
-    size_t lineStart = 0;
+    int depth = 0;
     bool inString = false, escaped = false;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if (c == '\n') {
-            ++line;
-            lineStart = i + 1;
-        }
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+        if (!outsideString(c, inString, escaped)) continue;
+        if (c == '[' || c == '{') {
             if (++depth > limit)
-                return Error(std::to_string(line) + ":" + std::to_string(i - lineStart + 1) +
-                             ": nested deeper than " + std::to_string(limit) + " levels");
+                return Error(jsonPlace(bytes, i) + ": nested deeper than " + std::to_string(limit) +
+                             " levels");
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
     return {};
+}
+
+size_t jsonGlibDeparture(std::string_view bytes) {
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (outsideString(bytes[i], inString, escaped) && (bytes[i] == '\'' || bytes[i] == '/')) return i;
+    return std::string_view::npos;
 }
 
 Error JsonDoc::parse(std::string_view bytes) {

@@ -24,6 +24,15 @@ inline constexpr int kJsonMaxDepth = 64;
 // beside any parse, so that it can go before every parser that recurses.
 Error jsonDepthError(std::string_view bytes, int limit = kJsonMaxDepth);
 
+// "L:C" of the byte at offset at, as jsonDepthError places its fault: lines and columns from 1,
+// columns in bytes.
+std::string jsonPlace(std::string_view bytes, size_t at);
+
+// The offset of the first single quote or slash outside a JSON string; npos when there is none.
+// Neither is JSON there, but json-glib takes them for a string or a comment of its own, and may
+// then see brackets where a reading of JSON (jsonDepthError's) sees text, or the other way round.
+size_t jsonGlibDeparture(std::string_view bytes);
+
 // One parsed JSON text. The elements handed out live as long as this object and must not
 // outlive it; the whole text is checked before any element is seen.
 class JsonDoc {

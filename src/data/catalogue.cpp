@@ -135,10 +135,10 @@ Result<IndexPtr> loadIndexFile(const std::string &path, std::string_view bytes) 
     return fail(catalogueFileError(path, bytes, r.err, entry));
 }
 
-std::string jsonSyntaxError(std::string_view bytes) {
-    // simdjson says what is wrong but not where; json-glib's parser counts lines and columns,
-    // but recurses once per level of nesting, so a text nested too deep never reaches it.
-    if (Error deep = jsonDepthError(bytes)) return deep.text();
+namespace {
+
+// json-glib's "LINE:COLUMN: what was expected" for bytes; "" when it parses them.
+std::string glibSyntaxError(std::string_view bytes) {
     JsonParser *parser = json_parser_new();
     GError *error = nullptr;
     std::string where;
@@ -150,5 +150,23 @@ std::string jsonSyntaxError(std::string_view bytes) {
         g_error_free(error);
     }
     g_object_unref(parser);
+    return where;
+}
+
+} // namespace
+
+std::string jsonSyntaxError(std::string_view bytes) {
+    // simdjson says what is wrong but not where; json-glib's parser counts lines and columns,
+    // but recurses once per level of nesting, so a text nested too deep never reaches it.
+    if (Error deep = jsonDepthError(bytes)) return deep.text();
+    // Nor does what follows a quote or slash that json-glib reads as a string or comment of its
+    // own: behind '"' or /* " */ it would find brackets that the depth was not counted over
+    // (a file of a hundred thousand of them once ended the process there). The fault is at
+    // that byte at the latest.
+    const size_t cut = jsonGlibDeparture(bytes);
+    std::string where = glibSyntaxError(bytes.substr(0, cut));
+    if (cut != std::string_view::npos &&
+        (where.empty() || where.find("unexpected end of file") != std::string::npos))
+        where = jsonPlace(bytes, cut) + ": unexpected character `" + bytes[cut] + "'";
     return where;
 }

@@ -47,6 +47,7 @@ class LockFile {
         for (;;) {
             if (::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0) return;
             if (errno != EWOULDBLOCK && errno != EINTR) break;
+            waited_ = true;
             if (Clock::now() >= deadline) {
                 err_ = Error("lock " + path + ": still held by another start after " +
                              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count()) +
@@ -60,12 +61,15 @@ class LockFile {
 
     // Set when the lock was held by another process for the whole wait.
     const Error &err() const { return err_; }
+    // Whether another process held it when it was first tried.
+    bool waited() const { return waited_; }
     // The descriptor that holds the lock; empty when it is not held.
     UniqueFd take() { return std::move(fd_); }
 
   private:
     UniqueFd fd_; // closing it drops the lock
     Error err_;
+    bool waited_ = false;
 };
 
 // The start lock this process holds while it becomes the instance; listen lets it go.
@@ -136,12 +140,10 @@ std::optional<Error> StartedInstance::ended() const {
     return Error(std::move(text));
 }
 
-Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
-    const std::string word = wordWithToken(wordOf(zv_command_toggle), ownActivationToken());
-    if (std::optional<Error> done = toggleOrClaim(word)) return *done;
-    Result<StartedInstance> started = start();
-    heldStartLock().reset(); // the started instance holds it now, until it listens
-    if (started.err) return started.err;
+namespace {
+
+// Sends word to the instance started until it answers, for up to kStartWait.
+Error deliverToStarted(const std::string &word, const StartedInstance &started) {
     const auto deadline = Clock::now() + kStartWait;
     Error last;
     while (Clock::now() < deadline) {
@@ -149,10 +151,24 @@ Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
         if (!last) return {};
         // An instance that fails at start (no display, say) would otherwise keep the caller
         // waiting out the whole time-out and then blame the socket.
-        if (std::optional<Error> end = started.value.ended()) return *end;
+        if (std::optional<Error> end = started.ended()) return *end;
         std::this_thread::sleep_for(kStartPause);
     }
     return Error::wrap("started, but the socket never answered: " + last.text(), last);
+}
+
+} // namespace
+
+Error toggleOrStart(const std::function<Result<StartedInstance>()> &start) {
+    const std::string word = wordWithToken(wordOf(zv_command_toggle), ownActivationToken());
+    if (std::optional<Error> done = toggleOrClaim(word)) return *done;
+    Result<StartedInstance> started = start();
+    // The started instance shares this lock (one open file) and lets its copy go once it
+    // listens; this copy goes once the word is delivered. A plain start coming between the two
+    // would otherwise show the new panel first, and this toggle then hide it.
+    Error err = started.err ? started.err : deliverToStarted(word, started.value);
+    heldStartLock().reset();
+    return err;
 }
 
 Error takeStartLock() {
@@ -160,7 +176,10 @@ Error takeStartLock() {
     // As long as a --toggle waits: the start under way may be a slow one.
     LockFile lock(lockPath(), kStarterWait);
     if (lock.err()) return lock.err();
-    Error found = probe();
+    // A start found under way is left alone once it answers, as if this one had won the race
+    // itself: a new instance shows nothing until it is asked, and the --toggle that started it
+    // has had its say by the time it lets the lock go.
+    Error found = lock.waited() ? probe() : sendCmd(zv_command_show);
     if (!found) return errAlreadyRunning();
     if (!nobodyServes(found)) return found;
     heldStartLock() = lock.take();

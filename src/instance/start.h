@@ -36,10 +36,13 @@ struct StartedInstance {
 Error toggleOrStart(const std::function<Result<StartedInstance>()> &start);
 
 // The start lock: held by the process that is becoming the instance from before it looks for
-// one until its socket listens (listen lets it go), so that racing starts and toggles find
-// either that process still starting (and wait) or its socket (and talk to it), never room
-// for a second instance. Takes it for this process, waiting up to 10 s for a start under way;
-// errAlreadyRunning when an instance answers once it is had (nothing is sent to it).
+// one until its socket listens (listen lets it go), and by a --toggle that started it until
+// its word is delivered, so that racing starts and toggles find either that start still under
+// way (and wait) or its socket (and talk to it), never room for a second instance nor a panel
+// shown before the word that started it. What a plain start does first: takes the lock for
+// this process, waiting up to 10 s for a start under way; errAlreadyRunning when an instance
+// answers once it is had, after asking it to show itself (unless this start waited for that
+// one to start: it is left alone, as if this one had won the race).
 Error takeStartLock();
 // The start lock for listen: the one this process holds (handing it over), else the lock file
 // taken here, waiting up to wait for another start; an empty descriptor when there is no lock

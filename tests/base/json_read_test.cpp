@@ -47,6 +47,21 @@ TEST(JsonDepthError, RefusesOnlyNestingBeyondTheLimit) {
     EXPECT_EQ(jsonDepthError("[[[", 2).text(), "1:3: nested deeper than 2 levels");
 }
 
+// Where json-glib's reading first leaves JSON's: a quote or slash outside every string.
+TEST(JsonGlibDeparture, FindsTheFirstQuoteOrSlashOutsideStrings) {
+    const std::pair<std::string, size_t> cases[] = {
+        {"[\"it's\", \"a/b\", \"\\\"'\"]", std::string::npos},
+        {"['\"', [[[]]]]", 1},
+        {"[1, /* \" */ 2]", 4},
+        {"[\"a\\\\\"//x]", 6}, // an escaped backslash ends nothing: the quote after it does
+        {"", std::string::npos},
+    };
+    for (const auto &[text, want] : cases)
+        EXPECT_EQ(jsonGlibDeparture(text), want) << text;
+    EXPECT_EQ(jsonPlace("ab\ncd\nef", 7), "3:2");
+    EXPECT_EQ(jsonPlace("ab", 0), "1:1");
+}
+
 TEST(JsonDoc, RefusesDeepNestingBeforeParsing) {
     JsonDoc doc;
     Error err = doc.parse(std::string(100000, '[') + std::string(100000, ']'));

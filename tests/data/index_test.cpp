@@ -313,6 +313,18 @@ TEST_F(ReadData, ABrokenFileIsAnErrorNamingTheFileAndThePlace) {
         {"[\"\xff\"]", ": JSON data must be UTF-8 encoded"},
         // json-glib would recurse once per bracket to place this fault, and overflow its stack
         {std::string(100000, '[') + std::string(100000, ']'), ":1:65: nested deeper than 64 levels"},
+        // json-glib reads a single-quoted string and a comment where JSON has none: behind them
+        // it found brackets the depth was not counted over, and recursed on them as deep.
+        {"['\"', " + std::string(100000, '[') + std::string(100000, ']') + "]",
+         ":1:2: unexpected character `''"},
+        {"[/* \" */ " + std::string(100000, '[') + std::string(100000, ']') + "]",
+         ":1:2: unexpected character `/'"},
+        {"[1,\n 'a']", ":2:2: unexpected character `''"},
+        {"// note\n[]", ":1:1: unexpected character `/'"},
+        // A fault before the quote is json-glib's to place.
+        {"[1 2, 'a']", ":1:2: unexpected number `1', expected character `,'"},
+        // Inside strings they are text: json-glib reads to the end (and names the token before).
+        {"[\"it's\", \"a/b\"", ":1:14: unexpected string constant \"a/b\", expected character `,'"},
     };
     for (const auto &[content, want] : cases) {
         putFile(file, content);

@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from harness import DesktopTest, catalogue_entries, main, read_json, settings_text, wait_for  # noqa: E402
+from harness import DesktopTest, catalogue_entries, main, read_json, read_text, settings_text, wait_for  # noqa: E402
 from layout import tile_centre  # noqa: E402
 
 QUIET = settings_text(paste=False)
@@ -90,21 +90,30 @@ class HostileFilesTest(DesktopTest):
 
     def test_a_catalogue_nested_100000_deep_is_refused_not_a_crash(self):
         # json-glib placed the syntax error by recursing once per bracket: SIGSEGV at every start.
-        d = self.d
-        os.makedirs(d.config, exist_ok=True)
-        path = os.path.join(d.config, "zelvorn.json")
-        with open(path, "w") as f:
-            f.write("[" * 100000 + "]" * 100000)
-        want = f"zelvorn-picker: could not load data: {path}:1:65: nested deeper than 64 levels; " \
-               "showing the built-in faces"
-        toggle = d.start_picker("--toggle", name="picker-toggle")
-        self.assertEqual(toggle.wait(20), 0, toggle.stderr())
-        d.wait_visible()
-        log = os.path.join(d.home, ".local", "state", "zelvorn-picker", "zelvorn-picker.log")
-        wait_for(lambda: want in open(log).read(), 10, "the message in the log")
-        status, err = self.render()
-        self.assertEqual(status, 1)
-        self.assertEqual(err, f"zelvorn-picker: {path}:1:65: nested deeper than 64 levels\n")
+        # Behind a single-quoted string or a comment, which json-glib reads and JSON has not, the
+        # brackets once escaped the count of the depth and crashed it all the same.
+        deep = "[" * 100000 + "]" * 100000
+        cases = [(deep, "1:65: nested deeper than 64 levels"),
+                 ("['\"', " + deep + "]", "1:2: unexpected character `''"),
+                 ("[/* \" */ " + deep + "]", "1:2: unexpected character `/'")]
+        for text, fault in cases:
+            with self.subTest(file=text[:10]):
+                d = self.d
+                os.makedirs(d.config, exist_ok=True)
+                path = os.path.join(d.config, "zelvorn.json")
+                with open(path, "w") as f:
+                    f.write(text)
+                want = f"zelvorn-picker: could not load data: {path}:{fault}; showing the built-in faces"
+                toggle = d.start_picker("--toggle", name="picker-toggle")
+                self.assertEqual(toggle.wait(20), 0, toggle.stderr())
+                d.wait_visible()
+                log = os.path.join(d.state, "zelvorn-picker.log")
+                wait_for(lambda: want in read_text(log), 10, "the message in the log")
+                self.assertEqual(len(d.picker_pids()), 1)
+                status, err = self.render()
+                self.assertEqual(status, 1)
+                self.assertEqual(err, f"zelvorn-picker: {path}:{fault}\n")
+                self.renew()
 
     def test_limits_are_raised_and_a_save_past_the_file_size_limit_is_told(self):
         # Started with 1,024 descriptors, a flood of connections kept toggles waiting; a save past

@@ -3,10 +3,25 @@
 been toggled exactly once per --toggle, whoever won."""
 
 import os
+import signal
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from harness import DesktopTest, holds_for, main, settings_text, wait_for  # noqa: E402
+
+
+def children(pid):
+    """Process ids of the live children of pid."""
+    out = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if int(fields[1]) == pid and fields[0] != "Z":
+            out.append(int(entry))
+    return out
 
 
 class RacingStartsTest(DesktopTest):
@@ -33,6 +48,29 @@ class RacingStartsTest(DesktopTest):
             self.assertEqual(len(d.picker_pids()), 1, f"round {rnd}")
             self.quit_instance()
             self.assertEqual(start.wait(10), 0, f"round {rnd}: {start.stderr()}")
+
+    def test_a_plain_start_while_a_toggle_starts_the_instance_leaves_the_panel_shown(self):
+        # A plain start that came once the toggle's instance listened, before the toggle's word,
+        # showed the panel first and the toggle then hid it (3 of 120 rounds, the start 0-390 ms
+        # after the toggle). Here the toggle is held still over that moment, by SIGSTOP.
+        d = self.d
+        d.write_config("settings.json", settings_text(paste=False))
+        d.pointer(960, 540)
+        toggle = d.start_picker("--toggle", name="picker-toggle")
+        client = wait_for(lambda: children(toggle.pid), 10, "the --toggle client")[0]
+        instance = wait_for(lambda: children(client), 10, "the instance it starts")[0]
+        os.kill(client, signal.SIGSTOP)
+        try:
+            wait_for(d.socket_answers, 20, "the instance to listen")
+            start = d.start_picker(name="picker-start")
+            # Its word, had it been let through, is heard within this time.
+            holds_for(start.running, 1.0)
+        finally:
+            os.kill(client, signal.SIGCONT)
+        self.assertEqual(toggle.wait(30), 0, toggle.stderr())
+        self.assertEqual(start.wait(30), 0, start.stderr())
+        wait_for(lambda: holds_for(d.panel_visible, 0.5), 15, "the panel to stay shown")
+        self.assertEqual(d.picker_pids(), [instance])
 
     def test_simultaneous_toggles_start_one_instance_and_each_toggles_once(self):
         # 200 of them once spawned 284 instances, and the panel's state was right in 3 of 10 rounds.

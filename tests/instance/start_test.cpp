@@ -63,6 +63,46 @@ TEST_F(InstanceSocket, ToggleOrStartWaitsForTheStartedInstance) {
     EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
 }
 
+// A plain start that comes while a --toggle's instance starts hears of the start under way
+// until the toggle's word is delivered: its "show" landing first (the instance listening, the
+// toggle's retry not yet there) turned that toggle into a hide, and the panel stayed closed.
+TEST_F(InstanceSocket, APlainStartWaitsUntilTheStartingToggleHasHadItsSay) {
+    std::thread late, plain;
+    Error plainSaid;
+    Error err = instance::toggleOrStart([&] {
+        // The new instance listens a moment after it was started, with a copy of the lock of its
+        // own (let go at its listen), as a process that startDetached started; the plain start
+        // comes just then, before the toggle's next try.
+        late = std::thread([&] {
+            std::this_thread::sleep_for(200ms);
+            Result<sockaddr_un> addr = instance::unixAddress(sock());
+            UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            EXPECT_EQ(::bind(fd.get(), reinterpret_cast<const sockaddr *>(&addr.value), sizeof addr.value),
+                      0);
+            EXPECT_EQ(::listen(fd.get(), 16), 0);
+            listener_ = instance::Listener(std::move(fd), sock());
+            plain = std::thread([&] { plainSaid = instance::takeStartLock(); });
+            server_ = std::thread([this] { instance::serve(listener_, record); });
+        });
+        return Result<instance::StartedInstance>{};
+    });
+    late.join();
+    plain.join();
+    EXPECT_FALSE(err) << err.text();
+    EXPECT_TRUE(plainSaid.is(instance::kAlreadyRunning)) << plainSaid.text();
+    // The toggle first; the plain start found that start under way and leaves it alone.
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{1});
+    ASSERT_FALSE(instance::sendCmd("show")); // a marker: everything before it was served
+    EXPECT_EQ(posted.waitFor(2), (std::vector<int>{1, 2}));
+}
+
+// Without a start under way, a plain start asks the running instance to show itself.
+TEST_F(InstanceSocket, APlainStartShowsTheRunningInstance) {
+    startServing();
+    EXPECT_TRUE(instance::takeStartLock().is(instance::kAlreadyRunning));
+    EXPECT_EQ(posted.waitFor(1), std::vector<int>{2});
+}
+
 TEST_F(InstanceSocket, ToggleOrStartGivesUpWithTheLastErrorWrapped) {
     // started, but never binds
     Error err = instance::toggleOrStart([] { return Result<instance::StartedInstance>{}; });
