@@ -163,9 +163,7 @@ class PanelInLanguageTest(A11yDesktopTest):
         want = PANELS[lang]
         self.start(lang)
         self.check_panel(lang)
-        self.d.type(want["query"])
-        # A word's first letters may find nothing yet: its whole finds ten faces at least.
-        self.wait_tree(lambda t: (self.count(t, want["count"]) or 0) >= 10, "ten faces or more, counted in the language")
+        self.type_query(want["query"], want["count"])
         self.d.key("Return")
         self.d.wait_hidden()
         picked = wait_for(self.d.clipboard, 10, "the picked face")
@@ -195,8 +193,25 @@ class PanelInLanguageTest(A11yDesktopTest):
         t = self.wait_tree(lambda t: one(t, "text", "顔文字を検索") and t, "the field in Japanese")
         one(t, "toggle button", "お気に入り 0")
         d.env["LC_CTYPE"] = "C.UTF-8"  # xdotool's own reading of the text: de_DE is not installed
-        d.type("ねこ")
-        self.wait_tree(lambda t: self.count(t, PANELS["ja"]["count"]), "a Japanese search finding faces")
+        self.type_query("ねこ", PANELS["ja"]["count"])
+
+    def type_query(self, text, count):
+        """Types text and waits until its whole finds ten faces or more, counted in the language
+        (a word's first letters may find nothing yet). xdotool types a letter the keyboard has no
+        key for by mapping a spare key to it for a moment; a program still busy with the letter
+        before can read the key after the map has moved on, and the letter is lost ("ね" of
+        "ねこ" arrived alone about one time in three, with the sanitizer build). Such a loss is
+        the tool's, not the picker's: the query is typed again over the first, at most twice."""
+        for attempt in range(3):
+            if attempt:
+                self.d.key("ctrl+a", "BackSpace")
+            self.d.type(text, delay=60)
+            try:
+                return self.wait_tree(lambda t: (self.count(t, count) or 0) >= 10,
+                                      "ten faces or more for %r, counted in the language" % text)
+            except AssertionError:
+                if attempt == 2:
+                    raise
 
     def click_menu_row(self, label):
         self.watcher.click(self.item.bus_name, self.menu, label)
