@@ -269,7 +269,7 @@ class InputMethodTest(A11yDesktopTest):
         # Set once the field's input context exists (the picker reached ibus), as a user's
         # switch of engine would.
         wait_for(lambda: ibus("engine").stdout.strip() == "anthy", 20, "the field's engine to be Anthy")
-        self.assertGreater(self.grey_in_field(), 0, "the placeholder before typing")
+        wait_for(lambda: self.grey_in_field() > 0, 10, "the placeholder before typing")
         d.key("ctrl+j")  # Anthy's hiragana mode
         d.type("neko")
         # Composed, not yet committed: the field shows the composition, not the placeholder,
