@@ -11,6 +11,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from harness import DesktopTest, catalogue_entries, holds_for, main, read_words, settings_text, wait_for  # noqa: E402
 
+
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
 ENTRIES = catalogue_entries(tiles=20)
 CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "wayland_client.py")
 PW, PH = 1100, 700
@@ -108,9 +114,10 @@ class PasteTest(DesktopTest):
                 d.wait_clipboard(ENTRIES[0]["t"])
                 d.wait_hidden()
                 if paste:
-                    wait_for(lambda: os.path.exists(record), 5, "the paste tool to run")
-                    with open(record) as f:
-                        self.assertEqual(f.read(), "key --clearmodifiers ctrl+v\n")
+                    # The shell creates the file before printf writes to it: wait for a whole line.
+                    wait_for(lambda: os.path.exists(record) and read(record).endswith("\n"), 5,
+                             "the paste tool to run")
+                    self.assertEqual(read(record), "key --clearmodifiers ctrl+v\n")
                 else:
                     # The paste would come 250 ms after the pick; watch well past that.
                     self.assertTrue(holds_for(lambda: not os.path.exists(record), 1.5),
