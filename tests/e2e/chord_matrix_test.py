@@ -17,9 +17,9 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from desktops import (KEY_ENTER, KEY_LEFTCTRL, KEY_LEFTSHIFT, KEY_V, KwinCase, Terminal, alacritty,  # noqa: E402
                       vte)
-from wayland_session import CATALOGUE, PYTHON, Client, log, wait_for  # noqa: E402
+from wayland_session import CATALOGUE, PYTHON, Client, log  # noqa: E402
 
-KEY_INSERT, KEY_Z, KEY_X = 110, 44, 45
+KEY_INSERT = 110
 CHORDS = {"Ctrl+V": (KEY_LEFTCTRL, KEY_V), "Ctrl+Shift+V": (KEY_LEFTCTRL, KEY_LEFTSHIFT, KEY_V),
           "Shift+Insert": (KEY_LEFTSHIFT, KEY_INSERT)}
 # What the picker sends where the desktop does not name the window (pasteKey in src/ui/pick.cpp).
@@ -84,17 +84,7 @@ class ChordMatrix(KwinCase):
         return self.row(read, FACE, lambda d: d)
 
     def terminal_row(self, program, title):
-        term = Terminal(self.session, self.env, title, program, reports_focus_at_start=program is not vte)
-
-        def typed_into():
-            # The terminal has the keyboard once a key reaches its program (VTE reports no focus
-            # it already has, and its program may start before its window is focused).
-            self.keys.key(KEY_Z)
-            return term.received().endswith("7a")
-        wait_for(typed_into, 20, "the terminal focused", interval=0.5)
-        # Keys reach one window in order: once this one arrives, so have the probes before it.
-        self.keys.key(KEY_X)
-        wait_for(lambda: term.received().endswith("78"), 10, "the last probe")
+        term = Terminal(self.session, self.env, title, self.keys, program)
         return self.row(term.received, FACE.encode().hex(), bytes.fromhex)
 
     def test_matrix(self):

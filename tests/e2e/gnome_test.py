@@ -123,7 +123,7 @@ class Gnome(MutterCase):
 
         # A terminal, which GNOME does not name to the picker: the chord must paste there too
         # (Ctrl+V would reach its program as the byte 0x16).
-        term = Terminal(self.session, self.env, "gnome-term")
+        term = Terminal(self.session, self.env, "gnome-term", self.keys)
         picker.toggle()
         term.wait_blur()
         self.keys.type("zyxwflip")

@@ -74,7 +74,7 @@ class Kde(KwinCase):
         if not shutil.which("alacritty"):
             self.skipTest("alacritty is not installed")
         picker = self.picker("terminal", paste=True)
-        term = Terminal(self.session, self.env, "kde-terminal", alacritty_without_primary_paste)
+        term = Terminal(self.session, self.env, "kde-terminal", self.keys, alacritty_without_primary_paste)
         start = time.monotonic()
         picker.toggle()
         term.wait_blur()

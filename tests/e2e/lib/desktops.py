@@ -218,26 +218,39 @@ class Terminal:
     """A terminal as a paste target (foot unless `program(title)` names another, ending where
     the command follows): its program records every byte it reads (wayland_client.py's tty
     mode), and the terminal reports its focus changes in the same stream (DECSET 1004), so a
-    test can wait until another window has taken the keyboard."""
+    test can wait until another window has taken the keyboard. It is ready once keys typed with
+    `keys` reach its program; what they typed is not part of what it received."""
 
-    def __init__(self, session, env, title, program=foot, reports_focus_at_start=True):
+    def __init__(self, session, env, title, keys, program=foot):
         from wayland_session import CLIENT, PYTHON, read_words
         self.read_words = read_words
         self.record = session.path(title + ".bytes")
+        self.start = 0
         script = "printf '\\033[?1004h'; exec %s %s tty %s" % (PYTHON, CLIENT, self.record)
         self.proc = session.spawn(title, program(title) + ["sh", "-c", script], env, limit=300)
         wait_for(lambda: "ready" in read_words(self.record), 15, "the terminal's program", interval=0.1)
-        # VTE reports only later changes of focus, not the focus it has when the mode is set.
-        if reports_focus_at_start:
-            wait_for(lambda: self.stream().endswith(FOCUS_IN), 10, "the terminal focused")
+        self.wait_keyboard(keys)
+
+    def wait_keyboard(self, keys):
+        """Until typed keys reach the terminal's program. Its focus report cannot say: a terminal
+        reports only later changes of focus, and its program may start, and ask for the reports,
+        after the window was focused (always so with VTE, now and then with foot under load)."""
+        def typed_into():
+            keys.type("z")
+            return self.received().endswith("7a")
+        wait_for(typed_into, 20, "the terminal focused", interval=0.5)
+        # Keys reach one window in order: once this one arrives, so have the probes before it.
+        keys.type("x")
+        wait_for(lambda: self.received().endswith("78"), 10, "the last probe")
+        self.start = len(self.stream())
 
     def stream(self):
         words = self.read_words(self.record)
         return "".join(words[1:]) if words else ""
 
     def received(self):
-        """What the program read, without the focus reports."""
-        return self.stream().replace(FOCUS_IN, "").replace(FOCUS_OUT, "")
+        """What the program read since it was ready, without the focus reports."""
+        return self.stream()[self.start:].replace(FOCUS_IN, "").replace(FOCUS_OUT, "")
 
     def wait_blur(self):
         wait_for(lambda: self.stream().endswith(FOCUS_OUT), 10, "another window to take the keyboard")
