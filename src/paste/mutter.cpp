@@ -11,37 +11,36 @@
 
 namespace {
 
-constexpr const char *kBusName = "org.gnome.Mutter.RemoteDesktop";
+constexpr const char *kMutterBus = "org.gnome.Mutter.RemoteDesktop";
 constexpr const char *kSessionIface = "org.gnome.Mutter.RemoteDesktop.Session";
-constexpr uint32_t kWakeKey = 0xffe2; // Shift_R
 
 std::mutex lock;
 std::string sessionPath; // "" until started
 
-Error fromGError(const char *what, GError *e) {
-    Error err(std::string(what) + ": " + (e ? e->message : "no answer"));
-    if (e) g_error_free(e);
-    return err;
-}
-
 Result<std::string> startSession(GDBusConnection *bus) {
     GError *gerr = nullptr;
-    GVariant *r = g_dbus_connection_call_sync(bus, kBusName, "/org/gnome/Mutter/RemoteDesktop", kBusName,
+    GVariant *r = g_dbus_connection_call_sync(bus, kMutterBus, "/org/gnome/Mutter/RemoteDesktop", kMutterBus,
                                               "CreateSession", nullptr, G_VARIANT_TYPE("(o)"),
                                               G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &gerr);
-    if (!r) return fail(fromGError("CreateSession", gerr));
+    if (!r) return fail(callError("CreateSession", gerr));
     const gchar *path = nullptr;
     g_variant_get(r, "(&o)", &path);
     std::string made = path;
     g_variant_unref(r);
-    r = g_dbus_connection_call_sync(bus, kBusName, made.c_str(), kSessionIface, "Start", nullptr, nullptr,
+    r = g_dbus_connection_call_sync(bus, kMutterBus, made.c_str(), kSessionIface, "Start", nullptr, nullptr,
                                     G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &gerr);
-    if (!r) return fail(fromGError("Start", gerr));
+    if (!r) return fail(callError("Start", gerr));
     g_variant_unref(r);
     return {made, {}};
 }
 
 } // namespace
+
+Error callError(const char *what, GError *e) {
+    Error err(std::string(what) + ": " + (e ? e->message : "no answer"));
+    if (e) g_error_free(e);
+    return err;
+}
 
 // runs on a paste thread
 bool mutterOffered() {
@@ -49,7 +48,7 @@ bool mutterOffered() {
     if (!bus) return false;
     GVariant *r =
         g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                    "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", kBusName),
+                                    "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", kMutterBus),
                                     G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
     gboolean has = FALSE;
     if (r) {
@@ -65,7 +64,7 @@ Error mutterSendChord(PasteKey key) {
     const std::lock_guard<std::mutex> hold(lock);
     GError *gerr = nullptr;
     GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &gerr);
-    if (!bus) return fromGError("session bus", gerr);
+    if (!bus) return callError("session bus", gerr);
     Error err;
     std::vector<std::pair<uint32_t, bool>> keys = chordKeysyms(key);
     if (sessionPath.empty()) {
@@ -77,13 +76,13 @@ Error mutterSendChord(PasteKey key) {
     }
     for (auto [keysym, down] : keys) {
         if (err) break;
-        GVariant *r = g_dbus_connection_call_sync(bus, kBusName, sessionPath.c_str(), kSessionIface,
+        GVariant *r = g_dbus_connection_call_sync(bus, kMutterBus, sessionPath.c_str(), kSessionIface,
                                                   "NotifyKeyboardKeysym", g_variant_new("(ub)", keysym, down),
                                                   nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &gerr);
         if (r)
             g_variant_unref(r);
         else {
-            err = fromGError("NotifyKeyboardKeysym", gerr);
+            err = callError("NotifyKeyboardKeysym", gerr);
             sessionPath.clear();
         }
     }

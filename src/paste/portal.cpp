@@ -13,14 +13,13 @@
 
 namespace {
 
-constexpr const char *kBusName = "org.freedesktop.portal.Desktop";
+constexpr const char *kPortalBus = "org.freedesktop.portal.Desktop";
 constexpr const char *kPath = "/org/freedesktop/portal/desktop";
-constexpr const char *kIface = "org.freedesktop.portal.RemoteDesktop";
+constexpr const char *kRemoteDesktopIface = "org.freedesktop.portal.RemoteDesktop";
 constexpr guint32 kKeyboard = 1;
-constexpr uint32_t kWakeKey = 0xffe2;       // Shift_R
 constexpr gulong kAfterDialog = 250 * 1000; // µs, the pause that follows the panel's hiding too
 constexpr guint32 kPersistUntilRevoked = 2;
-constexpr gint64 kAnswerWait = 5 * G_TIME_SPAN_SECOND;
+constexpr gint64 kResponseWait = 5 * G_TIME_SPAN_SECOND;
 // The first question of a session may start the portal, which answers only once it has started
 // its backends: over five seconds on a loaded machine. Giving up sooner would quietly send the
 // paste another way, or none.
@@ -62,12 +61,6 @@ std::string newToken() {
     return "zelvorn" + std::to_string(g_random_int()) + "_" + std::to_string(++counter);
 }
 
-Error fromGError(const char *what, GError *e) {
-    Error err(std::string(what) + ": " + (e ? e->message : "no answer"));
-    if (e) g_error_free(e);
-    return err;
-}
-
 // Calls method with (args..., options) where options holds a fresh handle_token besides what
 // fill adds, and waits for its Response. The results on success (code 0), owned by the caller.
 Result<GVariant *> request(GDBusConnection *bus, const char *method, GVariant *before,
@@ -77,8 +70,8 @@ Result<GVariant *> request(GDBusConnection *bus, const char *method, GVariant *b
     const std::string token = newToken();
     Answer answer;
     const guint sub = g_dbus_connection_signal_subscribe(
-        bus, kBusName, "org.freedesktop.portal.Request", "Response", requestPath(bus, token).c_str(), nullptr,
-        G_DBUS_SIGNAL_FLAGS_NONE, on_response, &answer, nullptr);
+        bus, kPortalBus, "org.freedesktop.portal.Request", "Response", requestPath(bus, token).c_str(),
+        nullptr, G_DBUS_SIGNAL_FLAGS_NONE, on_response, &answer, nullptr);
     GVariantBuilder opts;
     g_variant_builder_init(&opts, G_VARIANT_TYPE_VARDICT);
     g_variant_builder_add(&opts, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
@@ -89,12 +82,12 @@ Result<GVariant *> request(GDBusConnection *bus, const char *method, GVariant *b
     if (std::string(method) == "Start") g_variant_builder_add(&args, "s", ""); // no parent window
     g_variant_builder_add_value(&args, g_variant_builder_end(&opts));
     GError *gerr = nullptr;
-    GVariant *reply =
-        g_dbus_connection_call_sync(bus, kBusName, kPath, kIface, method, g_variant_builder_end(&args),
-                                    G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &gerr);
+    GVariant *reply = g_dbus_connection_call_sync(bus, kPortalBus, kPath, kRemoteDesktopIface, method,
+                                                  g_variant_builder_end(&args), G_VARIANT_TYPE("(o)"),
+                                                  G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &gerr);
     Result<GVariant *> out;
     if (!reply) {
-        out.err = fromGError(method, gerr);
+        out.err = callError(method, gerr);
     } else {
         g_variant_unref(reply);
         const gint64 deadline = g_get_monotonic_time() + wait;
@@ -118,9 +111,10 @@ Result<GVariant *> request(GDBusConnection *bus, const char *method, GVariant *b
 }
 
 GVariant *property(GDBusConnection *bus, const char *name) {
-    GVariant *v = g_dbus_connection_call_sync(bus, kBusName, kPath, "org.freedesktop.DBus.Properties", "Get",
-                                              g_variant_new("(ss)", kIface, name), G_VARIANT_TYPE("(v)"),
-                                              G_DBUS_CALL_FLAGS_NONE, kStartWaitMs, nullptr, nullptr);
+    GVariant *v =
+        g_dbus_connection_call_sync(bus, kPortalBus, kPath, "org.freedesktop.DBus.Properties", "Get",
+                                    g_variant_new("(ss)", kRemoteDesktopIface, name), G_VARIANT_TYPE("(v)"),
+                                    G_DBUS_CALL_FLAGS_NONE, kStartWaitMs, nullptr, nullptr);
     if (!v) return nullptr;
     GVariant *inner = nullptr;
     g_variant_get(v, "(v)", &inner);
@@ -153,7 +147,7 @@ Result<std::string> startSession(GDBusConnection *bus, const std::string &stateD
             g_variant_builder_add(b, "{sv}", "session_handle_token",
                                   g_variant_new_string(newToken().c_str()));
         },
-        kAnswerWait);
+        kResponseWait);
     if (created.err) return fail(created.err);
     const std::string handle = lookup(created.value, "session_handle");
     g_variant_unref(created.value);
@@ -175,7 +169,7 @@ Result<std::string> startSession(GDBusConnection *bus, const std::string &stateD
             if (!restore.empty())
                 g_variant_builder_add(b, "{sv}", "restore_token", g_variant_new_string(restore.c_str()));
         },
-        kAnswerWait);
+        kResponseWait);
     if (selected.err) return fail(selected.err);
     g_variant_unref(selected.value);
 
@@ -209,7 +203,7 @@ Error portalSendChord(PasteKey key, const std::string &stateDir, const std::func
     const std::lock_guard<std::mutex> hold(session.lock);
     GError *gerr = nullptr;
     GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &gerr);
-    if (!bus) return fromGError("session bus", gerr);
+    if (!bus) return callError("session bus", gerr);
     Error err;
     std::vector<std::pair<uint32_t, bool>> keys = chordKeysyms(key);
     if (session.handle.empty()) {
@@ -229,14 +223,15 @@ Error portalSendChord(PasteKey key, const std::string &stateDir, const std::func
         if (err) break;
         GVariantBuilder none;
         g_variant_builder_init(&none, G_VARIANT_TYPE_VARDICT);
-        GVariant *r = g_dbus_connection_call_sync(bus, kBusName, kPath, kIface, "NotifyKeyboardKeysym",
-                                                  g_variant_new("(oa{sv}iu)", session.handle.c_str(), &none,
-                                                                static_cast<gint32>(keysym), down ? 1u : 0u),
-                                                  nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &gerr);
+        GVariant *r =
+            g_dbus_connection_call_sync(bus, kPortalBus, kPath, kRemoteDesktopIface, "NotifyKeyboardKeysym",
+                                        g_variant_new("(oa{sv}iu)", session.handle.c_str(), &none,
+                                                      static_cast<gint32>(keysym), down ? 1u : 0u),
+                                        nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &gerr);
         if (r)
             g_variant_unref(r);
         else {
-            err = fromGError("NotifyKeyboardKeysym", gerr);
+            err = callError("NotifyKeyboardKeysym", gerr);
             session.handle.clear(); // closed by the desktop: the next paste starts another
         }
     }

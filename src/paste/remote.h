@@ -6,8 +6,18 @@
 #include "base/error.h"
 #include "paste/focused_window.h"
 
+#include <glib.h>
+
+#include <cstdint>
 #include <functional>
 #include <string>
+
+// Pressed and released before a new session's first chord: a new virtual keyboard's first key
+// can be lost (seen with mutter).
+inline constexpr uint32_t kWakeKey = 0xffe2; // Shift_R
+
+// A failed call of the desktop's interface, as an error naming what was asked; frees e.
+Error callError(const char *what, GError *e);
 
 // True when the XDG RemoteDesktop portal answers on the session bus and offers a keyboard.
 // runs on a paste thread

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-namespace {
-
-constexpr const char *kStillCopied =
+const char *const kStillCopied =
     N_(" The face is on the clipboard: paste it yourself, or turn off paste after pick in Settings.");
+
+namespace {
 
 bool desktopIs(const std::string &desktop, std::string_view name) {
     // XDG_CURRENT_DESKTOP is a colon-separated list ("ubuntu:GNOME").

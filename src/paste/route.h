@@ -35,6 +35,9 @@ struct SessionOffers {
 // dialog but is mutter's alone and shows the same indicator.
 Result<PasteRoute> choosePasteRoute(const SessionOffers &offers);
 
+// Said after every failed paste, in English (tr translates it): the face is still on the clipboard.
+extern const char *const kStillCopied;
+
 // The footer's words for a failed paste: what went wrong, what to do on this desktop
 // (desktop: XDG_CURRENT_DESKTOP), and that the face is still on the clipboard.
 std::string pasteAdvice(const Error &err, const std::string &desktop);

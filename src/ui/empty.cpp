@@ -17,7 +17,7 @@ namespace {
 // Longer search texts are cut in the message, so that its closing quote still shows.
 constexpr size_t kQuotedRunes = 32;
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     size_t end = 0, runes = 0;
     while (end < text.size() && runes < kQuotedRunes) {
         end += utf8::decode(text.data() + end, text.size() - end).len;
@@ -45,10 +45,10 @@ std::string message(std::string_view query, std::string_view category) {
     else if (query.empty())
         text = favCount(*ctl.idx, ctl.favs) == 0 ? tr("No favorites yet") : tr("No favorites");
     else
-        text =
-            printed(ctl.favOnly ? tr("No favorites match %s") : tr("No faces for %s"), quoted(query).c_str());
+        text = printed(ctl.favOnly ? tr("No favorites match %s") : tr("No faces for %s"),
+                       inQuotes(query).c_str());
     // TRANSLATORS: what found nothing (one of the texts above), then the category it was looked for in.
-    if (!category.empty()) text = printed(tr("%s in %s"), text.c_str(), quoted(category).c_str());
+    if (!category.empty()) text = printed(tr("%s in %s"), text.c_str(), inQuotes(category).c_str());
     // TRANSLATORS: the end of the sentence above.
     return printed(tr("%s."), text.c_str());
 }
@@ -61,7 +61,7 @@ std::string hint(std::string_view query, std::string_view category) {
         return query.empty() && category.empty() ? tr("Right-click a face, or press Ctrl+D, to keep it here.")
                                                  : tr("Turn the favorites chip off to see every face.");
     if (!category.empty() && findsFaces(query, "", ctl.favOnly))
-        return printed(tr("Other categories have some: turn the %s chip off."), quoted(category).c_str());
+        return printed(tr("Other categories have some: turn the %s chip off."), inQuotes(category).c_str());
     const std::vector<std::string_view> words = splitFields(query);
     if (words.size() > 1 && std::all_of(words.begin(), words.end(), [&](std::string_view w) {
             return findsFaces(w, category, ctl.favOnly);
@@ -92,7 +92,7 @@ EmptyWords emptyWords() {
         if (!s.query.empty()) {
             w.offer = printed(s.kind == SuggestionKind::spelling ? tr("Did you mean %s?")
                                                                  : tr("Search for %s instead?"),
-                              quoted(s.query).c_str());
+                              inQuotes(s.query).c_str());
             w.suggestion = s.query;
             w.hint = tr("Press Enter to search for it.");
             return w;

@@ -55,10 +55,6 @@ std::string lastLine(std::string_view text) {
     return std::string(nl == std::string_view::npos ? text : text.substr(nl + 1));
 }
 
-constexpr const char *kStillCopied =
-    N_(" The face is on the clipboard: paste it yourself, or turn off paste after pick "
-       "in Settings.");
-
 // The failure last shown; "" once a paste went through.
 std::string lastFailure;
 

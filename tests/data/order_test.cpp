@@ -1,12 +1,10 @@
 #include "data/order.h"
+#include "support/clock.h"
 #include "support/test_catalogue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int64_t kNow = 1'800'000'000;
-constexpr int64_t kDay = 24 * 3600;
 
 // Ten faces f0..f9: the even ones tagged cat, the odd ones dog, all tagged pet; f3 twice more
 // tagged cat (the catalogue may hold a face twice).

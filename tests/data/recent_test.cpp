@@ -1,4 +1,5 @@
 #include "data/recent.h"
+#include "support/clock.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-constexpr int64_t kDay = 24 * 3600;
-constexpr int64_t kNow = 1'800'000'000;
 
 // The list after picking faces at the given times, in order.
 RecentList picked(const std::vector<std::pair<std::string, int64_t>> &picks) {

@@ -21,7 +21,7 @@ std::mutex seenMutex;
 std::condition_variable seenChanged;
 std::vector<std::pair<int, std::string>> seen;
 
-void record(int code) {
+void recordWithToken(int code) {
     std::string token = instance::takeActivationToken();
     const std::lock_guard<std::mutex> lock(seenMutex);
     seen.emplace_back(code, std::move(token));
@@ -87,7 +87,7 @@ TEST(ActivationToken, TravelsFromToggleToTheInstance) {
     EnvGuard runtime("XDG_RUNTIME_DIR", tmp.fsPath().c_str());
     auto l = instance::listen();
     ASSERT_FALSE(l.err) << l.err.text();
-    std::thread server([&] { instance::serve(l.value, record); });
+    std::thread server([&] { instance::serve(l.value, recordWithToken); });
     {
         EnvGuard token("XDG_ACTIVATION_TOKEN", "kwin-token-7");
         EXPECT_FALSE(instance::toggleOrStart([] {
