@@ -64,7 +64,7 @@ SPREAD_DECAY = 0.8
 SPREAD_LINKS = {"a": ("&", "^", "+", "\\", "<"), "n": ("+",), "v": ("+", "$"), "r": ("\\", "+")}
 # Words that turn a gloss's head into its opposite ("without hope", "not happy", "lacking
 # confidence"): such a gloss says nothing the adjective is.
-GLOSS_NEGATION = {"not", "without", "lacking", "lack", "no", "devoid", "free", "absence", "less", "never",
+GLOSS_NEGATION = {"not", "without", "lacking", "lack", "no", "devoid", "free", "absence", "less", "never", "beyond",
                   "nor", "neither", "un", "non", "opposite", "contrary", "unlike", "instead"}
 # What frames the head of an adjective's gloss ("feeling or showing anger", "full of delight",
 # "extremely pleased"): framing verbs and degrees, not what the adjective is about.
