@@ -17,6 +17,11 @@ forms, and from an adjective to its gloss's head word in that word's dominant se
 stops at the first synset the catalogue has a word of. What is reached only so comes after
 every nearer word, and its senses must weigh MIN_SHARE like any other.
 
+The search shows the faces of a word's first target first: a word's targets are ordered by
+how near they are, then a word that names one of the catalogue's categories before others,
+then by strength (the share of senses that reach it times how closely), then by how many
+faces carry it.
+
 A word with many senses would bring the concepts of all of them, most of which nobody means
 (crane the machine, the poet and the constellation; date the fruit). Each sense weighs its
 share of the word's tagged uses in WordNet's sense index (one use added to every sense, so
@@ -352,6 +357,15 @@ def catalogue_words(path):
     return words
 
 
+def stem_faces(cat_words):
+    """The number of faces that carry each catalogue stem (a face with two words of one stem
+    counts twice: rare, and only an order depends on it)."""
+    out = collections.Counter()
+    for w, n in cat_words.items():
+        out[stem(w)] += n
+    return out
+
+
 def categories(path):
     return {e.get("c", "") for e in json.load(open(path, encoding="utf-8"))} - {""}
 
@@ -377,16 +391,21 @@ def related_table(wn, cat_words, cats, table):
     return out
 
 
-def build(wn, cat_words, slang):
+def build(wn, cat_words, cats, slang):
     known = {stem(w) for w in cat_words}
     th = Thesaurus(wn, known)
-    table = collections.defaultdict(collections.Counter)
+    table = collections.defaultdict(dict)  # typed stem -> {catalogue stem: (band, strength)}
+
+    def put(key, s, score):
+        if score > table[key].get(s, (-1, 0)):
+            table[key][s] = score
+
     for lemma in wn.senses:
         if not WORD.match(lemma):
             continue
         key = stem(lemma)
-        for s, (band, share) in th.targets(lemma).items():
-            table[key][s] = max(table[key][s], band + share)
+        for s, score in th.targets(lemma).items():
+            put(key, s, score)
     # Irregular forms (wolves, mice, went) do not stem to their lemma's stem: they take the
     # lemma itself and what it reaches.
     for infl, base in wn.exceptions:
@@ -394,19 +413,31 @@ def build(wn, cat_words, slang):
         if key == stem(base):
             continue
         if lemma_stem:
-            table[key][lemma_stem] = max(table[key][lemma_stem], 3.0)  # first
-        for s, (band, share) in th.targets(base).items():
-            table[key][s] = max(table[key][s], band + share)
+            put(key, lemma_stem, (3, 1.0))  # first
+        for s, score in th.targets(base).items():
+            put(key, s, score)
+    # The search shows the faces of a word's first target before those of its second, so the
+    # first must be the one that stands for it best. Lemmas that stem alike share a key, and
+    # one's strongest word may be what another is not about: "cheer" is cheerful (happy,
+    # glad) and cheering (shout), which weighs more. So within a band a word that names one
+    # of the catalogue's categories comes first, as its faces were drawn for that very
+    # concept; then the stronger; and of two as strong (the lemmas of one synset always are)
+    # the word more faces carry, the catalogue's central word before a rare one.
+    faces = stem_faces(cat_words)
+    named = {stem(c) for c in cats}
+    out = {}
+    for key, score in table.items():
+        ranked = sorted(score.items(), key=lambda kv: (-kv[1][0], kv[0] not in named, -kv[1][1], -faces[kv[0]], kv[0]))
+        if ranked:
+            out[key] = [s for s, _ in ranked[:MAX_TARGETS]]
     # The slang table is the hand-kept answer: it replaces what WordNet makes of the word.
     for word, words in slang.items():
         key = stem(word)
-        table[key] = collections.Counter({stem(w): 1.0 + (len(words) - k) / 100 for k, w in enumerate(words)
-                                          if stem(w) != key})
-    out = {}
-    for key, score in table.items():
-        ranked = sorted(score.items(), key=lambda kv: (-kv[1], kv[0]))[:MAX_TARGETS]
+        ranked = [s for s in dict.fromkeys(map(stem, words)) if s != key][:MAX_TARGETS]
         if ranked:
-            out[key] = [s for s, _ in ranked]
+            out[key] = ranked
+        else:
+            out.pop(key, None)
     return out
 
 
@@ -504,8 +535,9 @@ def main():
     args = ap.parse_args()
     wn = WordNet(args.wordnet)
     cat_words = catalogue_words(args.catalogue)
-    table = build(wn, cat_words, read_slang(args.slang))
-    related = related_table(wn, cat_words, categories(args.catalogue), table)
+    cats = categories(args.catalogue)
+    table = build(wn, cat_words, cats, read_slang(args.slang))
+    related = related_table(wn, cat_words, cats, table)
     for word in args.explain:
         print("%s -> %s; related: %s" % (word, " ".join(table.get(stem(word), [])),
                                          " ".join(related.get(stem(word), []))))
