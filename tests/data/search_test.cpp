@@ -123,6 +123,30 @@ TEST(Thesaurus, FeelingsReachTheCatalogueThroughWordNetsIndirectLinks) {
         EXPECT_EQ(has(c.word, c.target), c.want) << c.word << " -> " << c.target;
 }
 
+// The search shows a word's first target's faces first, so the order is what it finds.
+TEST(Thesaurus, AWordsTargetsComeInTheOrderTheyStandForIt) {
+    auto at = [](const std::vector<std::string> &t, const char *word) {
+        return std::find(t.begin(), t.end(), stemWord(word)) - t.begin();
+    };
+    struct Case {
+        const char *word, *first, *later;
+    } cases[] = {
+        // The stem is cheering's too, whose shout weighs more; happy names a category.
+        {"cheerfulness", "happy", "shout"},
+        // The stronger first, though far more faces carry content.
+        {"jeering", "mock", "content"},
+        // Equally strong (one synset): the word more faces carry.
+        {"accusatory", "guilty", "criminal"},
+        // Nearer first: sorrow at the first step; sad, though a category, only beyond.
+        {"bereft", "sorrow", "sad"},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::string> t = thesaurusTargets(stemWord(c.word)).strings();
+        ASSERT_LT(at(t, c.later), static_cast<std::ptrdiff_t>(t.size())) << c.word << " -> " << c.later;
+        EXPECT_LT(at(t, c.first), at(t, c.later)) << c.word << ": " << c.first << " before " << c.later;
+    }
+}
+
 TEST(Thesaurus, AFeelingReachedIndirectlyFindsItsFacesInTheBuiltInCatalogue) {
     const Index &idx = builtinCatalogue();
     struct Case {
