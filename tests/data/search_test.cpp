@@ -100,6 +100,75 @@ TEST(Thesaurus, ReachesTheCatalogueWordsAWordStandsFor) {
     EXPECT_TRUE(targets("xqzvw").empty());
 }
 
+TEST(Thesaurus, FeelingsReachTheCatalogueThroughWordNetsIndirectLinks) {
+    auto has = [](const char *word, const char *target) {
+        const std::vector<std::string> t = thesaurusTargets(stemWord(word)).strings();
+        return std::find(t.begin(), t.end(), stemWord(target)) != t.end();
+    };
+    struct Case {
+        const char *word, *target;
+        bool want;
+    } cases[] = {
+        // Similar to dejected, which the catalogue lacks, whose own similar words it has.
+        {"crestfallen", "gloomy", true},
+        {"crestfallen", "glum", true},
+        // See also unhappy, whose see-also is sad.
+        {"joyless", "sad", true},
+        // One sense of high (in high spirits) leads to happy, but few of its uses mean it.
+        {"high", "happy", false},
+        // A gloss that negates its head ("beyond hope") is not followed to it.
+        {"hopeless", "hope", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(has(c.word, c.target), c.want) << c.word << " -> " << c.target;
+}
+
+// The search shows a word's first target's faces first, so the order is what it finds.
+TEST(Thesaurus, AWordsTargetsComeInTheOrderTheyStandForIt) {
+    auto at = [](const std::vector<std::string> &t, const char *word) {
+        return std::find(t.begin(), t.end(), stemWord(word)) - t.begin();
+    };
+    struct Case {
+        const char *word, *first, *later;
+    } cases[] = {
+        // The stem is cheering's too, whose shout weighs more; happy names a category.
+        {"cheerfulness", "happy", "shout"},
+        // The stronger first, though far more faces carry content.
+        {"jeering", "mock", "content"},
+        // Equally strong (one synset): the word more faces carry.
+        {"accusatory", "guilty", "criminal"},
+        // Nearer first: sorrow at the first step; sad, though a category, only beyond.
+        {"bereft", "sorrow", "sad"},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::string> t = thesaurusTargets(stemWord(c.word)).strings();
+        ASSERT_LT(at(t, c.later), static_cast<std::ptrdiff_t>(t.size())) << c.word << " -> " << c.later;
+        EXPECT_LT(at(t, c.first), at(t, c.later)) << c.word << ": " << c.first << " before " << c.later;
+    }
+}
+
+TEST(Thesaurus, AFeelingReachedIndirectlyFindsItsFacesInTheBuiltInCatalogue) {
+    const Index &idx = builtinCatalogue();
+    struct Case {
+        const char *query;
+        std::vector<std::string_view> words; // a fitting face carries one of them
+    } cases[] = {
+        {"crestfallen", {"sad", "gloomy", "glum", "depressed", "downcast", "down", "lonely", "sorrow"}},
+        {"joyless", {"sad", "gloomy", "glum", "depressed", "downcast", "down", "sorrow", "unhappy"}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<int> found = Filter(idx, c.query, "");
+        ASSERT_GE(found.size(), 10u) << c.query;
+        for (size_t k = 0; k < 10; ++k) {
+            const EntryRef e = idx.Entries[static_cast<size_t>(found[k])];
+            bool fits = std::find(c.words.begin(), c.words.end(), e.C) != c.words.end();
+            for (std::string_view g : e.G)
+                fits = fits || std::find(c.words.begin(), c.words.end(), g) != c.words.end();
+            EXPECT_TRUE(fits) << c.query << ": " << e.T;
+        }
+    }
+}
+
 TEST(Thesaurus, RelatedWordsAreTheNearestCategoryOfWhatAWordNames) {
     const Index &idx = builtinCatalogue();
     struct Case {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Judges the picker's search on two lists of queries: how many faces it finds and how many
+"""Judges the picker's search on four lists of queries: how many faces it finds and how many
 of its first results are about the query.
 
 - queries.txt, the acceptance list, judged by its own words: a face is relevant when it
@@ -9,6 +9,12 @@ of its first results are about the query.
   any of the words after the colon.
 - fresh_queries.txt, concrete things and activities written down before the faces drawn by
   emoji were built, in the same form and judged the same way.
+- fresh2_queries.txt, feelings, moods, reactions and conversational words written down before
+  the thesaurus followed WordNet's indirect links, in the same form and judged the same way.
+
+No query may be in two lists, and no word of the held or fresh2 lists may be a key of the
+hand-kept slang table (tools/catalogue/slang.txt): those lists judge what the search finds
+by itself.
 
 A face carries the words of its category, tags and labels, split at anything that is not a
 letter or a digit; both sides lose one regular ending (s, es, ies, ing, ed) before they are
@@ -17,7 +23,7 @@ compared. This rule is the judge's own and stays fixed: it is not the picker's m
 The search is the picker's own: build/zv_search_batch loads the catalogue with the picker's
 loader and orders each query's results as the panel does (no favourites, no chip).
 
-Usage: evaluate.py [--catalogue FILE] [--batch PROGRAM] [--show N] [--worst N]
+Usage: evaluate.py [--catalogue FILE] [--batch PROGRAM] [--worst N] [--compare OLD_BATCH]
 """
 
 import argparse
@@ -84,6 +90,15 @@ def load_held(path):
         words = {norm(w) for w in judge.split()}
         out.append((query.strip(), lambda fw, j=words: not fw.isdisjoint(j)))
     return out
+
+
+def slang_keys(path):
+    keys = set()
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        if line and not line.startswith("#") and ":" in line:
+            keys.add(line.split(":", 1)[0].strip().lower())
+    return keys
 
 
 def run_search(batch, catalogue, queries, first=FIRST):
@@ -154,18 +169,26 @@ def main():
     ap.add_argument("--acceptance", default=os.path.join(HERE, "queries.txt"))
     ap.add_argument("--held", default=os.path.join(HERE, "held_queries.txt"))
     ap.add_argument("--fresh", default=os.path.join(HERE, "fresh_queries.txt"))
+    ap.add_argument("--fresh2", default=os.path.join(HERE, "fresh2_queries.txt"))
+    ap.add_argument("--slang", default=os.path.join(HERE, "slang.txt"))
     ap.add_argument("--worst", type=int, default=0, help="list the N weakest queries of each list")
     ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
     args = ap.parse_args()
     entries = json.load(open(args.catalogue, encoding="utf-8"))
     words = [face_words(e) for e in entries]
     lists = [("queries.txt", load_acceptance(args.acceptance)), ("held", load_held(args.held)),
-             ("fresh", load_held(args.fresh))]
+             ("fresh", load_held(args.fresh)), ("fresh2", load_held(args.fresh2))]
     seen = {}
     for name, items in lists:
         overlap = [q for q, _ in items if seen.setdefault(q, name) != name]
         if overlap:
             raise SystemExit("%s queries also in another list: %s" % (name, ", ".join(overlap)))
+    keys = slang_keys(args.slang)
+    for name, items in lists:
+        if name in ("held", "fresh2"):
+            taken = sorted(keys & {q.lower() for q, _ in items})
+            if taken:
+                raise SystemExit("slang table keys that are %s queries: %s" % (name, ", ".join(taken)))
     print("%-14s %5s %5s %5s %8s %8s %8s %9s" % ("list", "n", "0", "<5", "rel@10", "p30 med", "p30 p10",
                                                   ">=5 of 10"))
     for name, items in lists:

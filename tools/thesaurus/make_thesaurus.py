@@ -9,6 +9,19 @@ each of its senses: the sense's other lemmas, the forms derived from the word in
 catalogue knows (poodle -> dog, up to three steps, stopping at the first the catalogue
 has) and, for a noun, the head word of its gloss ("young domestic cat" -> cat).
 
+Feelings are mostly adjectives, and WordNet often ties one to the catalogue's words only
+indirectly: "crestfallen" is similar to "dejected", which the catalogue lacks, but whose own
+similar words (gloomy, glum, down) it has; "delighted" is "greatly pleased". So each sense
+also spreads past the first step (SPREAD_STEPS) along similar words, "see also" and derived
+forms, and from an adjective to its gloss's head word in that word's dominant sense; a path
+stops at the first synset the catalogue has a word of. What is reached only so comes after
+every nearer word, and its senses must weigh MIN_SHARE like any other.
+
+The search shows the faces of a word's first target first: a word's targets are ordered by
+how near they are, then a word that names one of the catalogue's categories before others,
+then by strength (the share of senses that reach it times how closely), then by how many
+faces carry it.
+
 A word with many senses would bring the concepts of all of them, most of which nobody means
 (crane the machine, the poet and the constellation; date the fruit). Each sense weighs its
 share of the word's tagged uses in WordNet's sense index (one use added to every sense, so
@@ -44,6 +57,29 @@ RELATED_STEPS = 12
 RELATED_MIN_DEPTH = 4
 RELATED_MAX = 3
 PART_MIN = 2
+# How far the links between adjectives (and the nouns and verbs derived from them) are
+# followed past the first step, and what each further step costs: "crestfallen" is similar to
+# "dejected", which the catalogue lacks but whose own similar words (gloomy, glum) it has.
+SPREAD_STEPS = 2
+SPREAD_DECAY = 0.8
+# The links followed, by the part of speech they start from: an adjective's similar words, "see
+# also" and derived forms; a noun's, verb's or adverb's derived forms (not a noun's hypernyms,
+# which are its kinds), a verb's group. Not the attribute: it names the scale, not the pole
+# (unhappy's attribute is happiness), and where it is the pole it is a derived form as well.
+SPREAD_LINKS = {"a": ("&", "^", "+", "\\", "<"), "n": ("+",), "v": ("+", "$"), "r": ("\\", "+")}
+# Words that turn a gloss's head into its opposite ("without hope", "not happy", "lacking
+# confidence"): such a gloss says nothing the adjective is.
+GLOSS_NEGATION = {"not", "without", "lacking", "lack", "no", "devoid", "free", "absence", "less", "never", "beyond",
+                  "nor", "neither", "un", "non", "opposite", "contrary", "unlike", "instead"}
+# What frames the head of an adjective's gloss ("feeling or showing anger", "full of delight",
+# "extremely pleased"): framing verbs and degrees, not what the adjective is about.
+GLOSS_FRAME = {"feeling", "feel", "showing", "show", "full", "marked", "characterized", "characterised",
+               "affected", "filled", "having", "being", "causing", "expressing", "experiencing", "manifesting",
+               "displaying", "exhibiting", "indicating", "inclined", "tending", "given", "prone", "of",
+               "by", "or", "and", "with", "in", "a", "an", "the", "to", "very", "much", "great", "extreme",
+               "intense", "high", "deep", "strong", "slight", "excessive", "mixed", "sudden", "state", "quality",
+               "mood", "sense", "some", "something", "someone", "one", "as", "if", "into", "more",
+               "overly", "unduly", "easily", "readily", "become", "becoming", "made", "make"}
 # Where a gloss's head noun phrase ends: the words that start what qualifies it.
 GLOSS_CUT = {"of", "that", "which", "who", "whose", "with", "for", "in", "used", "to", "from", "by", "on", "when",
              "where", "as", "having", "or", "and", "especially", "usually", "typically", "without", "at"}
@@ -112,22 +148,43 @@ def gloss_head(gloss):
     return words[-1] if words else None
 
 
+def adjective_gloss_head(wn, gloss):
+    """The word an adjective's gloss says it is, past its frame and its adverbs: "greatly
+    pleased" -> pleased, "full of high-spirited delight" -> delight."""
+    clause = re.sub(r"\([^)]*\)", "", gloss.split(";")[0].split('"')[0]).lower()
+    for w in re.split(r"[^a-z]+", clause):
+        if w in GLOSS_NEGATION:
+            return None
+        if not w or w in GLOSS_FRAME:
+            continue
+        senses = wn.senses.get(w)
+        if not senses or all(pos == "r" for pos, _, _ in senses):
+            continue  # an adverb of degree, or a form WordNet does not index (brought)
+        return w
+    return None
+
+
 class Thesaurus:
     def __init__(self, wn, catalogue_stems):
         self.wn = wn
         self.known = catalogue_stems
         self._depths = {}
+        self._spread = {}
+        self._lemma_stem = {}
 
     def lemma_stems(self, lemma):
         """The catalogue stem a WordNet lemma stands for: the word, or a phrase joined."""
-        joined = lemma.replace("_", "").replace("-", "")
-        s = stem(joined) if WORD.match(joined) else None
-        return s if s in self.known else None
+        if lemma not in self._lemma_stem:
+            joined = lemma.replace("_", "").replace("-", "")
+            s = stem(joined) if WORD.match(joined) else None
+            self._lemma_stem[lemma] = s if s in self.known else None
+        return self._lemma_stem[lemma]
 
     def reach(self, lemma, pos, offset):
         """The catalogue stems one sense of lemma reaches, each with how closely: near (the
-        sense's own lemmas, derived forms, similar words, what kind of thing a noun is) and
-        far (a verb's or an adjective's hypernyms)."""
+        sense's own lemmas, derived forms, similar words, what kind of thing a noun is),
+        indirect (spread: what those lead to) and far (a verb's or an adjective's
+        hypernyms)."""
         lemmas, pointers, gloss = self.wn.synsets[(pos, offset)]
         near, far = {}, {}
         own = lemmas.index(lemma) + 1 if lemma in lemmas else 0
@@ -151,7 +208,55 @@ class Thesaurus:
             head = gloss_head(gloss)
             if head and WORD.match(head) and stem(head) in self.known:
                 near[stem(head)] = max(near.get(stem(head), 0), 0.85)
-        return near, far
+        return near, self.spread(pos, offset, own), far
+
+    def dominant_sense(self, word, parts):
+        """The sense of word that most of its tagged uses have, among parts of speech parts;
+        None when no sense holds MIN_SHARE of them (a word of many meanings says nothing)."""
+        senses = [(c, pos, off) for pos, off, c in self.wn.senses.get(word, []) if pos in parts]
+        total = sum(c + 1 for c, _, _ in senses)
+        if not senses:
+            return None
+        count, pos, off = max(senses, key=lambda s: s[0])  # max keeps WordNet's first of a tie
+        return (pos, off) if (count + 1) / total >= MIN_SHARE else None
+
+    def spread(self, pos, offset, own):
+        """The catalogue stems that one sense reaches past the first step of its links (see
+        SPREAD_LINKS) and, for an adjective, through its gloss's head word in that word's
+        dominant sense. Each path stops at the first synset the catalogue has a word of: the
+        nearest concept, not what lies beyond it. The first step weighs as reach's similar words,
+        each further one SPREAD_DECAY less."""
+        if (pos, offset, own) in self._spread:
+            return self._spread[(pos, offset, own)]
+        found = self._spread[(pos, offset, own)] = {}
+        seen = {(pos, offset)}
+        frontier = [(pos, offset, own)]
+        for steps in range(1, SPREAD_STEPS + 1):
+            nxt = []
+            for key, idx in ((f[:2], f[2]) for f in frontier):
+                lemmas, pointers, gloss = self.wn.synsets[key]
+                links = []
+                for sym, target, tpos, src, dst in pointers:
+                    if sym in SPREAD_LINKS[key[0]] and (src == 0 or src == idx):
+                        links.append(((tpos, target), dst))
+                if key[0] == "a":
+                    head = adjective_gloss_head(self.wn, gloss)
+                    sense = self.dominant_sense(head, "an") if head and head not in lemmas else None
+                    if sense:
+                        words = self.wn.synsets[sense][0]
+                        links.append((sense, words.index(head) + 1 if head in words else 0))
+                for to, dst in links:
+                    if to in seen:
+                        continue
+                    seen.add(to)
+                    words = self.wn.synsets[to][0]
+                    hits = [s for s in map(self.lemma_stems, [words[dst - 1]] if dst else words) if s]
+                    for s in hits:
+                        found[s] = max(found.get(s, 0), 0.9 * SPREAD_DECAY ** (steps - 1))
+                    if not hits:
+                        nxt.append((to[0], to[1], dst))
+            frontier = nxt
+        return found
 
     def hypernyms(self, pos, offset):
         """The catalogue stems of the nearest hypernyms on each path, with their steps."""
@@ -207,25 +312,25 @@ class Thesaurus:
         return [s for _, s in ranked[:RELATED_MAX]]
 
     def targets(self, lemma):
-        """Catalogue stems with their strength: the share of lemma's senses that reach them
-        times how closely. A stem is kept when its senses weigh at least MIN_SHARE. Far
-        links only count when no near one is kept: they are the nearest concept, not more
-        of the same."""
+        """Catalogue stems with their strength: (band, the share of lemma's senses that reach
+        them times how closely). A stem is kept when its senses weigh at least MIN_SHARE. The
+        near ones come first (band 1), then the indirect ones (band 0), whose own senses must
+        weigh MIN_SHARE as well. Far links only count when neither is kept: they are the
+        nearest concept, not more of the same."""
         senses = self.wn.senses.get(lemma, [])
         total = sum(c + 1 for _, _, c in senses)
-        share = [collections.Counter(), collections.Counter()]
-        close = [{}, {}]
+        share = [collections.Counter(), collections.Counter(), collections.Counter()]
+        close = [{}, {}, {}]
         for pos, offset, count in senses:
             for k, found in enumerate(self.reach(lemma, pos, offset)):
                 for s, weight in found.items():
                     share[k][s] += (count + 1) / total
                     close[k][s] = max(close[k].get(s, 0), weight)
         key = stem(lemma)
-        for k in (0, 1):
-            kept = {s: v * close[k][s] for s, v in share[k].items() if v >= MIN_SHARE and s != key}
-            if kept:
-                return kept
-        return {}
+        kept = [{s: v * close[k][s] for s, v in share[k].items() if v >= MIN_SHARE and s != key} for k in (0, 1, 2)]
+        out = {s: (0, v) for s, v in kept[1].items() if s not in kept[0]}
+        out.update((s, (1, v)) for s, v in kept[0].items())
+        return out or {s: (0, v) for s, v in kept[2].items()}
 
 
 def read_slang(path):
@@ -250,6 +355,15 @@ def catalogue_words(path):
             face.update(tokens(text))
         words.update(face)
     return words
+
+
+def stem_faces(cat_words):
+    """The number of faces that carry each catalogue stem (a face with two words of one stem
+    counts twice: rare, and only an order depends on it)."""
+    out = collections.Counter()
+    for w, n in cat_words.items():
+        out[stem(w)] += n
+    return out
 
 
 def categories(path):
@@ -277,16 +391,21 @@ def related_table(wn, cat_words, cats, table):
     return out
 
 
-def build(wn, cat_words, slang):
+def build(wn, cat_words, cats, slang):
     known = {stem(w) for w in cat_words}
     th = Thesaurus(wn, known)
-    table = collections.defaultdict(collections.Counter)
+    table = collections.defaultdict(dict)  # typed stem -> {catalogue stem: (band, strength)}
+
+    def put(key, s, score):
+        if score > table[key].get(s, (-1, 0)):
+            table[key][s] = score
+
     for lemma in wn.senses:
         if not WORD.match(lemma):
             continue
         key = stem(lemma)
-        for s, share in th.targets(lemma).items():
-            table[key][s] = max(table[key][s], share)
+        for s, score in th.targets(lemma).items():
+            put(key, s, score)
     # Irregular forms (wolves, mice, went) do not stem to their lemma's stem: they take the
     # lemma itself and what it reaches.
     for infl, base in wn.exceptions:
@@ -294,19 +413,31 @@ def build(wn, cat_words, slang):
         if key == stem(base):
             continue
         if lemma_stem:
-            table[key][lemma_stem] = max(table[key][lemma_stem], 2.0)  # first
-        for s, share in th.targets(base).items():
-            table[key][s] = max(table[key][s], share)
+            put(key, lemma_stem, (3, 1.0))  # first
+        for s, score in th.targets(base).items():
+            put(key, s, score)
+    # The search shows the faces of a word's first target before those of its second, so the
+    # first must be the one that stands for it best. Lemmas that stem alike share a key, and
+    # one's strongest word may be what another is not about: "cheer" is cheerful (happy,
+    # glad) and cheering (shout), which weighs more. So within a band a word that names one
+    # of the catalogue's categories comes first, as its faces were drawn for that very
+    # concept; then the stronger; and of two as strong (the lemmas of one synset always are)
+    # the word more faces carry, the catalogue's central word before a rare one.
+    faces = stem_faces(cat_words)
+    named = {stem(c) for c in cats}
+    out = {}
+    for key, score in table.items():
+        ranked = sorted(score.items(), key=lambda kv: (-kv[1][0], kv[0] not in named, -kv[1][1], -faces[kv[0]], kv[0]))
+        if ranked:
+            out[key] = [s for s, _ in ranked[:MAX_TARGETS]]
     # The slang table is the hand-kept answer: it replaces what WordNet makes of the word.
     for word, words in slang.items():
         key = stem(word)
-        table[key] = collections.Counter({stem(w): 1.0 + (len(words) - k) / 100 for k, w in enumerate(words)
-                                          if stem(w) != key})
-    out = {}
-    for key, score in table.items():
-        ranked = sorted(score.items(), key=lambda kv: (-kv[1], kv[0]))[:MAX_TARGETS]
+        ranked = [s for s in dict.fromkeys(map(stem, words)) if s != key][:MAX_TARGETS]
         if ranked:
-            out[key] = [s for s, _ in ranked]
+            out[key] = ranked
+        else:
+            out.pop(key, None)
     return out
 
 
@@ -404,8 +535,9 @@ def main():
     args = ap.parse_args()
     wn = WordNet(args.wordnet)
     cat_words = catalogue_words(args.catalogue)
-    table = build(wn, cat_words, read_slang(args.slang))
-    related = related_table(wn, cat_words, categories(args.catalogue), table)
+    cats = categories(args.catalogue)
+    table = build(wn, cat_words, cats, read_slang(args.slang))
+    related = related_table(wn, cat_words, cats, table)
     for word in args.explain:
         print("%s -> %s; related: %s" % (word, " ".join(table.get(stem(word), [])),
                                          " ".join(related.get(stem(word), []))))
