@@ -228,7 +228,7 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
          ++k)
         addStem(f, f.surfStem[k], reach[kStart]);
     // The last level takes whatever targets are left.
-    const TextList targets = thesaurusTargets(stem);
+    const TextList targets = typedWordTargets(word, stem);
     for (size_t level = kThesaurus; level < kLevels; ++level) {
         reach[level] = reach[level - 1];
         const size_t from = level - kThesaurus, to = level + 1 == kLevels ? targets.size() : from + 1;

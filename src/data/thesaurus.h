@@ -10,6 +10,10 @@
 // The stems of the catalogue words that stand for the typed word of this stem, most fitting
 // first ("kitten" -> cat, ...); empty when the thesaurus has none.
 TextList thesaurusTargets(std::string_view stem);
+// The same for a word as typed (lower-cased) of that stem: the words its own lemmas stand
+// for where other lemmas share its stem ("moping" -> mope's, not the moped's), else the
+// stem's.
+TextList typedWordTargets(std::string_view word, std::string_view stem);
 // For the stem of a typed word that reaches no catalogue word, the catalogue's words for the
 // nearest kinds of what it names ("tapir" -> animals), nearest first, spelt as the catalogue
 // spells them: not searched for it, only offered when nothing is found. Empty when none.

@@ -15,6 +15,15 @@ extern const char kThesTargetText[];
 extern const uint32_t kThesTargetStart[];
 extern const size_t kThesTargetCount;
 extern const uint32_t kThesFirst[];
+// Keys: words as typed (lower-cased) whose own lemmas reach other words than all the lemmas
+// of their stem together ("moping" is not the moped); kThesSurfFirst as kThesFirst.
+extern const char kThesSurfKeyText[];
+extern const uint32_t kThesSurfKeyStart[];
+extern const size_t kThesSurfKeyCount;
+extern const char kThesSurfTargetText[];
+extern const uint32_t kThesSurfTargetStart[];
+extern const size_t kThesSurfTargetCount;
+extern const uint32_t kThesSurfFirst[];
 // Keys: the stems of typed words the thesaurus reaches nothing from; kRelFirst[k] ..
 // kRelFirst[k + 1] are the nearest kinds of what key k names in kRelWord, as the catalogue
 // spells them.

@@ -64,7 +64,7 @@ inline int referenceWordLevel(const ReferenceWords &r, const std::string &word) 
     for (const auto *words : {&r.own, &r.parts})
         for (const std::string &w : *words)
             if (w.starts_with(word)) return 2;
-    const TextList targets = thesaurusTargets(stem);
+    const TextList targets = typedWordTargets(word, stem);
     for (size_t j = 0; j < targets.size(); ++j)
         if (r.ownStems.count(std::string(targets[j])) || r.partStems.count(std::string(targets[j])))
             return 3 + static_cast<int>(std::min<size_t>(j, 9));

@@ -171,6 +171,7 @@ class Thesaurus:
         self._depths = {}
         self._spread = {}
         self._lemma_stem = {}
+        self._targets = {}
 
     def lemma_stems(self, lemma):
         """The catalogue stem a WordNet lemma stands for: the word, or a phrase joined."""
@@ -311,13 +312,19 @@ class Thesaurus:
         ranked = sorted(((v, s) for s, v in share.items() if v >= MIN_SHARE), key=lambda vs: (-vs[0], vs[1]))
         return [s for _, s in ranked[:RELATED_MAX]]
 
-    def targets(self, lemma):
+    def targets(self, lemma, parts=None):
         """Catalogue stems with their strength: (band, the share of lemma's senses that reach
         them times how closely). A stem is kept when its senses weigh at least MIN_SHARE. The
         near ones come first (band 1), then the indirect ones (band 0), whose own senses must
         weigh MIN_SHARE as well. Far links only count when neither is kept: they are the
-        nearest concept, not more of the same."""
-        senses = self.wn.senses.get(lemma, [])
+        nearest concept, not more of the same. With parts, only the senses of those parts of
+        speech count ("fuming" is the verb, not the gas)."""
+        if (lemma, parts) not in self._targets:
+            self._targets[(lemma, parts)] = self._find_targets(lemma, parts)
+        return self._targets[(lemma, parts)]
+
+    def _find_targets(self, lemma, parts):
+        senses = [s for s in self.wn.senses.get(lemma, []) if parts is None or s[0] in parts]
         total = sum(c + 1 for _, _, c in senses)
         share = [collections.Counter(), collections.Counter(), collections.Counter()]
         close = [{}, {}, {}]
@@ -425,20 +432,127 @@ def build(wn, cat_words, cats, slang):
     # the word more faces carry, the catalogue's central word before a rare one.
     faces = stem_faces(cat_words)
     named = {stem(c) for c in cats}
+
+    def rank(score):
+        ranked = sorted(score.items(), key=lambda kv: (-kv[1][0], kv[0] not in named, -kv[1][1], -faces[kv[0]], kv[0]))
+        return [s for s, _ in ranked[:MAX_TARGETS]]
+
     out = {}
     for key, score in table.items():
-        ranked = sorted(score.items(), key=lambda kv: (-kv[1][0], kv[0] not in named, -kv[1][1], -faces[kv[0]], kv[0]))
-        if ranked:
-            out[key] = [s for s, _ in ranked[:MAX_TARGETS]]
+        if score:
+            out[key] = rank(score)
     # The slang table is the hand-kept answer: it replaces what WordNet makes of the word.
+    slang_keys = set()
     for word, words in slang.items():
         key = stem(word)
+        slang_keys.add(key)
         ranked = [s for s in dict.fromkeys(map(stem, words)) if s != key][:MAX_TARGETS]
         if ranked:
             out[key] = ranked
         else:
             out.pop(key, None)
-    return out
+    return out, surface_table(wn, th, out, slang_keys, rank)
+
+
+def forms(lemma, pos):
+    """The regular forms of a lemma in one part of speech that stem as the lemma does: a
+    guess at English's spelling (moping, moped; mopping, mopped), so forms that stem elsewhere
+    are dropped rather than trusted (mop's "moped" is mope's)."""
+    out = set()
+    if pos in "nv":
+        out.add(plural(lemma))
+    if pos == "v":
+        if lemma.endswith("e") and not lemma.endswith(("ee", "ye", "oe")):
+            out |= {lemma[:-1] + "ing", lemma + "d"}
+        elif len(lemma) > 1 and lemma.endswith("y") and lemma[-2] not in "aeiou":
+            out |= {lemma + "ing", lemma[:-1] + "ied"}
+        else:
+            out |= {lemma + "ing", lemma + "ed"}
+        if len(lemma) > 2 and lemma[-1] not in "aeiouwxy" and lemma[-2] in "aeiou" and lemma[-3] not in "aeiou":
+            out |= {lemma + lemma[-1] + "ing", lemma + lemma[-1] + "ed"}
+    if pos == "a":
+        base = lemma[:-1] if lemma.endswith("e") else lemma[:-1] + "i" if lemma.endswith("y") else lemma
+        out |= {base + "er", base + "est"}
+    key = stem(lemma)
+    return {f for f in out if stem(f) == key}
+
+
+def surface_table(wn, th, out, slang_keys, rank):
+    """Entries keyed by the word as typed, where the lemmas it is a form of reach other words
+    than all the lemmas of its stem together: "moping" is mope's (the verb's), not the
+    moped's that shares its stem; "elated" is not the elater, a beetle. A word takes the words
+    of its own lemmas, in the parts of speech its form is of, and of the lemmas of its stem
+    that are no strangers to it (below). Only where that differs from the stem's entry, which
+    stays for every form not listed; an empty entry where nothing is left. The hand-kept slang
+    stays the answer for its stems."""
+    units = collections.defaultdict(set)  # surface -> {(lemma, parts, lemma is irregular)}
+    parts_of = collections.defaultdict(set)
+    for lemma, senses in wn.senses.items():
+        if WORD.match(lemma):
+            parts_of[lemma].update(pos for pos, _, _ in senses)
+    by_stem = collections.defaultdict(set)  # stem -> its lemmas' (lemma, part)
+    for lemma, parts in parts_of.items():
+        by_stem[stem(lemma)].update((lemma, p) for p in parts)
+    for lemma, parts in parts_of.items():
+        units[lemma].add((lemma, None, False))
+        for p in parts:
+            for f in forms(lemma, p):
+                units[f].add((lemma, p, False))
+    exc_parts = {"noun": "n", "verb": "v", "adj": "a"}
+    for name, part in exc_parts.items():
+        for line in open(os.path.join(wn.root, name + ".exc"), encoding="utf-8"):
+            f = line.split()
+            if len(f) >= 2 and WORD.match(f[0]) and WORD.match(f[1]) and part in parts_of.get(f[1], ()):
+                units[f[0]].add((f[1], part, True))
+    # Lemmas of one stem are mostly derived from one another (forlorn, forlornness; petrify,
+    # petrifying) and mean one thing: they stay. A stranger is a lemma spelt like a form of
+    # another of its stem that WordNet does not derive from it (moped of mope, elater of
+    # elate), unless it is an adjective: that is the participle or the comparative (elated,
+    # petrifying), which WordNet seldom links; or a plural, mostly the same thing in numbers
+    # (hostilities).
+    linked = set()
+    for (pos, _), (lemmas, pointers, _) in wn.synsets.items():
+        for sym, target, tpos, src, dst in pointers:
+            if sym not in ("+", "\\", "<", "=") or not dst and sym != "=":
+                continue
+            there = wn.synsets[(tpos, target)][0]
+            for a in [lemmas[src - 1]] if src else lemmas:
+                for b in [there[dst - 1]] if dst else there:
+                    if a != b and WORD.match(a) and WORD.match(b) and stem(a) == stem(b):
+                        linked |= {(a, b), (b, a)}
+    lemmas_of = collections.defaultdict(list)
+    for lemma in parts_of:
+        lemmas_of[stem(lemma)].append(lemma)
+    strangers = {}
+    for key, group in lemmas_of.items():
+        looks = {(f, c) for c in group for p in "va" for f in forms(c, p) if f != plural(c)}
+        strangers[key] = {b for b, c in looks
+                          if b != c and b in parts_of and "a" not in parts_of[b] and (b, c) not in linked}
+    surfaces = {}
+    for word, us in units.items():
+        key = stem(word)
+        if key in slang_keys:
+            continue
+        own = {lemma for lemma, _, _ in us}
+        # A word of another stem (an irregular form) has no kin here.
+        others = [c for c in lemmas_of.get(key, []) if c not in own and c not in strangers[key]]
+        us = us | {(c, None, False) for c in others}
+        mine = {(lemma, p) for lemma, parts, _ in us for p in (parts_of[lemma] if parts is None else parts)}
+        # Every lemma of the stem, in every part, is what the stem's entry already holds.
+        if not any(u[2] for u in us) and mine >= by_stem[key]:
+            continue
+        score = {}
+        for lemma, parts, irregular in us:
+            lemma_stem = th.lemma_stems(lemma)
+            if irregular and lemma_stem and lemma_stem != key:
+                score[lemma_stem] = max(score.get(lemma_stem, (-1, 0)), (3, 1.0))
+            for s, sc in th.targets(lemma, None if parts is None else frozenset(parts)).items():
+                if s != key and sc > score.get(s, (-1, 0)):
+                    score[s] = sc
+        ranked = rank(score)
+        if ranked != out.get(key, []):
+            surfaces[word] = ranked
+    return surfaces
 
 
 def word_lists(wn):
@@ -506,7 +620,7 @@ def flatten(table):
     return keys, targets, first
 
 
-def write_cpp(path, table, related, parts, whole):
+def write_cpp(path, table, surfaces, related, parts, whole):
     keys, targets, first = flatten(table)
     out = ["// Made by tools/thesaurus/make_thesaurus.py from WordNet and tools/catalogue/slang.txt.",
            '#include "data/thesaurus_tables.h"', ""]
@@ -514,6 +628,10 @@ def write_cpp(path, table, related, parts, whole):
     table_of(out, "kThesKey", keys)
     table_of(out, "kThesTarget", targets)
     out.append("const uint32_t kThesFirst[] = {%s};" % ", ".join(map(str, first)))
+    surf_keys, surf_targets, surf_first = flatten(surfaces)
+    table_of(out, "kThesSurfKey", surf_keys)
+    table_of(out, "kThesSurfTarget", surf_targets)
+    out.append("const uint32_t kThesSurfFirst[] = {%s};" % ", ".join(map(str, surf_first)))
     rel_keys, rel_words, rel_first = flatten(related)
     table_of(out, "kRelKey", rel_keys)
     table_of(out, "kRelWord", rel_words)
@@ -536,15 +654,16 @@ def main():
     wn = WordNet(args.wordnet)
     cat_words = catalogue_words(args.catalogue)
     cats = categories(args.catalogue)
-    table = build(wn, cat_words, cats, read_slang(args.slang))
+    table, surfaces = build(wn, cat_words, cats, read_slang(args.slang))
     related = related_table(wn, cat_words, cats, table)
     for word in args.explain:
-        print("%s -> %s; related: %s" % (word, " ".join(table.get(stem(word), [])),
-                                         " ".join(related.get(stem(word), []))))
+        own = " ".join(surfaces[word]) if word in surfaces else "(the stem's)"
+        print("%s -> %s; as typed: %s; related: %s" % (word, " ".join(table.get(stem(word), [])), own,
+                                                      " ".join(related.get(stem(word), []))))
     if args.explain:
         return 0
     parts, whole = word_lists(wn)
-    write_cpp(args.out, table, related, parts, whole)
+    write_cpp(args.out, table, surfaces, related, parts, whole)
     return 0
 
 
