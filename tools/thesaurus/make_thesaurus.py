@@ -41,6 +41,7 @@ Usage: make_thesaurus.py CATALOGUE.json SLANG.txt OUT.cpp [--wordnet DIR] [--exp
 
 import argparse
 import collections
+import gc
 import json
 import os
 import re
@@ -92,7 +93,16 @@ has had will would shall should can could may might must not no""".split()
 POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "s": "adj", "r": "adv"}
 WORD = re.compile(r"^[a-z]+$")
 
-stem = Stemmer.Stemmer("english").stemWord
+_stemmer = Stemmer.Stemmer("english")
+_stems = {}
+
+
+def stem(word):
+    """Snowball's English stem of word, kept: the same words are stemmed many times over."""
+    s = _stems.get(word)
+    if s is None:
+        s = _stems[word] = _stemmer.stemWord(word)
+    return s
 
 
 def tokens(text):
@@ -454,7 +464,16 @@ def build(wn, cat_words, cats, slang):
     return out, surface_table(wn, th, out, slang_keys, rank)
 
 
+_forms = {}
+
+
 def forms(lemma, pos):
+    if (lemma, pos) not in _forms:
+        _forms[(lemma, pos)] = _find_forms(lemma, pos)
+    return _forms[(lemma, pos)]
+
+
+def _find_forms(lemma, pos):
     """The regular forms of a lemma in one part of speech that stem as the lemma does: a
     guess at English's spelling (moping, moped; mopping, mopped), so forms that stem elsewhere
     are dropped rather than trusted (mop's "moped" is mope's)."""
@@ -495,6 +514,10 @@ def surface_table(wn, th, out, slang_keys, rank):
         by_stem[stem(lemma)].update((lemma, p) for p in parts)
     for lemma, parts in parts_of.items():
         units[lemma].add((lemma, None, False))
+        # A form stems as its lemma does: where that stem is one lemma in one part of speech,
+        # its forms can only be what the stem's entry is.
+        if len(by_stem[stem(lemma)]) < 2:
+            continue
         for p in parts:
             for f in forms(lemma, p):
                 units[f].add((lemma, p, False))
@@ -525,6 +548,9 @@ def surface_table(wn, th, out, slang_keys, rank):
         lemmas_of[stem(lemma)].append(lemma)
     strangers = {}
     for key, group in lemmas_of.items():
+        if len(group) < 2:
+            strangers[key] = set()
+            continue
         looks = {(f, c) for c in group for p in "va" for f in forms(c, p) if f != plural(c)}
         strangers[key] = {b for b, c in looks
                           if b != c and b in parts_of and "a" not in parts_of[b] and (b, c) not in linked}
@@ -652,6 +678,9 @@ def main():
     ap.add_argument("--explain", action="append", default=[], help="print what WORD reaches and why")
     args = ap.parse_args()
     wn = WordNet(args.wordnet)
+    # WordNet's tables live as long as the run: the collector need not walk them again on each
+    # of the many small tables the thesaurus builds, which took a third of the time.
+    gc.freeze()
     cat_words = catalogue_words(args.catalogue)
     cats = categories(args.catalogue)
     table, surfaces = build(wn, cat_words, cats, read_slang(args.slang))
