@@ -531,8 +531,8 @@ def surface_table(wn, th, out, slang_keys, rank):
     # petrifying) and mean one thing: they stay. A stranger is a lemma spelt like a form of
     # another of its stem that WordNet does not derive from it (moped of mope, elater of
     # elate), unless it is an adjective: that is the participle or the comparative (elated,
-    # petrifying), which WordNet seldom links; or a plural, mostly the same thing in numbers
-    # (hostilities).
+    # petrifying), which WordNet seldom links; a plural, mostly the same thing in numbers
+    # (hostilities); or a noun in -ing, the doing of it (bawling).
     linked = set()
     for (pos, _), (lemmas, pointers, _) in wn.synsets.items():
         for sym, target, tpos, src, dst in pointers:
@@ -551,7 +551,7 @@ def surface_table(wn, th, out, slang_keys, rank):
         if len(group) < 2:
             strangers[key] = set()
             continue
-        looks = {(f, c) for c in group for p in "va" for f in forms(c, p) if f != plural(c)}
+        looks = {(f, c) for c in group for p in "va" for f in forms(c, p) if f != plural(c) and not f.endswith("ing")}
         strangers[key] = {b for b, c in looks
                           if b != c and b in parts_of and "a" not in parts_of[b] and (b, c) not in linked}
     surfaces = {}
