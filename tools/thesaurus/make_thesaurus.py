@@ -528,9 +528,9 @@ def surface_table(wn, th, out, slang_keys, rank):
             if len(f) >= 2 and WORD.match(f[0]) and WORD.match(f[1]) and part in parts_of.get(f[1], ()):
                 units[f[0]].add((f[1], part, True))
     # Lemmas of one stem are mostly derived from one another (forlorn, forlornness; petrify,
-    # petrifying) and mean one thing: they stay. A stranger is a lemma spelt like a form of
-    # another of its stem that WordNet does not derive from it (moped of mope, elater of
-    # elate), unless it is an adjective: that is the participle or the comparative (elated,
+    # petrifying) and mean one thing: they stay. Two lemmas are strangers when one is spelt
+    # like a form of the other that WordNet does not derive from it (moped and mope, elater
+    # and elate), unless that one is an adjective: the participle or the comparative (elated,
     # petrifying), which WordNet seldom links; a plural, mostly the same thing in numbers
     # (hostilities); or a noun in -ing, the doing of it (bawling).
     linked = set()
@@ -546,22 +546,26 @@ def surface_table(wn, th, out, slang_keys, rank):
     lemmas_of = collections.defaultdict(list)
     for lemma in parts_of:
         lemmas_of[stem(lemma)].append(lemma)
-    strangers = {}
+    strangers = collections.defaultdict(set)  # lemma -> the lemmas of its stem strange to it
     for key, group in lemmas_of.items():
         if len(group) < 2:
-            strangers[key] = set()
             continue
-        looks = {(f, c) for c in group for p in "va" for f in forms(c, p) if f != plural(c) and not f.endswith("ing")}
-        strangers[key] = {b for b, c in looks
-                          if b != c and b in parts_of and "a" not in parts_of[b] and (b, c) not in linked}
+        for c in group:
+            for p in "va":
+                for b in forms(c, p):
+                    if (b != plural(c) and not b.endswith("ing") and b in parts_of and "a" not in parts_of[b]
+                            and (b, c) not in linked):
+                        strangers[b].add(c)
+                        strangers[c].add(b)
     surfaces = {}
     for word, us in units.items():
         key = stem(word)
         if key in slang_keys:
             continue
         own = {lemma for lemma, _, _ in us}
+        strange = set().union(*(strangers.get(lemma, ()) for lemma in own))
         # A word of another stem (an irregular form) has no kin here.
-        others = [c for c in lemmas_of.get(key, []) if c not in own and c not in strangers[key]]
+        others = [c for c in lemmas_of.get(key, []) if c not in own and c not in strange]
         us = us | {(c, None, False) for c in others}
         mine = {(lemma, p) for lemma, parts, _ in us for p in (parts_of[lemma] if parts is None else parts)}
         # Every lemma of the stem, in every part, is what the stem's entry already holds.
