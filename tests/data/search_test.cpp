@@ -147,6 +147,40 @@ TEST(Thesaurus, AWordsTargetsComeInTheOrderTheyStandForIt) {
     }
 }
 
+// Lemmas that share a stem shared one entry: a word typed is looked up as typed first, and
+// reaches its own lemma's words, not those of a stranger to it that only shares the stem.
+TEST(Thesaurus, ATypedWordReachesItsOwnLemmasWordsNotThoseOfAStrangerOfItsStem) {
+    auto has = [](const TextList &t, const char *word) {
+        const std::string s = stemWord(word);
+        return std::find(t.begin(), t.end(), s) != t.end();
+    };
+    struct Case {
+        const char *word, *own, *stranger; // stranger: a word of the stem's entry it must not reach
+    } cases[] = {
+        // Revolve and revolver share a stem; a revolver is no form of revolving.
+        {"revolve", "turn", "pistol"},
+        {"revolver", "pistol", nullptr},
+        // The verb's form is the verb's: complaining, not the fish.
+        {"carping", "disapprove", "seafood"},
+        // A form of a lone lemma has no entry of its own: its stem answers for it.
+        {"spaniels", "dog", nullptr},
+        {"stallions", "horse", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::string stem = stemWord(c.word);
+        const TextList typed = typedWordTargets(c.word, stem);
+        EXPECT_TRUE(has(typed, c.own)) << c.word << " -> " << c.own;
+        if (c.stranger) {
+            // The stem's entry holds the stranger's word: the typed word's own entry does not.
+            EXPECT_TRUE(has(thesaurusTargets(stem), c.stranger)) << c.word << " (stem) -> " << c.stranger;
+            EXPECT_FALSE(has(typed, c.stranger)) << c.word << " -> " << c.stranger;
+        }
+    }
+    EXPECT_EQ(typedWordTargets("spaniels", stemWord("spaniels")).strings(),
+              thesaurusTargets(stemWord("spaniels")).strings());
+    EXPECT_TRUE(typedWordTargets("xqzvw", stemWord("xqzvw")).empty());
+}
+
 TEST(Thesaurus, AFeelingReachedIndirectlyFindsItsFacesInTheBuiltInCatalogue) {
     const Index &idx = builtinCatalogue();
     struct Case {
