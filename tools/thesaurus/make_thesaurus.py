@@ -34,7 +34,9 @@ searched for the typed word but offered as "search for it instead" when the sear
 face (the related table, in the catalogue's own spelling).
 
 Everything is stemmed with Snowball's English stemmer, as the picker stems typed words and
-the catalogue's words.
+the catalogue's words. Lemmas that share a stem share its entry, so where a word's own
+lemmas would reach other words (moping is mope's, not the moped's) it also has an entry of
+its own, keyed as typed, which the picker looks up before the stem (surface_table).
 
 Usage: make_thesaurus.py CATALOGUE.json SLANG.txt OUT.cpp [--wordnet DIR] [--explain WORD ...]
 """
