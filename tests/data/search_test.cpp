@@ -14,6 +14,17 @@
 
 namespace {
 
+// Whether thesaurus targets (catalogue stems) hold the stem of word.
+bool holdsStemOf(const TextList &targets, const char *word) {
+    const std::string s = stemWord(word);
+    return std::find(targets.begin(), targets.end(), s) != targets.end();
+}
+
+// Whether the typed word's stem reaches the catalogue word target.
+bool reaches(const char *word, const char *target) {
+    return holdsStemOf(thesaurusTargets(stemWord(word)), target);
+}
+
 TEST(Words, CutAtWhatIsNotALetterOrDigit) {
     struct Case {
         std::string text;
@@ -78,33 +89,24 @@ TEST(Words, JoinedTagsSplitIntoTheirParts) {
 }
 
 TEST(Thesaurus, ReachesTheCatalogueWordsAWordStandsFor) {
-    auto targets = [](const char *word) { return thesaurusTargets(stemWord(word)).strings(); };
-    auto has = [&](const char *word, const char *target) {
-        const std::vector<std::string> t = targets(word);
-        return std::find(t.begin(), t.end(), stemWord(target)) != t.end();
-    };
-    EXPECT_TRUE(has("kitten", "cat"));    // its gloss: young domestic cat
-    EXPECT_TRUE(has("poodle", "dog"));    // a kind of dog
-    EXPECT_TRUE(has("kittens", "cat"));   // the stem is the key
-    EXPECT_TRUE(has("wolves", "wolf"));   // an irregular form reaches its lemma
-    EXPECT_TRUE(has("gf", "girlfriend")); // the slang table
-    EXPECT_TRUE(has("frightened", "scared"));
+    EXPECT_TRUE(reaches("kitten", "cat"));    // its gloss: young domestic cat
+    EXPECT_TRUE(reaches("poodle", "dog"));    // a kind of dog
+    EXPECT_TRUE(reaches("kittens", "cat"));   // the stem is the key
+    EXPECT_TRUE(reaches("wolves", "wolf"));   // an irregular form reaches its lemma
+    EXPECT_TRUE(reaches("gf", "girlfriend")); // the slang table
+    EXPECT_TRUE(reaches("frightened", "scared"));
     // Senses few mean stay out: the date palm's fruit, the crane that is a bird or a machine,
     // the computer's mouse.
-    EXPECT_FALSE(has("date", "fruit"));
-    EXPECT_FALSE(has("date", "food"));
-    EXPECT_FALSE(has("crane", "bird"));
-    EXPECT_FALSE(has("mouse", "instrument"));
+    EXPECT_FALSE(reaches("date", "fruit"));
+    EXPECT_FALSE(reaches("date", "food"));
+    EXPECT_FALSE(reaches("crane", "bird"));
+    EXPECT_FALSE(reaches("mouse", "instrument"));
     // A verb's looser hypernym only when nothing nearer is known: frightened is not excited.
-    EXPECT_FALSE(has("frightened", "excited"));
-    EXPECT_TRUE(targets("xqzvw").empty());
+    EXPECT_FALSE(reaches("frightened", "excited"));
+    EXPECT_TRUE(thesaurusTargets(stemWord("xqzvw")).empty());
 }
 
 TEST(Thesaurus, FeelingsReachTheCatalogueThroughWordNetsIndirectLinks) {
-    auto has = [](const char *word, const char *target) {
-        const std::vector<std::string> t = thesaurusTargets(stemWord(word)).strings();
-        return std::find(t.begin(), t.end(), stemWord(target)) != t.end();
-    };
     struct Case {
         const char *word, *target;
         bool want;
@@ -120,7 +122,7 @@ TEST(Thesaurus, FeelingsReachTheCatalogueThroughWordNetsIndirectLinks) {
         {"hopeless", "hope", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(has(c.word, c.target), c.want) << c.word << " -> " << c.target;
+        EXPECT_EQ(reaches(c.word, c.target), c.want) << c.word << " -> " << c.target;
 }
 
 // The search shows a word's first target's faces first, so the order is what it finds.
@@ -150,10 +152,6 @@ TEST(Thesaurus, AWordsTargetsComeInTheOrderTheyStandForIt) {
 // Lemmas that share a stem shared one entry: a word typed is looked up as typed first, and
 // reaches its own lemma's words, not those of a stranger to it that only shares the stem.
 TEST(Thesaurus, ATypedWordReachesItsOwnLemmasWordsNotThoseOfAStrangerOfItsStem) {
-    auto has = [](const TextList &t, const char *word) {
-        const std::string s = stemWord(word);
-        return std::find(t.begin(), t.end(), s) != t.end();
-    };
     struct Case {
         const char *word, *own, *stranger; // stranger: a word of the stem's entry it must not reach
     } cases[] = {
@@ -169,11 +167,12 @@ TEST(Thesaurus, ATypedWordReachesItsOwnLemmasWordsNotThoseOfAStrangerOfItsStem) 
     for (const Case &c : cases) {
         const std::string stem = stemWord(c.word);
         const TextList typed = typedWordTargets(c.word, stem);
-        EXPECT_TRUE(has(typed, c.own)) << c.word << " -> " << c.own;
+        EXPECT_TRUE(holdsStemOf(typed, c.own)) << c.word << " -> " << c.own;
         if (c.stranger) {
             // The stem's entry holds the stranger's word: the typed word's own entry does not.
-            EXPECT_TRUE(has(thesaurusTargets(stem), c.stranger)) << c.word << " (stem) -> " << c.stranger;
-            EXPECT_FALSE(has(typed, c.stranger)) << c.word << " -> " << c.stranger;
+            EXPECT_TRUE(holdsStemOf(thesaurusTargets(stem), c.stranger))
+                << c.word << " (stem) -> " << c.stranger;
+            EXPECT_FALSE(holdsStemOf(typed, c.stranger)) << c.word << " -> " << c.stranger;
         }
     }
     EXPECT_EQ(typedWordTargets("spaniels", stemWord("spaniels")).strings(),

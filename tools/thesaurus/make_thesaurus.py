@@ -43,6 +43,7 @@ Usage: make_thesaurus.py CATALOGUE.json SLANG.txt OUT.cpp [--wordnet DIR] [--exp
 
 import argparse
 import collections
+import functools
 import gc
 import json
 import os
@@ -96,15 +97,12 @@ POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "s": "adj", "r": "adv"}
 WORD = re.compile(r"^[a-z]+$")
 
 _stemmer = Stemmer.Stemmer("english")
-_stems = {}
 
 
+@functools.cache
 def stem(word):
     """Snowball's English stem of word, kept: the same words are stemmed many times over."""
-    s = _stems.get(word)
-    if s is None:
-        s = _stems[word] = _stemmer.stemWord(word)
-    return s
+    return _stemmer.stemWord(word)
 
 
 def tokens(text):
@@ -117,12 +115,12 @@ class WordNet:
         self.synsets = {}  # (pos, offset) -> (lemmas, pointers, gloss)
         for pos in ("noun", "verb", "adj", "adv"):
             self._read_data(pos)
-        self.exceptions = []  # (inflected form, lemma)
-        for name in ("noun", "verb", "adj"):
+        self.exceptions = []  # (inflected form, lemma, its part of speech)
+        for name, part in (("noun", "n"), ("verb", "v"), ("adj", "a")):
             for line in open(os.path.join(root, name + ".exc"), encoding="utf-8"):
                 f = line.split()
                 if len(f) >= 2 and WORD.match(f[0]) and WORD.match(f[1]):
-                    self.exceptions.append((f[0], f[1]))
+                    self.exceptions.append((f[0], f[1], part))
         self.senses = collections.defaultdict(list)  # lemma -> [(pos, offset, tag count)]
         for line in open(os.path.join(root, "index.sense"), encoding="utf-8"):
             key, offset, _number, count = line.split()
@@ -427,7 +425,7 @@ def build(wn, cat_words, cats, slang):
             put(key, s, score)
     # Irregular forms (wolves, mice, went) do not stem to their lemma's stem: they take the
     # lemma itself and what it reaches.
-    for infl, base in wn.exceptions:
+    for infl, base, _ in wn.exceptions:
         key, lemma_stem = stem(infl), th.lemma_stems(base)
         if key == stem(base):
             continue
@@ -466,16 +464,8 @@ def build(wn, cat_words, cats, slang):
     return out, surface_table(wn, th, out, slang_keys, rank)
 
 
-_forms = {}
-
-
+@functools.cache
 def forms(lemma, pos):
-    if (lemma, pos) not in _forms:
-        _forms[(lemma, pos)] = _find_forms(lemma, pos)
-    return _forms[(lemma, pos)]
-
-
-def _find_forms(lemma, pos):
     """The regular forms of a lemma in one part of speech that stem as the lemma does: a
     guess at English's spelling (moping, moped; mopping, mopped), so forms that stem elsewhere
     are dropped rather than trusted (mop's "moped" is mope's)."""
@@ -523,12 +513,9 @@ def surface_table(wn, th, out, slang_keys, rank):
         for p in parts:
             for f in forms(lemma, p):
                 units[f].add((lemma, p, False))
-    exc_parts = {"noun": "n", "verb": "v", "adj": "a"}
-    for name, part in exc_parts.items():
-        for line in open(os.path.join(wn.root, name + ".exc"), encoding="utf-8"):
-            f = line.split()
-            if len(f) >= 2 and WORD.match(f[0]) and WORD.match(f[1]) and part in parts_of.get(f[1], ()):
-                units[f[0]].add((f[1], part, True))
+    for infl, base, part in wn.exceptions:
+        if part in parts_of.get(base, ()):
+            units[infl].add((base, part, True))
     # Lemmas of one stem are mostly derived from one another (forlorn, forlornness; petrify,
     # petrifying) and mean one thing: they stay. Two lemmas are strangers when one is spelt
     # like a form of the other that WordNet does not derive from it (moped and mope, elater
