@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Judges the picker's search on four lists of queries: how many faces it finds and how many
+"""Judges the picker's search on six lists of queries: how many faces it finds and how many
 of its first results are about the query.
 
 - queries.txt, the acceptance list, judged by its own words: a face is relevant when it
@@ -11,10 +11,14 @@ of its first results are about the query.
   emoji were built, in the same form and judged the same way.
 - fresh2_queries.txt, feelings, moods, reactions and conversational words written down before
   the thesaurus followed WordNet's indirect links, in the same form and judged the same way.
+- fresh3_queries.txt, everyday words of every kind written down before the thesaurus learned
+  which sense of a catalogue word its links may land on, in the same form and judged the same way.
+- slang_queries.txt, internet shorthand and slang written down before the slang table was
+  widened and kept from whoever widened it, in the same form and judged the same way.
 
-No query may be in two lists, and no word of the held or fresh2 lists may be a key of the
-hand-kept slang table (tools/catalogue/slang.txt): those lists judge what the search finds
-by itself.
+No query may be in two lists, and no word of the held, fresh2 or fresh3 lists may be a key of
+the hand-kept slang table (tools/catalogue/slang.txt): those lists judge what the search finds
+by itself. The slang list's words may be keys: it judges the table.
 
 A face carries the words of its category, tags and labels, split at anything that is not a
 letter or a digit; both sides lose one regular ending (s, es, ies, ing, ed) before they are
@@ -24,6 +28,7 @@ The search is the picker's own: build/zv_search_batch loads the catalogue with t
 loader and orders each query's results as the panel does (no favourites, no chip).
 
 Usage: evaluate.py [--catalogue FILE] [--batch PROGRAM] [--worst N] [--compare OLD_BATCH]
+                   [--only LIST ...]
 """
 
 import argparse
@@ -170,14 +175,18 @@ def main():
     ap.add_argument("--held", default=os.path.join(HERE, "held_queries.txt"))
     ap.add_argument("--fresh", default=os.path.join(HERE, "fresh_queries.txt"))
     ap.add_argument("--fresh2", default=os.path.join(HERE, "fresh2_queries.txt"))
+    ap.add_argument("--fresh3", default=os.path.join(HERE, "fresh3_queries.txt"))
+    ap.add_argument("--slang-queries", default=os.path.join(HERE, "slang_queries.txt"))
     ap.add_argument("--slang", default=os.path.join(HERE, "slang.txt"))
+    ap.add_argument("--only", nargs="+", metavar="LIST", help="judge only these lists (the overlap checks still read all)")
     ap.add_argument("--worst", type=int, default=0, help="list the N weakest queries of each list")
     ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
     args = ap.parse_args()
     entries = json.load(open(args.catalogue, encoding="utf-8"))
     words = [face_words(e) for e in entries]
     lists = [("queries.txt", load_acceptance(args.acceptance)), ("held", load_held(args.held)),
-             ("fresh", load_held(args.fresh)), ("fresh2", load_held(args.fresh2))]
+             ("fresh", load_held(args.fresh)), ("fresh2", load_held(args.fresh2)),
+             ("fresh3", load_held(args.fresh3)), ("slang", load_held(args.slang_queries))]
     seen = {}
     for name, items in lists:
         overlap = [q for q, _ in items if seen.setdefault(q, name) != name]
@@ -185,13 +194,15 @@ def main():
             raise SystemExit("%s queries also in another list: %s" % (name, ", ".join(overlap)))
     keys = slang_keys(args.slang)
     for name, items in lists:
-        if name in ("held", "fresh2"):
+        if name in ("held", "fresh2", "fresh3"):
             taken = sorted(keys & {q.lower() for q, _ in items})
             if taken:
                 raise SystemExit("slang table keys that are %s queries: %s" % (name, ", ".join(taken)))
     print("%-14s %5s %5s %5s %8s %8s %8s %9s" % ("list", "n", "0", "<5", "rel@10", "p30 med", "p30 p10",
                                                   ">=5 of 10"))
     for name, items in lists:
+        if args.only and name not in args.only:
+            continue
         rows = run_search(args.batch, args.catalogue, [q for q, _ in items])
         details = judge(name, items, rows, words, sys.stdout)
         if args.compare:
