@@ -28,7 +28,7 @@ The search is the picker's own: build/zv_search_batch loads the catalogue with t
 loader and orders each query's results as the panel does (no favourites, no chip).
 
 Usage: evaluate.py [--catalogue FILE] [--batch PROGRAM] [--worst N] [--compare OLD_BATCH]
-                   [--only LIST ...]
+                   [--only LIST ...] [--check]
 """
 
 import argparse
@@ -167,6 +167,25 @@ def compare(old_batch, new_batch, catalogue, name, items, words):
     print("%-14s found only by %s: %d relevant, %d not" % (name, os.path.basename(old_batch), useful, junk))
 
 
+def judged_lists(acceptance, held, fresh, fresh2, fresh3, slang_queries, slang):
+    """The lists as [(name, [(query, test)])]; SystemExit when a query is in two of them or a
+    key of the slang table is a query of a list that judges the search by itself."""
+    lists = [("queries.txt", load_acceptance(acceptance)), ("held", load_held(held)), ("fresh", load_held(fresh)),
+             ("fresh2", load_held(fresh2)), ("fresh3", load_held(fresh3)), ("slang", load_held(slang_queries))]
+    seen = {}
+    for name, items in lists:
+        overlap = [q for q, _ in items if seen.setdefault(q, name) != name]
+        if overlap:
+            raise SystemExit("%s queries also in another list: %s" % (name, ", ".join(overlap)))
+    keys = slang_keys(slang)
+    for name, items in lists:
+        if name in ("held", "fresh2", "fresh3"):
+            taken = sorted(keys & {q.lower() for q, _ in items})
+            if taken:
+                raise SystemExit("slang table keys that are %s queries: %s" % (name, ", ".join(taken)))
+    return lists
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--catalogue", default=os.path.join(ROOT, "resources", "zelvorn.json"))
@@ -179,25 +198,17 @@ def main():
     ap.add_argument("--slang-queries", default=os.path.join(HERE, "slang_queries.txt"))
     ap.add_argument("--slang", default=os.path.join(HERE, "slang.txt"))
     ap.add_argument("--only", nargs="+", metavar="LIST", help="judge only these lists (the overlap checks still read all)")
+    ap.add_argument("--check", action="store_true", help="only check that the lists are apart, searching nothing")
     ap.add_argument("--worst", type=int, default=0, help="list the N weakest queries of each list")
     ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
     args = ap.parse_args()
+    lists = judged_lists(args.acceptance, args.held, args.fresh, args.fresh2, args.fresh3, args.slang_queries,
+                         args.slang)
+    if args.check:
+        print("%d lists apart; the slang table takes none of the words they judge the search by" % len(lists))
+        return 0
     entries = json.load(open(args.catalogue, encoding="utf-8"))
     words = [face_words(e) for e in entries]
-    lists = [("queries.txt", load_acceptance(args.acceptance)), ("held", load_held(args.held)),
-             ("fresh", load_held(args.fresh)), ("fresh2", load_held(args.fresh2)),
-             ("fresh3", load_held(args.fresh3)), ("slang", load_held(args.slang_queries))]
-    seen = {}
-    for name, items in lists:
-        overlap = [q for q, _ in items if seen.setdefault(q, name) != name]
-        if overlap:
-            raise SystemExit("%s queries also in another list: %s" % (name, ", ".join(overlap)))
-    keys = slang_keys(args.slang)
-    for name, items in lists:
-        if name in ("held", "fresh2", "fresh3"):
-            taken = sorted(keys & {q.lower() for q, _ in items})
-            if taken:
-                raise SystemExit("slang table keys that are %s queries: %s" % (name, ", ".join(taken)))
     print("%-14s %5s %5s %5s %8s %8s %8s %9s" % ("list", "n", "0", "<5", "rel@10", "p30 med", "p30 p10",
                                                   ">=5 of 10"))
     for name, items in lists:

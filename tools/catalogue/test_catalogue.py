@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 
 import check_queries  # noqa: E402
 import emoji_things  # noqa: E402
+import evaluate  # noqa: E402
 import generate  # noqa: E402
 import inputs  # noqa: E402
 
@@ -510,6 +511,51 @@ class SearchNeeds(unittest.TestCase):
             with self.subTest(query=query):
                 found = {self.entries[i]["c"] for i in results[query]}
                 self.assertEqual(found & opposites, set())
+
+
+class JudgedLists(unittest.TestCase):
+    """The lists evaluate.py judges the search by stay honest: no query in two of them, and no
+    word of those that judge the search by itself a key of the hand-kept slang table."""
+
+    NAMES = ("queries.txt", "held_queries.txt", "fresh_queries.txt", "fresh2_queries.txt", "fresh3_queries.txt",
+             "slang_queries.txt", "slang.txt")
+
+    def lists_in(self, folder, **texts):
+        paths = []
+        for name in self.NAMES:
+            path = os.path.join(folder, name)
+            text = texts.get(name.split(".")[0])
+            if text is None:
+                with open(os.path.join(HERE, name), encoding="utf-8") as f:
+                    text = f.read()
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            paths.append(path)
+        return evaluate.judged_lists(*paths)
+
+    def test_the_committed_lists_are_apart(self):
+        with tempfile.TemporaryDirectory(prefix="zv-lists") as tmp:
+            lists = self.lists_in(tmp)
+        self.assertEqual([name for name, _ in lists], ["queries.txt", "held", "fresh", "fresh2", "fresh3", "slang"])
+        self.assertTrue(all(len(items) >= 50 for _, items in lists))
+
+    def test_a_query_in_two_lists_or_a_slang_key_of_a_judged_query_is_refused(self):
+        with open(os.path.join(HERE, "slang.txt"), encoding="utf-8") as f:
+            slang = f.read()
+        with open(os.path.join(HERE, "fresh3_queries.txt"), encoding="utf-8") as f:
+            fresh3 = f.read()
+        cases = [
+            ({"fresh3_queries": fresh3 + "kitten: cat kitten\n"}, "fresh3 queries also in another list: kitten"),
+            ({"slang": slang + "joyous: happy\n"}, "slang table keys that are fresh3 queries: joyous"),
+        ]
+        for texts, message in cases:
+            with tempfile.TemporaryDirectory(prefix="zv-lists") as tmp:
+                with self.assertRaises(SystemExit) as caught:
+                    self.lists_in(tmp, **texts)
+                self.assertEqual(str(caught.exception), message)
+        # The shorthand list judges the table: its words may be keys of it.
+        with tempfile.TemporaryDirectory(prefix="zv-lists") as tmp:
+            self.lists_in(tmp, slang=slang + "lolz: laugh\n")
 
 
 if __name__ == "__main__":
