@@ -202,6 +202,45 @@ TEST(Thesaurus, AFeelingReachedIndirectlyFindsItsFacesInTheBuiltInCatalogue) {
     }
 }
 
+// Shorthand WordNet knows nothing of finds its faces through the slang table alone, the faces
+// of the table's first word for it first; a phrase typed apart, through its key written joined.
+TEST(Thesaurus, ShorthandFindsFittingFacesFirstInTheBuiltInCatalogue) {
+    const Index &idx = builtinCatalogue();
+    struct Case {
+        const char *query, *key, *first;      // key: the table's word the query reaches
+        std::vector<std::string_view> words; // a fitting face carries one of them
+    } cases[] = {
+        {"lmaooo", "lmaooo", "laugh", {"laugh", "laughing", "haha", "lol", "funny"}},
+        {"hahaha", "hahaha", "haha", {"laugh", "laughing", "haha", "lol", "funny"}},
+        {"byee", "byee", "bye", {"bye", "goodbye", "farewell", "later", "byebye"}},
+        {"l8r", "l8r", "later", {"bye", "goodbye", "farewell", "later", "seeya"}},
+        {"hiya", "hiya", "hi", {"hi", "hello", "hey", "greeting"}},
+        {"gnight", "gnight", "goodnight", {"goodnight", "nightnight", "sweetdreams", "gn"}},
+        {"tysm", "tysm", "thanks", {"thanks", "thank", "thankyou", "grateful"}},
+        {"sry", "sry", "sorry", {"sorry", "apologize", "apology"}},
+        {"yup", "yup", "yes", {"yes", "ok", "okay", "nod", "agree"}},
+        {"nooo", "nooo", "nope", {"no", "nope", "refuse", "deny"}},
+        {"wut", "wut", "huh", {"huh", "confused", "what", "puzzled"}},
+        {"ilysm", "ilysm", "loveyou", {"loveyou", "love", "heart", "hearts"}},
+        {"ffs", "ffs", "annoyed", {"annoyed", "frustrated", "ugh", "facepalm"}},
+        {"omfg", "omfg", "shocked", {"shocked", "surprised", "surprise", "wow", "gasp"}},
+        {"oh my god", "ohmygod", "shocked", {"shocked", "surprised", "surprise", "wow", "gasp"}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::string> t = thesaurusTargets(stemWord(c.key)).strings();
+        EXPECT_EQ(t.empty() ? "" : t.front(), stemWord(c.first)) << c.key;
+        const std::vector<int> found = Filter(idx, c.query, "");
+        EXPECT_GE(found.size(), 10u) << c.query;
+        for (size_t k = 0; k < std::min<size_t>(10, found.size()); ++k) {
+            const EntryRef e = idx.Entries[static_cast<size_t>(found[k])];
+            bool fits = std::find(c.words.begin(), c.words.end(), e.C) != c.words.end();
+            for (std::string_view g : e.G)
+                fits = fits || std::find(c.words.begin(), c.words.end(), g) != c.words.end();
+            EXPECT_TRUE(fits) << c.query << ": " << e.T;
+        }
+    }
+}
+
 TEST(Thesaurus, RelatedWordsAreTheNearestCategoryOfWhatAWordNames) {
     const Index &idx = builtinCatalogue();
     struct Case {
@@ -282,6 +321,9 @@ TEST(Filter, FollowsTheDefinition) {
         {"girlfriend", "", {10}},
         {"gf", "", {10, 3}}, // the slang table's words, its first (girlfriend) first
         {"gf", "love", {3}},
+        {"lmaooo", "", {5}}, // shorthand no face carries: its table words' faces
+        {"hiya", "", {7}},
+        {"ilysm", "", {3}},
         {"xd", "", {5}}, // a capital face found by its lower-case form
         {"привет", "", {7}},
         {"ПРИВЕТ", "", {7}},

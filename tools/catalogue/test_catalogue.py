@@ -558,5 +558,26 @@ class JudgedLists(unittest.TestCase):
             self.lists_in(tmp, slang=slang + "lolz: laugh\n")
 
 
+class SlangTable(unittest.TestCase):
+    """The hand-kept table of shorthand (slang.txt) answers a key with catalogue words; a word
+    no face carries answers nothing, and the key finds less than it seems to."""
+
+    def test_every_word_it_gives_is_a_word_faces_carry(self):
+        _, entries = load_catalogue()
+        carried = set()
+        for e in entries:
+            for text in [e["c"]] + e["g"] + e["l"]:
+                carried.update(w for w in re.split(r"[^0-9a-z]+", text.lower()) if w)
+        unknown = []
+        with open(os.path.join(HERE, "slang.txt"), encoding="utf-8") as f:
+            for line in f:
+                line = line.strip()
+                if not line or line.startswith("#"):
+                    continue
+                key, words = line.split(":", 1)
+                unknown += [(key, w) for w in words.split() if w not in carried]
+        self.assertEqual(unknown, [])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

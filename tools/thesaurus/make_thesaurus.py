@@ -352,6 +352,7 @@ class Thesaurus:
 
 def read_slang(path):
     table = {}
+    stems = {}
     for n, line in enumerate(open(path, encoding="utf-8"), 1):
         line = line.strip()
         if not line or line.startswith("#"):
@@ -359,7 +360,15 @@ def read_slang(path):
         if ":" not in line:
             raise SystemExit("%s:%d: want 'word: words'" % (path, n))
         word, words = line.split(":", 1)
-        table[word.strip().lower()] = tokens(words)
+        word = word.strip().lower()
+        # The search looks a typed word up as one word, by its stem: a key of two words or of
+        # another key's stem would never be reached, or would silently replace that key.
+        if tokens(word) != [word]:
+            raise SystemExit("%s:%d: %r is not one word" % (path, n, word))
+        if stem(word) in stems:
+            raise SystemExit("%s:%d: %s stems as %s does" % (path, n, word, stems[stem(word)]))
+        stems[stem(word)] = word
+        table[word] = tokens(words)
     return table
 
 
