@@ -111,9 +111,9 @@ TEST(Thesaurus, FeelingsReachTheCatalogueThroughWordNetsIndirectLinks) {
         const char *word, *target;
         bool want;
     } cases[] = {
-        // Similar to dejected, which the catalogue lacks, whose own similar words it has.
-        {"crestfallen", "gloomy", true},
-        {"crestfallen", "glum", true},
+        // Similar to ill-natured, which the catalogue lacks, whose own similar words it has.
+        {"surly", "grumpy", true},
+        {"surly", "glum", true},
         // See also unhappy, whose see-also is sad.
         {"joyless", "sad", true},
         // One sense of high (in high spirits) leads to happy, but few of its uses mean it.
@@ -187,6 +187,7 @@ TEST(Thesaurus, AFeelingReachedIndirectlyFindsItsFacesInTheBuiltInCatalogue) {
         std::vector<std::string_view> words; // a fitting face carries one of them
     } cases[] = {
         {"crestfallen", {"sad", "gloomy", "glum", "depressed", "downcast", "down", "lonely", "sorrow"}},
+        {"surly", {"angry", "mad", "grumpy", "glum", "irritated", "annoyed", "cross", "sulk"}},
         {"joyless", {"sad", "gloomy", "glum", "depressed", "downcast", "down", "sorrow", "unhappy"}},
     };
     for (const Case &c : cases) {

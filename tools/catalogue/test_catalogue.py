@@ -357,8 +357,10 @@ class Composition(unittest.TestCase):
         self.assertEqual([faces for faces in spaced.values() if len(faces) > 1], [])
 
     def test_categories(self):
+        # Each feeling Unicode gives a face emoji of its own that no category held (eye
+        # roll, skeptical, tipsy, ...) is a category: about thirty of them past the 114 before.
         self.assertGreaterEqual(len(self.counts), 100)
-        self.assertLessEqual(len(self.counts), 115)
+        self.assertLessEqual(len(self.counts), 150)
         # The things drawn by their emoji (five faces each) fill their themes past the
         # hand-made ones: the animals and foods most.
         largest = max(self.counts.values())

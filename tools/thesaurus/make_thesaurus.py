@@ -10,8 +10,8 @@ catalogue knows (poodle -> dog, up to three steps, stopping at the first the cat
 has) and, for a noun, the head word of its gloss ("young domestic cat" -> cat).
 
 Feelings are mostly adjectives, and WordNet often ties one to the catalogue's words only
-indirectly: "crestfallen" is similar to "dejected", which the catalogue lacks, but whose own
-similar words (gloomy, glum, down) it has; "delighted" is "greatly pleased". So each sense
+indirectly: "surly" is similar to "ill-natured", which the catalogue lacks, but whose own
+similar words (grumpy, glum, cross) it has; "delighted" is "greatly pleased". So each sense
 also spreads past the first step (SPREAD_STEPS) along similar words, "see also" and derived
 forms, and from an adjective to its gloss's head word in that word's dominant sense; a path
 stops at the first synset the catalogue has a word of. What is reached only so comes after
@@ -62,8 +62,8 @@ RELATED_MIN_DEPTH = 4
 RELATED_MAX = 3
 PART_MIN = 2
 # How far the links between adjectives (and the nouns and verbs derived from them) are
-# followed past the first step, and what each further step costs: "crestfallen" is similar to
-# "dejected", which the catalogue lacks but whose own similar words (gloomy, glum) it has.
+# followed past the first step, and what each further step costs: "surly" is similar to
+# "ill-natured", which the catalogue lacks but whose own similar words (grumpy, glum) it has.
 SPREAD_STEPS = 2
 SPREAD_DECAY = 0.8
 # The links followed, by the part of speech they start from: an adjective's similar words, "see
