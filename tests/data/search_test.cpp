@@ -208,7 +208,7 @@ TEST(Thesaurus, AFeelingReachedIndirectlyFindsItsFacesInTheBuiltInCatalogue) {
 TEST(Thesaurus, ShorthandFindsFittingFacesFirstInTheBuiltInCatalogue) {
     const Index &idx = builtinCatalogue();
     struct Case {
-        const char *query, *key, *first;      // key: the table's word the query reaches
+        const char *query, *key, *first;     // key: the table's word the query reaches
         std::vector<std::string_view> words; // a fitting face carries one of them
     } cases[] = {
         {"lmaooo", "lmaooo", "laugh", {"laugh", "laughing", "haha", "lol", "funny"}},
