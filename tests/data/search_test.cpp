@@ -95,6 +95,9 @@ TEST(Thesaurus, ReachesTheCatalogueWordsAWordStandsFor) {
     EXPECT_TRUE(reaches("wolves", "wolf"));   // an irregular form reaches its lemma
     EXPECT_TRUE(reaches("gf", "girlfriend")); // the slang table
     EXPECT_TRUE(reaches("frightened", "scared"));
+    // A kind of something whose stem Snowball would cut again (coffe -> coff, diseas -> disea).
+    EXPECT_TRUE(reaches("espresso", "coffee"));
+    EXPECT_TRUE(reaches("diphtheria", "disease"));
     // Senses few mean stay out: the date palm's fruit, the crane that is a bird or a machine,
     // the computer's mouse.
     EXPECT_FALSE(reaches("date", "fruit"));
@@ -141,6 +144,12 @@ TEST(Thesaurus, AWordsTargetsComeInTheOrderTheyStandForIt) {
         {"accusatory", "guilty", "criminal"},
         // Nearer first: sorrow at the first step; sad, though a category, only beyond.
         {"bereft", "sorrow", "sad"},
+        // A category's name comes first only in the sense its faces are about: baffle shares
+        // a synset with amaze (bewilder), and the amazed faces are astonished...
+        {"baffled", "confused", "amazed"},
+        {"mystified", "puzzled", "amazed"},
+        // ...which is what astonishment reaches them through.
+        {"stunned", "amazed", "astonish"},
     };
     for (const Case &c : cases) {
         const std::vector<std::string> t = thesaurusTargets(stemWord(c.word)).strings();
@@ -248,14 +257,13 @@ TEST(Thesaurus, RelatedWordsAreTheNearestCategoryOfWhatAWordNames) {
         const char *word;
         std::vector<std::string> want;
     } cases[] = {
-        {"tapir", {"animals"}},
-        {"pelican", {"bird"}},
-        {"diphtheria", {"sick"}}, // a disease is a sickness, whose stem the category's is
-        {"sloth", {}},            // the thesaurus reaches lazy: searched, not suggested
-        {"wombat", {}},           // a marsupial, as the kangaroo's faces are: searched too
-        {"happy", {}},            // the catalogue's own word
-        {"franchise", {}},        // a document, which the category "writing" is not
-        {"thessaloniki", {}},     // a city is an instance of one, no kind of anything
+        {"tapir", {"animals"}}, {"pelican", {"bird"}},
+        {"smallpox", {"sick"}}, // a disease is a sickness, whose stem the category's is
+        {"sloth", {}},          // the thesaurus reaches lazy: searched, not suggested
+        {"wombat", {}},         // a marsupial, as the kangaroo's faces are: searched too
+        {"happy", {}},          // the catalogue's own word
+        {"franchise", {}},      // a document, which the category "writing" is not
+        {"thessaloniki", {}},   // a city is an instance of one, no kind of anything
         {"xqzvw", {}},
     };
     for (const Case &c : cases) {

@@ -18,9 +18,10 @@ stops at the first synset the catalogue has a word of. What is reached only so c
 every nearer word, and its senses must weigh MIN_SHARE like any other.
 
 The search shows the faces of a word's first target first: a word's targets are ordered by
-how near they are, then a word that names one of the catalogue's categories before others,
-then by strength (the share of senses that reach it times how closely), then by how many
-faces carry it.
+how near they are, then a word that names one of the catalogue's categories before others
+when the link lands on the sense that category is about (senses.py: baffled shares a synset
+with amaze, but the amazed faces are astonished ones), then by strength (the share of senses
+that reach it times how closely), then by how many faces carry it.
 
 A word with many senses would bring the concepts of all of them, most of which nobody means
 (crane the machine, the poet and the constellation; date the fruit). Each sense weighs its
@@ -51,6 +52,8 @@ import re
 import sys
 
 import Stemmer
+
+from senses import CategorySenses
 
 MIN_SHARE = 1.0 / 3
 MAX_TARGETS = 10
@@ -93,6 +96,10 @@ FUNCTION_WORDS = """a an the i me my mine you your yours we us our he him his sh
 their this that these those of in on at to for from with by about into onto over under up down off
 out as and or but so nor if than then too very is am are was were be been being do does did have
 has had will would shall should can could may might must not no""".split()
+# What a word found nowhere weighs (in its category's sense or not, how closely), and the score
+# that puts an irregular form's own lemma before every band.
+NOWHERE = (False, 0)
+FIRST = (3, 1.0, True)
 POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "s": "adj", "r": "adv"}
 WORD = re.compile(r"^[a-z]+$")
 
@@ -175,9 +182,10 @@ def adjective_gloss_head(wn, gloss):
 
 
 class Thesaurus:
-    def __init__(self, wn, catalogue_stems):
+    def __init__(self, wn, catalogue_stems, senses=None):
         self.wn = wn
         self.known = catalogue_stems
+        self.senses = senses
         self._depths = {}
         self._spread = {}
         self._lemma_stem = {}
@@ -191,6 +199,13 @@ class Thesaurus:
             self._lemma_stem[lemma] = s if s in self.known else None
         return self._lemma_stem[lemma]
 
+    def lands(self, lemma, key):
+        """The catalogue stem lemma stands for, when a link reaches it in the synset key, and
+        whether that sense is the one the category of that name is about (see senses.py; true
+        of a stem that names no category); None when lemma stands for no catalogue stem."""
+        s = self.lemma_stems(lemma)
+        return (s, self.senses is None or self.senses.lands(s, key)) if s else None
+
     def reach(self, lemma, pos, offset):
         """The catalogue stems one sense of lemma reaches, each with how closely: near (the
         sense's own lemmas, derived forms, similar words, what kind of thing a noun is),
@@ -200,25 +215,31 @@ class Thesaurus:
         near, far = {}, {}
         own = lemmas.index(lemma) + 1 if lemma in lemmas else 0
 
-        def add(found, words, weight):
-            for s in filter(None, map(self.lemma_stems, words)):
-                found[s] = max(found.get(s, 0), weight)
+        def add(found, words, weight, key):
+            for s, meant in filter(None, (self.lands(w, key) for w in words)):
+                found[s] = max(found.get(s, NOWHERE), (meant, weight))
 
-        add(near, lemmas, 1.0)
+        add(near, lemmas, 1.0, (pos, offset))
         for sym, target, tpos, src, dst in pointers:
             words = self.wn.synsets[(tpos, target)][0]
             if sym in ("+", "\\", "<") and (src == 0 or src == own):
-                add(near, [words[dst - 1]] if dst else words, 0.95)
+                add(near, [words[dst - 1]] if dst else words, 0.95, (tpos, target))
             elif sym in ("&", "$", "^") and src == 0:
-                add(near, words, 0.9)
+                add(near, words, 0.9, (tpos, target))
         # A noun's hypernym is the kind of thing it is (poodle -> dog), as is its gloss's head
         # ("young domestic cat"); a verb's is only a looser way of doing it (frighten -> excite).
-        for s, steps in self.hypernyms(pos, offset).items():
-            add(near if pos == "n" else far, [s], 0.85 ** steps)
+        # The hypernyms come as catalogue stems already: stemmed again, some would be lost
+        # (Snowball cuts "coffe" to "coff", so espresso would never reach coffee).
+        for s, (meant, steps) in self.hypernyms(pos, offset).items():
+            found = near if pos == "n" else far
+            found[s] = max(found.get(s, NOWHERE), (meant, 0.85 ** steps))
         if pos == "n":
             head = gloss_head(gloss)
-            if head and WORD.match(head) and stem(head) in self.known:
-                near[stem(head)] = max(near.get(stem(head), 0), 0.85)
+            s = stem(head) if head and WORD.match(head) else None
+            sense = self.dominant_sense(head, "n") if s in self.known else None
+            if s in self.known:
+                meant = sense is None or self.senses is None or self.senses.lands(s, sense)
+                near[s] = max(near.get(s, NOWHERE), (meant, 0.85))
         return near, self.spread(pos, offset, own), far
 
     def dominant_sense(self, word, parts):
@@ -261,9 +282,9 @@ class Thesaurus:
                         continue
                     seen.add(to)
                     words = self.wn.synsets[to][0]
-                    hits = [s for s in map(self.lemma_stems, [words[dst - 1]] if dst else words) if s]
-                    for s in hits:
-                        found[s] = max(found.get(s, 0), 0.9 * SPREAD_DECAY ** (steps - 1))
+                    hits = [h for h in (self.lands(w, to) for w in ([words[dst - 1]] if dst else words)) if h]
+                    for s, meant in hits:
+                        found[s] = max(found.get(s, NOWHERE), (meant, 0.9 * SPREAD_DECAY ** (steps - 1)))
                     if not hits:
                         nxt.append((to[0], to[1], dst))
             frontier = nxt
@@ -278,9 +299,11 @@ class Thesaurus:
                 for sym, target, tpos, _, _ in self.wn.synsets[key][1]:
                     if sym != "@":
                         continue
-                    hits = [s for s in map(self.lemma_stems, self.wn.synsets[(tpos, target)][0]) if s]
-                    for s in hits:
-                        found.setdefault(s, steps)
+                    up = (tpos, target)
+                    hits = [h for h in (self.lands(w, up) for w in self.wn.synsets[up][0]) if h]
+                    for s, meant in hits:
+                        if s not in found or meant and not found[s][0]:
+                            found[s] = (meant, steps)
                     if not hits:
                         nxt.append((tpos, target))
             frontier = nxt
@@ -342,12 +365,13 @@ class Thesaurus:
             for k, found in enumerate(self.reach(lemma, pos, offset)):
                 for s, weight in found.items():
                     share[k][s] += (count + 1) / total
-                    close[k][s] = max(close[k].get(s, 0), weight)
+                    close[k][s] = max(close[k].get(s, NOWHERE), weight)
         key = stem(lemma)
-        kept = [{s: v * close[k][s] for s, v in share[k].items() if v >= MIN_SHARE and s != key} for k in (0, 1, 2)]
-        out = {s: (0, v) for s, v in kept[1].items() if s not in kept[0]}
-        out.update((s, (1, v)) for s, v in kept[0].items())
-        return out or {s: (0, v) for s, v in kept[2].items()}
+        kept = [{s: (close[k][s][0], v * close[k][s][1]) for s, v in share[k].items() if v >= MIN_SHARE and s != key}
+                for k in (0, 1, 2)]
+        out = {s: (0, v, meant) for s, (meant, v) in kept[1].items() if s not in kept[0]}
+        out.update((s, (1, v, meant)) for s, (meant, v) in kept[0].items())
+        return out or {s: (0, v, meant) for s, (meant, v) in kept[2].items()}
 
 
 def read_slang(path):
@@ -372,13 +396,21 @@ def read_slang(path):
     return table
 
 
-def catalogue_words(path):
-    """The catalogue's words, each with the number of faces it is a word of."""
-    words = collections.Counter()
+def catalogue_faces(path):
+    """Each face's category and words: its category's, tags' and labels'."""
+    faces = []
     for e in json.load(open(path, encoding="utf-8")):
         face = set()
         for text in [e.get("c", "")] + e.get("g", []) + e.get("l", []):
             face.update(tokens(text))
+        faces.append((e.get("c", ""), face))
+    return faces
+
+
+def catalogue_words(faces):
+    """The catalogue's words, each with the number of faces it is a word of."""
+    words = collections.Counter()
+    for _, face in faces:
         words.update(face)
     return words
 
@@ -417,9 +449,10 @@ def related_table(wn, cat_words, cats, table):
     return out
 
 
-def build(wn, cat_words, cats, slang):
+def build(wn, faces, cats, slang):
+    cat_words = catalogue_words(faces)
     known = {stem(w) for w in cat_words}
-    th = Thesaurus(wn, known)
+    th = Thesaurus(wn, known, CategorySenses(wn, faces, stem))
     table = collections.defaultdict(dict)  # typed stem -> {catalogue stem: (band, strength)}
 
     def put(key, s, score):
@@ -439,7 +472,7 @@ def build(wn, cat_words, cats, slang):
         if key == stem(base):
             continue
         if lemma_stem:
-            put(key, lemma_stem, (3, 1.0))  # first
+            put(key, lemma_stem, FIRST)
         for s, score in th.targets(base).items():
             put(key, s, score)
     # The search shows the faces of a word's first target before those of its second, so the
@@ -453,7 +486,8 @@ def build(wn, cat_words, cats, slang):
     named = {stem(c) for c in cats}
 
     def rank(score):
-        ranked = sorted(score.items(), key=lambda kv: (-kv[1][0], kv[0] not in named, -kv[1][1], -faces[kv[0]], kv[0]))
+        ranked = sorted(score.items(), key=lambda kv: (-kv[1][0], not (kv[0] in named and kv[1][2]), -kv[1][1],
+                                                       -faces[kv[0]], kv[0]))
         return [s for s, _ in ranked[:MAX_TARGETS]]
 
     out = {}
@@ -573,7 +607,7 @@ def surface_table(wn, th, out, slang_keys, rank):
         for lemma, parts, irregular in us:
             lemma_stem = th.lemma_stems(lemma)
             if irregular and lemma_stem and lemma_stem != key:
-                score[lemma_stem] = max(score.get(lemma_stem, (-1, 0)), (3, 1.0))
+                score[lemma_stem] = max(score.get(lemma_stem, (-1, 0)), FIRST)
             for s, sc in th.targets(lemma, None if parts is None else frozenset(parts)).items():
                 if s != key and sc > score.get(s, (-1, 0)):
                     score[s] = sc
@@ -683,9 +717,10 @@ def main():
     # WordNet's tables live as long as the run: the collector need not walk them again on each
     # of the many small tables the thesaurus builds, which took a third of the time.
     gc.freeze()
-    cat_words = catalogue_words(args.catalogue)
+    faces = catalogue_faces(args.catalogue)
+    cat_words = catalogue_words(faces)
     cats = categories(args.catalogue)
-    table, surfaces = build(wn, cat_words, cats, read_slang(args.slang))
+    table, surfaces = build(wn, faces, cats, read_slang(args.slang))
     related = related_table(wn, cat_words, cats, table)
     for word in args.explain:
         own = " ".join(surfaces[word]) if word in surfaces else "(the stem's)"
