@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Lists the people Unicode gives an emoji of its own, and the verdict words WordNet gives for
 good and bad, with how many catalogue faces carry each word: the lists the concepts of the
-people theme (the "people" section of data/themes.txt, one label per concept) were chosen from.
+folks theme (the "people" section of data/themes.txt, one label per concept) were chosen from.
 
 People: every fully-qualified emoji of the "People & Body" subgroups PEOPLE_SUBGROUPS of
 Unicode's emoji-test.txt, ZWJ sequences included (health worker, cook, judge, pilot, the
