@@ -41,6 +41,23 @@ def read_emoji_test(path):
     return out
 
 
+def fully_qualified(path):
+    """[(group, subgroup, emoji)] of every fully-qualified emoji, sequences too, in Unicode's
+    order: what the listing scripts pick their groups from."""
+    out, group, subgroup = [], None, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("# group:"):
+                group = line.split(":", 1)[1].strip()
+            elif line.startswith("# subgroup:"):
+                subgroup = line.split(":", 1)[1].strip()
+            elif line.strip() and not line.startswith("#"):
+                points, rest = line.split(";", 1)
+                if rest.split("#", 1)[0].strip() == "fully-qualified":
+                    out.append((group, subgroup, "".join(chr(int(p, 16)) for p in points.split())))
+    return out
+
+
 def read_cldr(path):
     """{emoji: (name, [keyword, ...])} of CLDR's English annotations."""
     names, keywords = {}, {}

@@ -36,18 +36,8 @@ DRAWN = {"face", "eye", "eyes", "mouth", "open", "with", "and", "of", "the", "a"
 
 def read_faces(path=EMOJI_TEST):
     """[(subgroup, emoji)] of the group's face subgroups, fully-qualified, in Unicode's order."""
-    out, group, subgroup = [], None, None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("# group:"):
-                group = line.split(":", 1)[1].strip()
-            elif line.startswith("# subgroup:"):
-                subgroup = line.split(":", 1)[1].strip()
-            elif line.strip() and not line.startswith("#") and group == GROUP and subgroup.startswith(FACE_PREFIX):
-                points, rest = line.split(";", 1)
-                if rest.split("#", 1)[0].strip() == "fully-qualified":
-                    out.append((subgroup, "".join(chr(int(p, 16)) for p in points.split())))
-    return out
+    return [(sub, emoji) for group, sub, emoji in emoji_things.fully_qualified(path)
+            if group == GROUP and sub.startswith(FACE_PREFIX)]
 
 
 def carried(entries):

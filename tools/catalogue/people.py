@@ -69,21 +69,8 @@ DRAWN = {"with", "and", "of", "the", "a", "in", "person", "people", "man", "woma
 
 def read_people(path=EMOJI_TEST):
     """[(subgroup, emoji)] of PEOPLE_SUBGROUPS, fully-qualified, without skin tones."""
-    out, group, subgroup = [], None, None
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("# group:"):
-                group = line.split(":", 1)[1].strip()
-            elif line.startswith("# subgroup:"):
-                subgroup = line.split(":", 1)[1].strip()
-            elif line.strip() and not line.startswith("#") and group == GROUP and subgroup in PEOPLE_SUBGROUPS:
-                points, rest = line.split(";", 1)
-                if rest.split("#", 1)[0].strip() != "fully-qualified":
-                    continue
-                emoji = "".join(chr(int(p, 16)) for p in points.split())
-                if not SKIN_TONES & set(emoji):
-                    out.append((subgroup, emoji))
-    return out
+    return [(sub, emoji) for group, sub, emoji in emoji_things.fully_qualified(path)
+            if group == GROUP and sub in PEOPLE_SUBGROUPS and not SKIN_TONES & set(emoji)]
 
 
 def names():
