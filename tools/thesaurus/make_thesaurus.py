@@ -204,7 +204,12 @@ class Thesaurus:
         whether that sense is the one the category of that name is about (see senses.py; true
         of a stem that names no category); None when lemma stands for no catalogue stem."""
         s = self.lemma_stems(lemma)
-        return (s, self.senses is None or self.senses.lands(s, key)) if s else None
+        return (s, self.meant(s, key)) if s else None
+
+    def meant(self, s, key):
+        """Whether reaching catalogue stem s in the synset key reaches what its category is
+        about (true where key is unknown, and of a stem that names no category)."""
+        return key is None or self.senses is None or self.senses.lands(s, key)
 
     def reach(self, lemma, pos, offset):
         """The catalogue stems one sense of lemma reaches, each with how closely: near (the
@@ -238,8 +243,7 @@ class Thesaurus:
             s = stem(head) if head and WORD.match(head) else None
             sense = self.dominant_sense(head, "n") if s in self.known else None
             if s in self.known:
-                meant = sense is None or self.senses is None or self.senses.lands(s, sense)
-                near[s] = max(near.get(s, NOWHERE), (meant, 0.85))
+                near[s] = max(near.get(s, NOWHERE), (self.meant(s, sense), 0.85))
         return near, self.spread(pos, offset, own), far
 
     def dominant_sense(self, word, parts):
@@ -449,10 +453,10 @@ def related_table(wn, cat_words, cats, table):
     return out
 
 
-def build(wn, faces, cats, slang):
-    cat_words = catalogue_words(faces)
+def build(wn, entries, cats, slang):
+    cat_words = catalogue_words(entries)
     known = {stem(w) for w in cat_words}
-    th = Thesaurus(wn, known, CategorySenses(wn, faces, stem))
+    th = Thesaurus(wn, known, CategorySenses(wn, entries, stem))
     table = collections.defaultdict(dict)  # typed stem -> {catalogue stem: (band, strength)}
 
     def put(key, s, score):
