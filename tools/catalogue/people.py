@@ -34,6 +34,7 @@ Run it with Debian's Python (/usr/bin/python3), which has the Snowball stemmer t
 """
 
 import argparse
+import functools
 import json
 import os
 import sys
@@ -92,10 +93,16 @@ def words_of(name, keywords):
     return out
 
 
+@functools.cache
+def wordnet(wn_dir=WORDNET):
+    """WordNet, read once for the verdicts and the people's tags alike."""
+    from make_thesaurus import WordNet
+    return WordNet(wn_dir)
+
+
 def verdict_words(wn_dir=WORDNET):
     """[(head, [(uses, lemma)])] for each verdict cluster: its head's lemmas and its satellites'."""
-    from make_thesaurus import WordNet
-    wn = WordNet(wn_dir)
+    wn = wordnet(wn_dir)
     offsets, uses = {}, {}
     for line in open(os.path.join(wn_dir, "index.sense"), encoding="utf-8"):
         key, offset, _number, count = line.split()
@@ -118,11 +125,7 @@ def verdict_words(wn_dir=WORDNET):
 
 def noun_tags(word, wn_dir=WORDNET, senses=2):
     """[(gloss, [(lemma, ...)])] for the word's most used noun senses: lemmas, then the kinds under."""
-    from make_thesaurus import WordNet
-    global _wn
-    if "_wn" not in globals():
-        _wn = WordNet(wn_dir)
-    wn = _wn
+    wn = wordnet(wn_dir)
     ranked = sorted((s for s in wn.senses.get(word, []) if s[0] == "n"), key=lambda s: -s[2])
     out = []
     for _pos, offset, _count in ranked[:senses]:
