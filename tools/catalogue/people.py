@@ -62,7 +62,8 @@ VERDICT_EMOJI = ("\U0001F44D", "\U0001F44E", "\U0001F4AF", "\u2705", "\u274C", "
 # satellites say how good or bad in their own words: superior (excellent, first-rate, super),
 # inferior (shoddy, second-rate, crummy) and extraordinary (fantastic, wonderful, terrific).
 VERDICT_HEADS = ("good%3:00:01::", "bad%3:00:00::", "superior%3:00:02::", "inferior%3:00:02::",
-                 "extraordinary%3:00:00::")
+                 "extraordinary%3:00:00::", "correct%3:00:00::", "incorrect%3:00:00::", "true%3:00:00::",
+                 "false%3:00:00::")
 # Words of CLDR's that say how an emoji is drawn or are too common to say who someone is.
 DRAWN = {"with", "and", "of", "the", "a", "in", "person", "people", "man", "woman", "hand",
          "hands", "skin", "tone", "gesture", "face", "human"}
