@@ -106,6 +106,13 @@ TEST(Thesaurus, ReachesTheCatalogueWordsAWordStandsFor) {
     EXPECT_FALSE(reaches("mouse", "instrument"));
     // A verb's looser hypernym only when nothing nearer is known: frightened is not excited.
     EXPECT_FALSE(reaches("frightened", "excited"));
+    // A gloss that names a thing by a relation says no kind of it: an aunt is "the sister of
+    // your father or mother", no sister, and a relative; a nephew no son. A kind qualified by
+    // where it lives is still that kind ("doglike nocturnal mammal of Africa").
+    EXPECT_FALSE(reaches("aunt", "sister"));
+    EXPECT_TRUE(reaches("aunt", "relatives"));
+    EXPECT_FALSE(reaches("nephew", "son"));
+    EXPECT_TRUE(reaches("hyena", "mammal"));
     EXPECT_TRUE(thesaurusTargets(stemWord("xqzvw")).empty());
 }
 

@@ -90,6 +90,8 @@ GLOSS_FRAME = {"feeling", "feel", "showing", "show", "full", "marked", "characte
 # Where a gloss's head noun phrase ends: the words that start what qualifies it.
 GLOSS_CUT = {"of", "that", "which", "who", "whose", "with", "for", "in", "used", "to", "from", "by", "on", "when",
              "where", "as", "having", "or", "and", "especially", "usually", "typically", "without", "at"}
+# What may come before a gloss's first noun without qualifying it.
+DETERMINERS = {"a", "an", "the", "any", "one", "either", "each", "some", "every"}
 # English's closed classes (articles, pronouns, prepositions, conjunctions, auxiliaries), which
 # WordNet leaves out: typed among other words they carry no topic ("in love", "tired of work").
 FUNCTION_WORDS = """a an the i me my mine you your yours we us our he him his she her it its they them
@@ -154,13 +156,19 @@ class WordNet:
 
 
 def gloss_head(gloss):
+    """The noun a noun's gloss says it is a kind of ("young domestic cat" -> cat, "doglike
+    nocturnal mammal of Africa" -> mammal); None when the gloss names it by a relation instead,
+    its first word a noun of ("the sister of your father or mother", "a member of the genus
+    Canis", "a family of viruses"): an aunt is no kind of sister."""
     clause = re.sub(r"\([^)]*\)", "", gloss.split(";")[0].split('"')[0]).lower()
     words = []
     for w in re.split(r"[^a-z-]+", clause):
         if not w:
             continue
         if w in GLOSS_CUT and words:
-            break
+            if w == "of" and all(v in DETERMINERS for v in words[:-1]):
+                return None
+            return words[-1]
         words.append(w)
     return words[-1] if words else None
 
