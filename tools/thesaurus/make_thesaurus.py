@@ -7,7 +7,8 @@ A typed word (a WordNet lemma, or a key of the slang table) reaches catalogue wo
 each of its senses: the sense's other lemmas, the forms derived from the word in that sense
 (sad -> sadness), similar adjectives and verb groups, its nearest hypernyms that the
 catalogue knows (poodle -> dog, up to three steps, stopping at the first the catalogue
-has) and, for a noun, the head word of its gloss ("young domestic cat" -> cat).
+has) and, for a noun, the head word of its gloss ("young domestic cat" -> cat) unless the
+gloss names it by a relation ("the sister of your father or mother": an aunt).
 
 Feelings are mostly adjectives, and WordNet often ties one to the catalogue's words only
 indirectly: "surly" is similar to "ill-natured", which the catalogue lacks, but whose own
