@@ -284,11 +284,18 @@ std::array<std::vector<int>, kTiers> byTier(const Reach &reached) {
     return out;
 }
 
-// The terms without the function words ("in love" -> love), unless nothing else is left.
+// Whether every word of a term is a function word: "in", and "i'm", cut at its apostrophe.
+bool functionTerm(std::string_view term) {
+    const std::vector<std::string_view> words = wordsOf(term);
+    return !words.empty() && std::all_of(words.begin(), words.end(), functionWord);
+}
+
+// The terms without the function words ("in love" -> love, "i'm sorry" -> sorry), unless
+// nothing else is left.
 std::vector<std::string_view> topicTerms(const std::vector<std::string_view> &terms) {
     std::vector<std::string_view> out;
     for (std::string_view t : terms)
-        if (!functionWord(t)) out.push_back(t);
+        if (!functionTerm(t)) out.push_back(t);
     return out.empty() ? terms : out;
 }
 

@@ -396,8 +396,10 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
         {"kitten", {{{}, {}, {}, {7}}}},
         {"kitten cat", {{{}, {}, {}, {7}}}}, // a face ranks by its worst word
         {"hug fries", {{}}},
-        {"the tea", {{{3}, {2}, {}, {}}}}, // a function word among others carries nothing
-        {"of", {{}}},                      // alone it is looked for
+        {"the tea", {{{3}, {2}, {}, {}}}},         // a function word among others carries nothing
+        {"i'm so much tea", {{{3}, {2}, {}, {}}}}, // nor a contraction's pieces, nor degree
+        {"dont tea", {{{3}, {2}, {}, {}}}},
+        {"of", {{}}}, // alone it is looked for
     };
     for (const Case &c : cases)
         EXPECT_EQ(FilterByTier(*idx, c.query, ""), c.want) << '"' << c.query << '"';

@@ -95,10 +95,15 @@ GLOSS_CUT = {"of", "that", "which", "who", "whose", "with", "for", "in", "used",
 DETERMINERS = {"a", "an", "the", "any", "one", "either", "each", "some", "every"}
 # English's closed classes (articles, pronouns, prepositions, conjunctions, auxiliaries), which
 # WordNet leaves out: typed among other words they carry no topic ("in love", "tired of work").
+# With them the words of degree ("so much", "kinda sad") and the pieces a contraction is cut
+# into at its apostrophe, or written without one in chat ("i'm" -> i m, "don't", "im").
 FUNCTION_WORDS = """a an the i me my mine you your yours we us our he him his she her it its they them
 their this that these those of in on at to for from with by about into onto over under up down off
 out as and or but so nor if than then too very is am are was were be been being do does did have
-has had will would shall should can could may might must not no""".split()
+has had will would shall should can could may might must not no
+really quite rather somewhat kinda sorta totally extremely much just let
+m s re ve ll d t don doesn didn isn aren wasn weren wouldn couldn shouldn haven hasn hadn ain
+im ive youre dont doesnt didnt isnt cant""".split()
 # What a word found nowhere weighs (in its category's sense or not, how closely), and the score
 # that puts an irregular form's own lemma before every band.
 NOWHERE = (False, 0)
