@@ -242,11 +242,23 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     return reach;
 }
 
+// The words of a term without its function words (mother's -> mother, it's -> it's), unless
+// nothing else is left.
+std::vector<std::string_view> topicWords(const std::vector<std::string_view> &words) {
+    std::vector<std::string_view> out;
+    for (std::string_view w : words)
+        if (!functionWord(w)) out.push_back(w);
+    return out.empty() ? words : out;
+}
+
 // The entries one typed term (the text between spaces) reaches: every word of it, or its
 // text inside a face's, which counts as a word start.
 Reach termReach(const IndexForm &f, std::string_view term, const Bits &alive) {
     Reach reach;
-    const std::vector<std::string_view> words = wordsOf(term);
+    // Only a contraction's or a possessive's pieces are left out: "thumbs-down" keeps its down.
+    const bool contracted =
+        term.find('\'') != std::string_view::npos || term.find("\u2019") != std::string_view::npos;
+    const std::vector<std::string_view> words = contracted ? topicWords(wordsOf(term)) : wordsOf(term);
     reach.fill(words.empty() ? Bits(alive.size(), 0) : alive);
     for (std::string_view w : words) {
         const Reach one = reachOf(f, w, alive.size());
@@ -316,9 +328,12 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
         for (size_t l = 0; l < kLevels; ++l)
             andInto(reached[l], reach[l]);
     }
-    // A phrase typed apart may be a tag written joined ("ice cream" -> icecream).
-    // Terms of no word (";_; /") join into nothing, which every face's text would hold.
-    if (const std::string joined = joinedWords(fields); fields.size() > 1 && !joined.empty()) {
+    // A phrase typed apart or hyphenated may be a tag written joined ("ice cream", "thumbs-up",
+    // "yo-yo"). Terms of no word (";_; /") join into nothing, which every face's text would hold.
+    size_t words = 0;
+    for (std::string_view term : fields)
+        words += wordsOf(term).size();
+    if (const std::string joined = joinedWords(fields); words > 1 && !joined.empty()) {
         const Reach reach = termReach(f, joined, alive);
         for (size_t l = 0; l < kLevels; ++l)
             orInto(reached[l], reach[l]);

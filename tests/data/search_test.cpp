@@ -390,7 +390,8 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
         {"bubble tea", {{{2}, {}, {}, {}}}}, // the words joined are a tag
         {"bubbletea", {{{2}, {}, {}, {}}}},
         {"thumbs up", {{{8}, {}, {}, {}}}},
-        {"up thumbs", {{{}, {8}, {}, {}}}}, // each word a part
+        {"bubble-tea", {{{2}, {}, {}, {}}}}, // hyphenated, the words joined as well
+        {"up thumbs", {{{}, {8}, {}, {}}}},  // each word a part
         {"up", {{{}, {8}, {}, {}}}},
         {"sleep", {{{6}, {}, {5}, {}}}},
         {"kitten", {{{}, {}, {}, {7}}}},
@@ -399,7 +400,8 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
         {"the tea", {{{3}, {2}, {}, {}}}},         // a function word among others carries nothing
         {"i'm so much tea", {{{3}, {2}, {}, {}}}}, // nor a contraction's pieces, nor degree
         {"dont tea", {{{3}, {2}, {}, {}}}},
-        {"of", {{}}}, // alone it is looked for
+        {"pony's", {{{4}, {}, {}, {}}}}, // a possessive's s carries nothing
+        {"of", {{}}},                    // alone it is looked for
     };
     for (const Case &c : cases)
         EXPECT_EQ(FilterByTier(*idx, c.query, ""), c.want) << '"' << c.query << '"';
