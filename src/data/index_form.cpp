@@ -35,11 +35,13 @@ enum Section : size_t {
     kSurfStem,
     kPartFirst,
     kPartFaces,
+    kSurfFirst,
+    kSurfFaces,
     kSections
 };
 
 // Bumped whenever the layout changes, so that a block of another layout is refused.
-constexpr char kMagic[8] = {'Z', 'V', 'I', 'N', 'D', 'X', '0', '4'};
+constexpr char kMagic[8] = {'Z', 'V', 'I', 'N', 'D', 'X', '0', '5'};
 
 struct Header {
     char magic[8];
@@ -64,7 +66,7 @@ struct Texts {
 struct Tables {
     Texts faces, words, cats, hay, stems, surfs;
     std::vector<uint32_t> catOf, wordFirst{0}, catCount, stemFirst{0}, stemFaces, surfStem, partFirst{0},
-        partFaces;
+        partFaces, surfFirst{0}, surfFaces;
     std::vector<uint64_t> sig;
     std::vector<int32_t> byFace;
 };
@@ -313,6 +315,17 @@ void indexWords(const std::vector<Entry> &entries, Tables &t) {
     }
     postings(whole, t.stemFirst, t.stemFaces);
     postings(part, t.partFirst, t.partFaces);
+    // Per word, in the words' order, the entries that hold it as written, which come first
+    // among those of its stem (boxing, box).
+    std::vector<std::vector<uint32_t>> asWritten(surf.names.size());
+    for (size_t i = 0; i < of.size(); ++i) {
+        std::vector<uint32_t> words = of[i].whole;
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+        for (uint32_t w : words)
+            asWritten[surfRank[w]].push_back(static_cast<uint32_t>(i));
+    }
+    postings(asWritten, t.surfFirst, t.surfFaces);
 }
 
 template <class T> std::span<const std::byte> bytesOf(const std::vector<T> &v) {
@@ -330,7 +343,7 @@ std::vector<uint64_t> pack(const Tables &t, size_t entries) {
         bytesOf(t.catCount),    bytesOf(t.hay.start),   bytesOf(t.hay.text),   bytesOf(t.sig),
         bytesOf(t.byFace),      bytesOf(t.stems.start), bytesOf(t.stems.text), bytesOf(t.stemFirst),
         bytesOf(t.stemFaces),   bytesOf(t.surfs.start), bytesOf(t.surfs.text), bytesOf(t.surfStem),
-        bytesOf(t.partFirst),   bytesOf(t.partFaces)};
+        bytesOf(t.partFirst),   bytesOf(t.partFaces),   bytesOf(t.surfFirst),  bytesOf(t.surfFaces)};
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.entries = entries;
@@ -375,7 +388,8 @@ bool tablesFit(const IndexForm &f, const Header &h) {
            words(kCatStart) == c + 1 && words(kCatCount) == c && words(kHayStart) == n + 1 &&
            h.at[kSig].size == kSigBits * sigBlocks(n) * 8 && words(kByFace) == n && words(kWordStart) >= 1 &&
            words(kStemStart) >= 1 && words(kStemFirst) == words(kStemStart) && words(kSurfStart) >= 1 &&
-           words(kSurfStem) + 1 == words(kSurfStart) && words(kPartFirst) == words(kStemStart);
+           words(kSurfStem) + 1 == words(kSurfStart) && words(kPartFirst) == words(kStemStart) &&
+           words(kSurfFirst) == words(kSurfStart);
 }
 
 } // namespace
@@ -420,6 +434,8 @@ Result<std::shared_ptr<IndexForm>> openForm(std::span<const uint64_t> block) {
     f->surfStem = reinterpret_cast<const uint32_t *>(at(kSurfStem));
     f->partFirst = reinterpret_cast<const uint32_t *>(at(kPartFirst));
     f->partFaces = reinterpret_cast<const uint32_t *>(at(kPartFaces));
+    f->surfFirst = reinterpret_cast<const uint32_t *>(at(kSurfFirst));
+    f->surfFaces = reinterpret_cast<const uint32_t *>(at(kSurfFaces));
     if (f->n == 0 || f->n > INT32_MAX || !tablesFit(*f, h))
         return fail(Error("prepared catalogue is damaged"));
     r.value = std::move(f);

@@ -66,9 +66,11 @@ struct IndexForm {
     const uint32_t *partFaces = nullptr; // per stem the entries that hold it only in a joined tag
     const uint32_t *surfStart = nullptr; // surfaces + 1, into surfText
     const char *surfText = nullptr;
-    const uint32_t *surfStem = nullptr; // surfaces: the word's stem
-    std::span<const uint64_t> block;    // the whole form
-    std::vector<uint64_t> owned;        // the block, when it was made at run time
+    const uint32_t *surfStem = nullptr;  // surfaces: the word's stem
+    const uint32_t *surfFirst = nullptr; // surfaces + 1, into surfFaces
+    const uint32_t *surfFaces = nullptr; // per word the entries that hold it as a word of their own
+    std::span<const uint64_t> block;     // the whole form
+    std::vector<uint64_t> owned;         // the block, when it was made at run time
 
     std::string_view face(size_t i) const {
         return {faceText + faceStart[i], faceStart[i + 1] - faceStart[i]};
@@ -78,6 +80,9 @@ struct IndexForm {
     TextList surfaceList() const { return {surfText, surfStart, surfaces}; }
     std::span<const uint32_t> facesOf(size_t stem) const {
         return {stemFaces + stemFirst[stem], stemFaces + stemFirst[stem + 1]};
+    }
+    std::span<const uint32_t> writtenFacesOf(size_t surface) const {
+        return {surfFaces + surfFirst[surface], surfFaces + surfFirst[surface + 1]};
     }
     std::span<const uint32_t> partFacesOf(size_t stem) const {
         return {partFaces + partFirst[stem], partFaces + partFirst[stem + 1]};

@@ -14,11 +14,14 @@
 enum Tier : size_t { kWhole, kPart, kStart, kThesaurus, kTiers };
 
 // The positions of the entries in category ("" for all) that every word of the query
-// reaches, by tier, each tier in catalogue order except kThesaurus, where the faces of the
-// thesaurus's more fitting words come first. The words are those of the text between spaces,
-// less the function words when others are left ("in love"); all the query's words joined are
-// tried as one word too ("ice cream" finds icecream, "see you" seeyou). An empty query
-// reaches every entry at kWhole.
+// reaches, by tier, each tier in catalogue order except two: in kWhole the faces that carry
+// every word as typed come before those that carry only its stem ("boxing" finds the boxing
+// faces before the box ones), and in kThesaurus the faces of the thesaurus's more fitting
+// words come first. The words are those of the text between spaces, less the function words
+// when others are left ("in love", "i'm sorry"; of a term with an apostrophe, its pieces:
+// "mother's"); all the query's words joined are tried as one word too ("ice cream" finds
+// icecream, "see you" seeyou, "thumbs-up" thumbsup). An empty query reaches every entry at
+// kWhole.
 std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_view query,
                                                   std::string_view category);
 // The tiers one after another: the order the panel shows.

@@ -371,6 +371,8 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
         {"(i)", "hand", {"thumbsup"}, {}},          // 8
         {"(j)", "walk", {"hikes", "mountain"}, {}}, // 9
         {"(k)", "laugh", {"tickling"}, {}},         // 10
+        {"(l)", "food", {"box", "lunch"}, {}},      // 11
+        {"(m)", "sport", {"boxing", "glove"}, {}},  // 12
     });
     ASSERT_TRUE(idx);
     struct Case {
@@ -379,6 +381,10 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
     };
     const Case cases[] = {
         {"fries", {{{0}, {}, {}, {}}}}, // not friends
+        // A word as typed before a word that only shares its stem, catalogue order else.
+        {"boxing", {{{12, 11}, {}, {}, {}}}},
+        {"box", {{{11, 12}, {}, {}, {}}}},
+        {"boxes", {{{11, 12}, {}, {}, {}}}},
         {"fry", {{{0}, {}, {}, {}}}},
         {"ponies", {{{4}, {}, {}, {}}}},
         {"tickling", {{{10}, {}, {}, {}}}},
@@ -508,6 +514,9 @@ const char *const kQueries[] = {
     "aba",
     "cats",
     "tabs",
+    "cat's",
+    "ab-ba",
+    "t's ab",
     "ab ba",
     "abc s",
     "sad",

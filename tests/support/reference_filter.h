@@ -1,12 +1,14 @@
 // Filter's definition written out as plainly as it reads, for tests to hold the real filter
 // against. An entry's words are those of its category, tags and labels (lower-cased, cut at
 // what is not a letter or digit), and apart the parts of its joined tags; every word is
-// compared by its stem. A typed word reaches an entry at a level: 0 its stem is one of the
-// entry's own, 1 one of its parts', 2 a word of the entry starts with it, 3 + j
-// the entry has the thesaurus's word j for it (j at most 9); a term (the text between spaces)
-// at the worst level of its words, or at 2 when the face's lowered text holds it; the query
-// at the worst level of its terms (function words left out while others remain), or of all
-// its words joined into one term (when they are any). Entries come by level, then position.
+// compared by its stem. A typed word reaches an entry at a level: 0 it is one of the entry's
+// own words as typed, 1 its stem is one of the entry's own, 2 one of its parts', 3 a word of
+// the entry starts with it, 4 + j the entry has the thesaurus's word j for it (j at most 9);
+// a term (the text between spaces) at the worst level of its words (of a term with an
+// apostrophe, those not function words while others remain), or at 3 when the face's
+// lowered text holds it; the query at the worst level of its terms (terms all of function
+// words left out while others remain), or of all its words joined into one term (when they
+// are more than one). Entries come by level, then position.
 #pragma once
 
 #include "base/text.h"
@@ -24,7 +26,7 @@
 
 struct ReferenceWords {
     std::vector<std::string> own, parts; // surface words
-    std::set<std::string> ownStems, partStems;
+    std::set<std::string> ownWords, ownStems, partStems;
 };
 
 inline std::vector<ReferenceWords> referenceWords(const Index &idx) {
@@ -47,6 +49,7 @@ inline std::vector<ReferenceWords> referenceWords(const Index &idx) {
         for (const std::string &w : r.own)
             for (std::string_view p : partsOf(w, known))
                 r.parts.emplace_back(p);
+        r.ownWords.insert(r.own.begin(), r.own.end());
         for (const std::string &w : r.own)
             r.ownStems.insert(stemWord(w));
         for (const std::string &w : r.parts)
@@ -59,25 +62,39 @@ constexpr int kNoReach = INT_MAX;
 
 inline int referenceWordLevel(const ReferenceWords &r, const std::string &word) {
     const std::string stem = stemWord(word);
-    if (r.ownStems.count(stem)) return 0;
-    if (r.partStems.count(stem)) return 1;
+    if (r.ownWords.count(word)) return 0;
+    if (r.ownStems.count(stem)) return 1;
+    if (r.partStems.count(stem)) return 2;
     for (const auto *words : {&r.own, &r.parts})
         for (const std::string &w : *words)
-            if (w.starts_with(word)) return 2;
+            if (w.starts_with(word)) return 3;
     const TextList targets = typedWordTargets(word, stem);
     for (size_t j = 0; j < targets.size(); ++j)
         if (r.ownStems.count(std::string(targets[j])) || r.partStems.count(std::string(targets[j])))
-            return 3 + static_cast<int>(std::min<size_t>(j, 9));
+            return 4 + static_cast<int>(std::min<size_t>(j, 9));
     return kNoReach;
 }
 
 inline int referenceTermLevel(const ReferenceWords &r, std::string_view face, const std::string &term) {
-    const std::vector<std::string_view> words = wordsOf(term);
+    std::vector<std::string_view> words = wordsOf(term), topic;
+    if (term.find('\'') != std::string::npos || term.find("\u2019") != std::string::npos) {
+        for (std::string_view w : words)
+            if (!functionWord(w)) topic.push_back(w);
+        if (!topic.empty()) words = topic;
+    }
     int level = words.empty() ? kNoReach : 0;
     for (std::string_view w : words)
         level = std::max(level, referenceWordLevel(r, std::string(w)));
-    if (lowerText(face).find(term) != std::string::npos) level = std::min(level, 2);
+    if (lowerText(face).find(term) != std::string::npos) level = std::min(level, 3);
     return level;
+}
+
+inline bool referenceFunctionTerm(std::string_view term) {
+    const std::vector<std::string_view> words = wordsOf(term);
+    if (words.empty()) return false;
+    for (std::string_view w : words)
+        if (!functionWord(w)) return false;
+    return true;
 }
 
 inline std::vector<int> referenceFilter(const Index &idx, std::string_view query, std::string_view category) {
@@ -88,11 +105,14 @@ inline std::vector<int> referenceFilter(const Index &idx, std::string_view query
     const std::string lower = lowerText(query);
     std::vector<std::string> terms;
     std::string joined;
+    size_t joinedWords = 0;
     const std::vector<std::string_view> fields = splitFields(lower);
     for (std::string_view t : fields) {
-        if (!functionWord(t)) terms.emplace_back(t);
-        for (std::string_view w : wordsOf(t))
+        if (!referenceFunctionTerm(t)) terms.emplace_back(t);
+        for (std::string_view w : wordsOf(t)) {
             joined += w;
+            ++joinedWords;
+        }
     }
     if (terms.empty())
         for (std::string_view t : fields)
@@ -104,7 +124,7 @@ inline std::vector<int> referenceFilter(const Index &idx, std::string_view query
         int level = 0;
         for (const std::string &t : terms)
             level = std::max(level, referenceTermLevel(words[i], e.T, t));
-        if (fields.size() > 1 && !joined.empty())
+        if (joinedWords > 1 && !joined.empty())
             level = std::min(level, referenceTermLevel(words[i], e.T, joined));
         if (level != kNoReach) found.emplace_back(level, static_cast<int>(i));
     }
