@@ -135,14 +135,14 @@ void addStem(const IndexForm &f, size_t stem, Bits &set) {
 // as it is typed come before those that only share its stem (boxing, box); within kThesaurus,
 // the faces of the thesaurus's first word for the typed one come before those of its second,
 // and so on.
-enum Level : size_t { kAsTyped, kStem, kInJoined, kWordStart, kFirstTarget };
+enum Level : size_t { kReachAsTyped, kReachStem, kReachInJoined, kReachStart, kReachTarget };
 constexpr size_t kThesaurusLevels = 10;
-constexpr size_t kLevels = kFirstTarget + kThesaurusLevels;
+constexpr size_t kLevels = kReachTarget + kThesaurusLevels;
 using Reach = std::array<Bits, kLevels>; // each level holding those before it
 
 Tier tierOf(size_t level) {
-    if (level == kAsTyped) return kWhole;
-    return level < kFirstTarget ? static_cast<Tier>(level - 1) : kThesaurus;
+    if (level == kReachAsTyped) return kWhole;
+    return level < kReachTarget ? static_cast<Tier>(level - 1) : kThesaurus;
 }
 
 void orInto(Bits &to, const Bits &from) {
@@ -162,19 +162,19 @@ void cumulate(Reach &reach) {
 }
 
 // Adds, not cumulated, what English stems reach as if typed: a face that carries one at
-// level at (its joined tags at kInJoined when at is kStem), the thesaurus's words for each at
-// the thesaurus levels.
+// level at (its joined tags at kReachInJoined when at is kReachStem), the thesaurus's words
+// for each at the thesaurus levels.
 void addEnglish(const IndexForm &f, const TextList &targets, size_t at, Reach &reach) {
     const TextList stems = f.stemList();
     for (std::string_view t : targets) {
         if (const size_t s = sortedFind(stems, t); s != stems.size()) {
             addFaces(f.facesOf(s), reach[at]);
-            addFaces(f.partFacesOf(s), reach[at == kStem ? kInJoined : at]);
+            addFaces(f.partFacesOf(s), reach[at == kReachStem ? kReachInJoined : at]);
         }
         const TextList more = thesaurusTargets(t);
         for (size_t k = 0; k < more.size(); ++k)
             if (const size_t s = sortedFind(stems, more[k]); s != stems.size())
-                addStem(f, s, reach[kFirstTarget + std::min(k, kThesaurusLevels - 1)]);
+                addStem(f, s, reach[kReachTarget + std::min(k, kThesaurusLevels - 1)]);
     }
 }
 
@@ -182,14 +182,14 @@ void addEnglish(const IndexForm &f, const TextList &targets, size_t at, Reach &r
 constexpr size_t kStartKeys = 8;
 
 // Adds, not cumulated, what one key of the search language reaches through its English
-// words: as the English words would, and the keys it starts at kWordStart.
+// words: as the English words would, and the keys it starts at kReachStart.
 void addKeyReach(const IndexForm &f, std::string_view lang, std::string_view key, Reach &reach) {
-    addEnglish(f, languageTargets(lang, key), kStem, reach);
+    addEnglish(f, languageTargets(lang, key), kReachStem, reach);
     // An input method commits Japanese and Chinese words whole; the longer keywords a word
     // starts there are compounds about something more (ねこの顔, the cat's face).
     if (!cutsIntoKeys(lang))
         for (std::string_view started : keysStartingWith(lang, key, kStartKeys))
-            addEnglish(f, languageTargets(lang, started), kWordStart, reach);
+            addEnglish(f, languageTargets(lang, started), kReachStart, reach);
 }
 
 // Adds to reach (each level holding those before it) what a word typed in the search
@@ -223,22 +223,22 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     const std::string stem = stemWord(word);
     const size_t at = sortedFind(stems, stem);
     if (const size_t typed = sortedFind(surfaces, word); typed != surfaces.size())
-        addFaces(f.writtenFacesOf(typed), reach[kAsTyped]);
-    reach[kStem] = reach[kAsTyped];
-    if (at != stems.size()) addFaces(f.facesOf(at), reach[kStem]);
-    reach[kInJoined] = reach[kStem];
-    if (at != stems.size()) addFaces(f.partFacesOf(at), reach[kInJoined]);
+        addFaces(f.writtenFacesOf(typed), reach[kReachAsTyped]);
+    reach[kReachStem] = reach[kReachAsTyped];
+    if (at != stems.size()) addFaces(f.facesOf(at), reach[kReachStem]);
+    reach[kReachInJoined] = reach[kReachStem];
+    if (at != stems.size()) addFaces(f.partFacesOf(at), reach[kReachInJoined]);
     // Starts are of the words as written: a stem is cut short ("fries" -> "fri") and would
     // start other words (friend).
-    reach[kWordStart] = reach[kInJoined];
+    reach[kReachStart] = reach[kReachInJoined];
     for (size_t k = sortedFirstFrom(surfaces, word); k < surfaces.size() && surfaces[k].starts_with(word);
          ++k)
-        addStem(f, f.surfStem[k], reach[kWordStart]);
+        addStem(f, f.surfStem[k], reach[kReachStart]);
     // The last level takes whatever targets are left.
     const TextList targets = typedWordTargets(word, stem);
-    for (size_t level = kFirstTarget; level < kLevels; ++level) {
+    for (size_t level = kReachTarget; level < kLevels; ++level) {
         reach[level] = reach[level - 1];
-        const size_t from = level - kFirstTarget, to = level + 1 == kLevels ? targets.size() : from + 1;
+        const size_t from = level - kReachTarget, to = level + 1 == kLevels ? targets.size() : from + 1;
         for (size_t k = from; k < to && k < targets.size(); ++k) {
             const size_t t = sortedFind(stems, targets[k]);
             if (t != stems.size()) addStem(f, t, reach[level]);
@@ -274,7 +274,7 @@ Reach termReach(const IndexForm &f, std::string_view term, const Bits &alive) {
     }
     Bits inFace(alive.size(), 0);
     addFaceMatches(f, prepareNeedle(term), alive, inFace);
-    for (size_t l = kWordStart; l < kLevels; ++l)
+    for (size_t l = kReachStart; l < kLevels; ++l)
         orInto(reach[l], inFace);
     return reach;
 }
