@@ -53,8 +53,8 @@ std::string message(std::string_view query, std::string_view category) {
     return printed(tr("%s."), text.c_str());
 }
 
-// What to try when nothing near finds faces: the filter that hides them, fewer words, or
-// other words.
+// What to try when nothing near finds faces: the filter that hides them, or other words.
+// (Words that find faces each but not together are offered fewer, as a suggestion.)
 std::string hint(std::string_view query, std::string_view category) {
     if (query.empty() && !ctl.favOnly) return tr("Add faces to your zelvorn.json, or move it aside.");
     if (ctl.favOnly && (query.empty() || findsFaces(query, category, false)))
@@ -62,11 +62,6 @@ std::string hint(std::string_view query, std::string_view category) {
                                                  : tr("Turn the favorites chip off to see every face.");
     if (!category.empty() && findsFaces(query, "", ctl.favOnly))
         return printed(tr("Other categories have some: turn the %s chip off."), inQuotes(category).c_str());
-    const std::vector<std::string_view> words = splitFields(query);
-    if (words.size() > 1 && std::all_of(words.begin(), words.end(), [&](std::string_view w) {
-            return findsFaces(w, category, ctl.favOnly);
-        }))
-        return tr("No face has all these words: try fewer.");
     return tr("Check the spelling, or try another word for it.");
 }
 

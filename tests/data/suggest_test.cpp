@@ -116,8 +116,13 @@ TEST(Suggester, OffersOnlyWhatFindsFaces) {
         {"hapy cta", "", "happy cat"}, // each word corrected, and the two together find a face
         {"cat hapy", "", "cat happy"}, // the word that finds faces stays where it was
         {"slepy cta", "", ""},         // sleepy and cat each find faces, but no face has both
-        {"hapy sloth", "", ""},        // one word with nothing near
-        {"sloth", "", ""},             // the thesaurus's words find nothing either
+        // Each word finds faces, never all together: the fewest left out, the later first.
+        {"sleepy cat", "", "sleepy", SuggestionKind::fewer},
+        {"cat sleepy", "", "cat", SuggestionKind::fewer},
+        {"happy cat sleepy", "", "happy cat", SuggestionKind::fewer}, // one left out, not two
+        {"sleepy happy cat", "", "happy cat", SuggestionKind::fewer},
+        {"hapy sloth", "", ""},                         // one word with nothing near
+        {"sloth", "", ""},                              // the thesaurus's words find nothing either
         {"kitteh", "", "cat", SuggestionKind::related}, // though kitty is two edits off
         {"kitteh hapy", "", "cat happy", SuggestionKind::related},
         {"mat", "", "tired", SuggestionKind::related}, // asked before the spelling (cat is one edit off)

@@ -49,11 +49,11 @@ TEST_F(Empty, SaysWhyAndOffersWhatIsNear) {
         {"quoka", -1, {"No faces for “quoka”.", "Did you mean “quokka”?", "quokka", enter}},
         {"Smiel joy", -1, {"No faces for “Smiel joy”.", "Did you mean “smile joy”?", "smile joy", enter}},
         {"sloth", -1, {"No faces for “sloth”.", "", "", "Check the spelling, or try another word for it."}},
-        // Both words find faces, never together.
+        // Both words find faces, never together: the first alone is offered.
         // (Not "quokka happy": happy reaches every face's joy through the thesaurus.)
         {"quokka angry",
          -1,
-         {"No faces for “quokka angry”.", "", "", "No face has all these words: try fewer."}},
+         {"No faces for “quokka angry”.", "Search for “quokka” instead?", "quokka", enter}},
         {"quokka",
          4,
          {"No faces for “quokka” in “happy”.", "", "",
