@@ -42,6 +42,10 @@ extern const size_t kPartWordCount;
 extern const char kWholeWordText[];
 extern const uint32_t kWholeWordStart[];
 extern const size_t kWholeWordCount;
+// Irregular forms of the words in common use (struck, blown), sorted: words, not parts.
+extern const char kFormWordText[];
+extern const uint32_t kFormWordStart[];
+extern const size_t kFormWordCount;
 // English's function words (of, in, the, you, ...), sorted.
 extern const char kFunctionWordText[];
 extern const uint32_t kFunctionWordStart[];

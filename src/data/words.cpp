@@ -67,6 +67,11 @@ const TextList &wholeWords() {
     return list;
 }
 
+const TextList &irregularForms() {
+    static const TextList list(kFormWordText, kFormWordStart, kFormWordCount);
+    return list;
+}
+
 } // namespace
 
 std::vector<std::string_view> partsOf(std::string_view word,
@@ -75,17 +80,28 @@ std::vector<std::string_view> partsOf(std::string_view word,
     if (n < 2 * kPartMin || n > kJoinedMax || sortedHas(wholeWords(), word) || sortedHas(commonWords(), word))
         return {};
     auto isPart = [&](std::string_view p) { return sortedHas(commonWords(), p) || known(p); };
-    // best[e]: the fewest parts that spell word[0, e), and where the last of them starts.
+    // Of two splits into as few parts, the one with more words in common use: thumbs + up,
+    // not thumb + the catalogue's sup; star + struck, as many as stars + truck, stays first.
+    auto common = [](std::string_view p) {
+        return sortedHas(commonWords(), p) || sortedHas(irregularForms(), p) ? size_t{1} : size_t{0};
+    };
+    // best[e]: the fewest parts that spell word[0, e), how many of them are common, and where
+    // the last of them starts.
     constexpr size_t kNone = SIZE_MAX;
-    std::vector<size_t> best(n + 1, kNone), from(n + 1, 0);
+    std::vector<size_t> best(n + 1, kNone), usual(n + 1, 0), from(n + 1, 0);
     best[0] = 0;
     for (size_t e = kPartMin; e <= n; ++e)
-        for (size_t b = 0; b + kPartMin <= e; ++b)
-            if (best[b] != kNone && best[b] + 1 < best[e] && !(b == 0 && e == n) &&
-                isPart(word.substr(b, e - b))) {
+        for (size_t b = 0; b + kPartMin <= e; ++b) {
+            if (best[b] == kNone || best[b] + 1 > best[e] || (b == 0 && e == n)) continue;
+            const std::string_view p = word.substr(b, e - b);
+            if (!isPart(p)) continue;
+            const size_t u = usual[b] + common(p);
+            if (best[b] + 1 < best[e] || u > usual[e]) {
                 best[e] = best[b] + 1;
+                usual[e] = u;
                 from[e] = b;
             }
+        }
     if (best[n] == kNone) return {};
     std::vector<std::string_view> parts;
     for (size_t e = n; e > 0; e = from[e])

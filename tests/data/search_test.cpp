@@ -65,11 +65,16 @@ TEST(Words, StemmedAsSnowballsEnglish) {
 TEST(Words, JoinedTagsSplitIntoTheirParts) {
     auto none = [](std::string_view) { return false; };
     auto withYou = [](std::string_view p) { return p == "you"; };
+    auto withSup = [](std::string_view p) { return p == "sup" || p == "struck"; };
     struct Case {
         std::string word;
         bool knowsYou;
         std::vector<std::string_view> want;
     };
+    // The catalogue's own slang does not win a tie against words in common use; a common
+    // word's irregular form counts as one.
+    EXPECT_EQ(partsOf("thumbsup", withSup), (std::vector<std::string_view>{"thumbs", "up"}));
+    EXPECT_EQ(partsOf("starstruck", withSup), (std::vector<std::string_view>{"star", "struck"}));
     const Case cases[] = {
         {"thumbsup", false, {"thumbs", "up"}},
         {"bubbletea", false, {"bubble", "tea"}},

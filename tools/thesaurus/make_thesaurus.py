@@ -653,6 +653,14 @@ def word_lists(wn):
     return sorted(parts), sorted(whole)
 
 
+def irregular_forms(wn):
+    """The irregular forms of the lemmas people use (struck, blown, went): not parts of their
+    own, which would split amphora as am + ph + ora, but words, where a tag splits two ways
+    (star + struck, stars + truck)."""
+    used = {lemma for lemma, senses in wn.senses.items() if any(c > 0 for _, _, c in senses)}
+    return sorted({infl for infl, base, _ in wn.exceptions if base in used})
+
+
 def plural(noun):
     if noun.endswith(("s", "x", "z", "ch", "sh")):
         return noun + "es"
@@ -700,7 +708,7 @@ def flatten(table):
     return keys, targets, first
 
 
-def write_cpp(path, table, surfaces, related, parts, whole):
+def write_cpp(path, table, surfaces, related, parts, whole, forms):
     keys, targets, first = flatten(table)
     out = ["// Made by tools/thesaurus/make_thesaurus.py from WordNet and tools/catalogue/slang.txt.",
            '#include "data/thesaurus_tables.h"', ""]
@@ -718,6 +726,7 @@ def write_cpp(path, table, surfaces, related, parts, whole):
     out.append("const uint32_t kRelFirst[] = {%s};" % ", ".join(map(str, rel_first)))
     table_of(out, "kPartWord", parts)
     table_of(out, "kWholeWord", whole)
+    table_of(out, "kFormWord", forms)
     table_of(out, "kFunctionWord", sorted(set(FUNCTION_WORDS)))
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
@@ -747,7 +756,7 @@ def main():
     if args.explain:
         return 0
     parts, whole = word_lists(wn)
-    write_cpp(args.out, table, surfaces, related, parts, whole)
+    write_cpp(args.out, table, surfaces, related, parts, whole, irregular_forms(wn))
     return 0
 
 
