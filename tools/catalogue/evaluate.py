@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Judges the picker's search on eight lists of queries: how many faces it finds and how many
+"""Judges the picker's search on nine lists of queries: how many faces it finds and how many
 of its first results are about the query.
 
 - queries.txt, the acceptance list, judged by its own words: a face is relevant when it
@@ -17,11 +17,13 @@ of its first results are about the query.
   people and of verdicts were drawn, in the same form and judged the same way.
 - fresh5_queries.txt, everyday words of every kind written down before the thesaurus learned
   which sense each of the catalogue's words is used in, in the same form and judged the same way.
+- fresh6_queries.txt, everyday verbs written down before the thesaurus took a verb's gloss
+  into account, in the same form and judged the same way.
 - slang_queries.txt, internet shorthand and slang written down before the slang table was
   widened and kept from whoever widened it, in the same form and judged the same way.
 
-No query may be in two lists, and no word of the held, fresh2, fresh3, fresh4 or fresh5 lists may
-be a key of the hand-kept slang table (tools/catalogue/slang.txt): those lists judge what the
+No query may be in two lists, and no word of the held and fresh2 to fresh6 lists may be a
+key of the hand-kept slang table (tools/catalogue/slang.txt): those lists judge what the
 search finds by itself. The slang list's words may be keys: it judges the table.
 
 A face carries the words of its category, tags and labels, split at anything that is not a
@@ -171,12 +173,12 @@ def compare(old_batch, new_batch, catalogue, name, items, words):
     print("%-14s found only by %s: %d relevant, %d not" % (name, os.path.basename(old_batch), useful, junk))
 
 
-def judged_lists(acceptance, held, fresh, fresh2, fresh3, fresh4, fresh5, slang_queries, slang):
+def judged_lists(acceptance, held, fresh, fresh2, fresh3, fresh4, fresh5, fresh6, slang_queries, slang):
     """The lists as [(name, [(query, test)])]; SystemExit when a query is in two of them or a
     key of the slang table is a query of a list that judges the search by itself."""
     lists = [("queries.txt", load_acceptance(acceptance)), ("held", load_held(held)), ("fresh", load_held(fresh)),
              ("fresh2", load_held(fresh2)), ("fresh3", load_held(fresh3)), ("fresh4", load_held(fresh4)),
-             ("fresh5", load_held(fresh5)), ("slang", load_held(slang_queries))]
+             ("fresh5", load_held(fresh5)), ("fresh6", load_held(fresh6)), ("slang", load_held(slang_queries))]
     seen = {}
     for name, items in lists:
         overlap = [q for q, _ in items if seen.setdefault(q, name) != name]
@@ -184,7 +186,7 @@ def judged_lists(acceptance, held, fresh, fresh2, fresh3, fresh4, fresh5, slang_
             raise SystemExit("%s queries also in another list: %s" % (name, ", ".join(overlap)))
     keys = slang_keys(slang)
     for name, items in lists:
-        if name in ("held", "fresh2", "fresh3", "fresh4", "fresh5"):
+        if name in ("held", "fresh2", "fresh3", "fresh4", "fresh5", "fresh6"):
             taken = sorted(keys & {q.lower() for q, _ in items})
             if taken:
                 raise SystemExit("slang table keys that are %s queries: %s" % (name, ", ".join(taken)))
@@ -202,6 +204,7 @@ def main():
     ap.add_argument("--fresh3", default=os.path.join(HERE, "fresh3_queries.txt"))
     ap.add_argument("--fresh4", default=os.path.join(HERE, "fresh4_queries.txt"))
     ap.add_argument("--fresh5", default=os.path.join(HERE, "fresh5_queries.txt"))
+    ap.add_argument("--fresh6", default=os.path.join(HERE, "fresh6_queries.txt"))
     ap.add_argument("--slang-queries", default=os.path.join(HERE, "slang_queries.txt"))
     ap.add_argument("--slang", default=os.path.join(HERE, "slang.txt"))
     ap.add_argument("--only", nargs="+", metavar="LIST", help="judge only these lists (the overlap checks still read all)")
@@ -210,7 +213,7 @@ def main():
     ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
     args = ap.parse_args()
     lists = judged_lists(args.acceptance, args.held, args.fresh, args.fresh2, args.fresh3, args.fresh4,
-                         args.fresh5, args.slang_queries, args.slang)
+                         args.fresh5, args.fresh6, args.slang_queries, args.slang)
     if args.check:
         print("%d lists apart; the slang table takes none of the words they judge the search by" % len(lists))
         return 0
