@@ -222,8 +222,10 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     const TextList stems = f.stemList(), surfaces = f.surfaceList();
     const std::string stem = stemWord(word);
     const size_t at = sortedFind(stems, stem);
-    if (const size_t typed = sortedFind(surfaces, word); typed != surfaces.size())
-        addFaces(f.writtenFacesOf(typed), reach[kReachAsTyped]);
+    // The catalogue's words from the typed one on: itself first, if it is one, then those it starts.
+    const size_t near = sortedFirstFrom(surfaces, word);
+    if (near != surfaces.size() && surfaces[near] == word)
+        addFaces(f.writtenFacesOf(near), reach[kReachAsTyped]);
     reach[kReachStem] = reach[kReachAsTyped];
     if (at != stems.size()) addFaces(f.facesOf(at), reach[kReachStem]);
     reach[kReachInJoined] = reach[kReachStem];
@@ -231,8 +233,7 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     // Starts are of the words as written: a stem is cut short ("fries" -> "fri") and would
     // start other words (friend).
     reach[kReachStart] = reach[kReachInJoined];
-    for (size_t k = sortedFirstFrom(surfaces, word); k < surfaces.size() && surfaces[k].starts_with(word);
-         ++k)
+    for (size_t k = near; k < surfaces.size() && surfaces[k].starts_with(word); ++k)
         addStem(f, f.surfStem[k], reach[kReachStart]);
     // The last level takes whatever targets are left.
     const TextList targets = typedWordTargets(word, stem);
@@ -249,13 +250,14 @@ Reach reachOf(const IndexForm &f, std::string_view word, size_t bitWords) {
     return reach;
 }
 
-// The words of a term without its function words (mother's -> mother, it's -> it's), unless
-// nothing else is left.
-std::vector<std::string_view> topicWords(const std::vector<std::string_view> &words) {
+// The items that carry a topic, those of which isFunction is false, unless nothing else is
+// left: the words of a term (mother's -> mother, it's -> it's) or the terms of a query.
+template <class IsFunction>
+std::vector<std::string_view> topical(const std::vector<std::string_view> &items, IsFunction isFunction) {
     std::vector<std::string_view> out;
-    for (std::string_view w : words)
-        if (!functionWord(w)) out.push_back(w);
-    return out.empty() ? words : out;
+    for (std::string_view item : items)
+        if (!isFunction(item)) out.push_back(item);
+    return out.empty() ? items : out;
 }
 
 // The entries one typed term (the text between spaces) reaches: every word of it, or its
@@ -265,7 +267,8 @@ Reach termReach(const IndexForm &f, std::string_view term, const Bits &alive) {
     // Only a contraction's or a possessive's pieces are left out: "thumbs-down" keeps its down.
     const bool contracted =
         term.find('\'') != std::string_view::npos || term.find("\u2019") != std::string_view::npos;
-    const std::vector<std::string_view> words = contracted ? topicWords(wordsOf(term)) : wordsOf(term);
+    const std::vector<std::string_view> words =
+        contracted ? topical(wordsOf(term), functionWord) : wordsOf(term);
     reach.fill(words.empty() ? Bits(alive.size(), 0) : alive);
     for (std::string_view w : words) {
         const Reach one = reachOf(f, w, alive.size());
@@ -279,13 +282,17 @@ Reach termReach(const IndexForm &f, std::string_view term, const Bits &alive) {
     return reach;
 }
 
-// The words of all the query's terms run together ("ice cream" -> icecream).
-std::string joinedWords(const std::vector<std::string_view> &fields) {
+// The words of all the query's terms run together ("ice cream" -> icecream), and how many
+// they were.
+std::pair<std::string, size_t> joinedWords(const std::vector<std::string_view> &fields) {
     std::string joined;
+    size_t count = 0;
     for (std::string_view term : fields)
-        for (std::string_view w : wordsOf(term))
+        for (std::string_view w : wordsOf(term)) {
             joined += w;
-    return joined;
+            ++count;
+        }
+    return {joined, count};
 }
 
 // Each entry once, at the first level that holds it, by tier.
@@ -304,18 +311,10 @@ std::array<std::vector<int>, kTiers> byTier(const Reach &reached) {
 }
 
 // Whether every word of a term is a function word: "in", and "i'm", cut at its apostrophe.
+// Such terms are left out of a query with others ("in love" -> love, "i'm sorry" -> sorry).
 bool functionTerm(std::string_view term) {
     const std::vector<std::string_view> words = wordsOf(term);
     return !words.empty() && std::all_of(words.begin(), words.end(), functionWord);
-}
-
-// The terms without the function words ("in love" -> love, "i'm sorry" -> sorry), unless
-// nothing else is left.
-std::vector<std::string_view> topicTerms(const std::vector<std::string_view> &terms) {
-    std::vector<std::string_view> out;
-    for (std::string_view t : terms)
-        if (!functionTerm(t)) out.push_back(t);
-    return out.empty() ? terms : out;
 }
 
 } // namespace
@@ -329,7 +328,7 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
     Reach reached;
     reached.fill(alive);
     const std::string lower = lowerText(query);
-    const std::vector<std::string_view> fields = splitFields(lower), terms = topicTerms(fields);
+    const std::vector<std::string_view> fields = splitFields(lower), terms = topical(fields, functionTerm);
     for (std::string_view term : terms) {
         const Reach reach = termReach(f, term, alive);
         for (size_t l = 0; l < kLevels; ++l)
@@ -337,10 +336,7 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
     }
     // A phrase typed apart or hyphenated may be a tag written joined ("ice cream", "thumbs-up",
     // "yo-yo"). Terms of no word (";_; /") join into nothing, which every face's text would hold.
-    size_t words = 0;
-    for (std::string_view term : fields)
-        words += wordsOf(term).size();
-    if (const std::string joined = joinedWords(fields); words > 1 && !joined.empty()) {
+    if (const auto [joined, words] = joinedWords(fields); words > 1) {
         const Reach reach = termReach(f, joined, alive);
         for (size_t l = 0; l < kLevels; ++l)
             orInto(reached[l], reach[l]);

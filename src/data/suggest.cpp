@@ -45,7 +45,8 @@ bool nextChoice(std::vector<size_t> &chosen, size_t n) {
 // what each word finds alone, no face has together.
 Suggestion fewer(const std::vector<std::string> &words, const FindsFaces &finds) {
     const size_t n = words.size();
-    for (size_t k = n - 1; k >= 1 && n > 1; --k) {
+    if (n < 2) return {};
+    for (size_t k = n - 1; k >= 1; --k) {
         std::vector<size_t> chosen(k);
         for (size_t i = 0; i < k; ++i)
             chosen[i] = i;

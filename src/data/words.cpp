@@ -79,12 +79,8 @@ std::vector<std::string_view> partsOf(std::string_view word,
     const size_t n = word.size();
     if (n < 2 * kPartMin || n > kJoinedMax || sortedHas(wholeWords(), word) || sortedHas(commonWords(), word))
         return {};
-    auto isPart = [&](std::string_view p) { return sortedHas(commonWords(), p) || known(p); };
     // Of two splits into as few parts, the one with more words in common use: thumbs + up,
     // not thumb + the catalogue's sup; star + struck, as many as stars + truck, stays first.
-    auto common = [](std::string_view p) {
-        return sortedHas(commonWords(), p) || sortedHas(irregularForms(), p) ? size_t{1} : size_t{0};
-    };
     // best[e]: the fewest parts that spell word[0, e), how many of them are common, and where
     // the last of them starts.
     constexpr size_t kNone = SIZE_MAX;
@@ -94,8 +90,9 @@ std::vector<std::string_view> partsOf(std::string_view word,
         for (size_t b = 0; b + kPartMin <= e; ++b) {
             if (best[b] == kNone || best[b] + 1 > best[e] || (b == 0 && e == n)) continue;
             const std::string_view p = word.substr(b, e - b);
-            if (!isPart(p)) continue;
-            const size_t u = usual[b] + common(p);
+            const bool common = sortedHas(commonWords(), p);
+            if (!common && !known(p)) continue;
+            const size_t u = usual[b] + (common || sortedHas(irregularForms(), p) ? 1 : 0);
             if (best[b] + 1 < best[e] || u > usual[e]) {
                 best[e] = best[b] + 1;
                 usual[e] = u;

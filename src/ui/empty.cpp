@@ -9,7 +9,6 @@
 #include "ui/state.h"
 #include "window/bridge.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {

@@ -173,20 +173,36 @@ def compare(old_batch, new_batch, catalogue, name, items, words):
     print("%-14s found only by %s: %d relevant, %d not" % (name, os.path.basename(old_batch), useful, junk))
 
 
-def judged_lists(acceptance, held, fresh, fresh2, fresh3, fresh4, fresh5, fresh6, slang_queries, slang):
-    """The lists as [(name, [(query, test)])]; SystemExit when a query is in two of them or a
-    key of the slang table is a query of a list that judges the search by itself."""
-    lists = [("queries.txt", load_acceptance(acceptance)), ("held", load_held(held)), ("fresh", load_held(fresh)),
-             ("fresh2", load_held(fresh2)), ("fresh3", load_held(fresh3)), ("fresh4", load_held(fresh4)),
-             ("fresh5", load_held(fresh5)), ("fresh6", load_held(fresh6)), ("slang", load_held(slang_queries))]
+# The judged lists in the order they are reported: name, command-line option, file, reader, and
+# whether the list judges what the search finds by itself (then no key of the slang table may
+# be one of its queries).
+JUDGED = [
+    ("queries.txt", "acceptance", "queries.txt", load_acceptance, False),
+    ("held", "held", "held_queries.txt", load_held, True),
+    ("fresh", "fresh", "fresh_queries.txt", load_held, False),
+    ("fresh2", "fresh2", "fresh2_queries.txt", load_held, True),
+    ("fresh3", "fresh3", "fresh3_queries.txt", load_held, True),
+    ("fresh4", "fresh4", "fresh4_queries.txt", load_held, True),
+    ("fresh5", "fresh5", "fresh5_queries.txt", load_held, True),
+    ("fresh6", "fresh6", "fresh6_queries.txt", load_held, True),
+    ("slang", "slang-queries", "slang_queries.txt", load_held, False),
+]
+
+
+def judged_lists(*paths):
+    """The lists as [(name, [(query, test)])], from a path per list of JUDGED and then the slang
+    table's; SystemExit when a query is in two of them or a key of the slang table is a query
+    of a list that judges the search by itself."""
+    *list_paths, slang = paths
+    lists = [(name, read(path)) for (name, _, _, read, _), path in zip(JUDGED, list_paths)]
     seen = {}
     for name, items in lists:
         overlap = [q for q, _ in items if seen.setdefault(q, name) != name]
         if overlap:
             raise SystemExit("%s queries also in another list: %s" % (name, ", ".join(overlap)))
     keys = slang_keys(slang)
-    for name, items in lists:
-        if name in ("held", "fresh2", "fresh3", "fresh4", "fresh5", "fresh6"):
+    for (name, items), (_, _, _, _, by_itself) in zip(lists, JUDGED):
+        if by_itself:
             taken = sorted(keys & {q.lower() for q, _ in items})
             if taken:
                 raise SystemExit("slang table keys that are %s queries: %s" % (name, ", ".join(taken)))
@@ -197,23 +213,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--catalogue", default=os.path.join(ROOT, "resources", "zelvorn.json"))
     ap.add_argument("--batch", default=os.path.join(ROOT, "build", "zv_search_batch"))
-    ap.add_argument("--acceptance", default=os.path.join(HERE, "queries.txt"))
-    ap.add_argument("--held", default=os.path.join(HERE, "held_queries.txt"))
-    ap.add_argument("--fresh", default=os.path.join(HERE, "fresh_queries.txt"))
-    ap.add_argument("--fresh2", default=os.path.join(HERE, "fresh2_queries.txt"))
-    ap.add_argument("--fresh3", default=os.path.join(HERE, "fresh3_queries.txt"))
-    ap.add_argument("--fresh4", default=os.path.join(HERE, "fresh4_queries.txt"))
-    ap.add_argument("--fresh5", default=os.path.join(HERE, "fresh5_queries.txt"))
-    ap.add_argument("--fresh6", default=os.path.join(HERE, "fresh6_queries.txt"))
-    ap.add_argument("--slang-queries", default=os.path.join(HERE, "slang_queries.txt"))
+    for _, option, filename, _, _ in JUDGED:
+        ap.add_argument("--" + option, default=os.path.join(HERE, filename))
     ap.add_argument("--slang", default=os.path.join(HERE, "slang.txt"))
     ap.add_argument("--only", nargs="+", metavar="LIST", help="judge only these lists (the overlap checks still read all)")
     ap.add_argument("--check", action="store_true", help="only check that the lists are apart, searching nothing")
     ap.add_argument("--worst", type=int, default=0, help="list the N weakest queries of each list")
     ap.add_argument("--compare", metavar="OLD_BATCH", help="count what another build's search finds beyond this one")
     args = ap.parse_args()
-    lists = judged_lists(args.acceptance, args.held, args.fresh, args.fresh2, args.fresh3, args.fresh4,
-                         args.fresh5, args.fresh6, args.slang_queries, args.slang)
+    lists = judged_lists(*[getattr(args, option.replace("-", "_")) for _, option, _, _, _ in JUDGED], args.slang)
     if args.check:
         print("%d lists apart; the slang table takes none of the words they judge the search by" % len(lists))
         return 0

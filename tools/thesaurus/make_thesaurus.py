@@ -636,29 +636,27 @@ def surface_table(wn, th, out, slang_keys, rank):
 
 
 def word_lists(wn):
-    """The parts joined tags are split into (lemmas that people use: tagged at least once), and
-    the lemmas that such parts could spell but that are words of their own (sunglasses,
-    carpet): those stay whole."""
+    """The parts joined tags are split into (lemmas that people use: tagged at least once); the
+    lemmas that such parts could spell but that are words of their own (sunglasses, carpet):
+    those stay whole; and the irregular forms of the lemmas people use (struck, blown, went):
+    not parts of their own, which would split amphora as am + ph + ora, but words, where a tag
+    splits two ways (star + struck, stars + truck)."""
     parts = set()
     lemmas = set()
+    used = set()
     for lemma, senses in wn.senses.items():
         if WORD.match(lemma):
             lemmas.add(lemma)
-            if len(lemma) >= PART_MIN and any(c > 0 for _, _, c in senses):
-                parts.add(lemma)
-                if any(pos == "n" for pos, _, _ in senses):
-                    parts.add(plural(lemma))
+            if any(c > 0 for _, _, c in senses):
+                used.add(lemma)
+                if len(lemma) >= PART_MIN:
+                    parts.add(lemma)
+                    if any(pos == "n" for pos, _, _ in senses):
+                        parts.add(plural(lemma))
     whole = {w for w in lemmas if len(w) >= 2 * PART_MIN and w not in parts and splits(w, parts)}
     whole |= {w for w in parts if len(w) >= 2 * PART_MIN and splits(w, parts, but=w)}
-    return sorted(parts), sorted(whole)
-
-
-def irregular_forms(wn):
-    """The irregular forms of the lemmas people use (struck, blown, went): not parts of their
-    own, which would split amphora as am + ph + ora, but words, where a tag splits two ways
-    (star + struck, stars + truck)."""
-    used = {lemma for lemma, senses in wn.senses.items() if any(c > 0 for _, _, c in senses)}
-    return sorted({infl for infl, base, _ in wn.exceptions if base in used})
+    forms = {infl for infl, base, _ in wn.exceptions if base in used}
+    return sorted(parts), sorted(whole), sorted(forms)
 
 
 def plural(noun):
@@ -755,8 +753,7 @@ def main():
                                                       " ".join(related.get(stem(word), []))))
     if args.explain:
         return 0
-    parts, whole = word_lists(wn)
-    write_cpp(args.out, table, surfaces, related, parts, whole, irregular_forms(wn))
+    write_cpp(args.out, table, surfaces, related, *word_lists(wn))
     return 0
 
 
