@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Judges the picker's search on nine lists of queries: how many faces it finds and how many
+"""Judges the picker's search on ten lists of queries: how many faces it finds and how many
 of its first results are about the query.
 
 - queries.txt, the acceptance list, judged by its own words: a face is relevant when it
@@ -19,10 +19,12 @@ of its first results are about the query.
   which sense each of the catalogue's words is used in, in the same form and judged the same way.
 - fresh6_queries.txt, everyday verbs written down before the thesaurus took a verb's gloss
   into account, in the same form and judged the same way.
+- fresh7_queries.txt, everyday words and short phrases of every kind written down at the start
+  of the round that followed, before any of its work, in the same form and judged the same way.
 - slang_queries.txt, internet shorthand and slang written down before the slang table was
   widened and kept from whoever widened it, in the same form and judged the same way.
 
-No query may be in two lists, and no word of the held and fresh2 to fresh6 lists may be a
+No query may be in two lists, and no word of the held and fresh2 to fresh7 lists may be a
 key of the hand-kept slang table (tools/catalogue/slang.txt): those lists judge what the
 search finds by itself. The slang list's words may be keys: it judges the table.
 
@@ -185,6 +187,7 @@ JUDGED = [
     ("fresh4", "fresh4", "fresh4_queries.txt", load_held, True),
     ("fresh5", "fresh5", "fresh5_queries.txt", load_held, True),
     ("fresh6", "fresh6", "fresh6_queries.txt", load_held, True),
+    ("fresh7", "fresh7", "fresh7_queries.txt", load_held, True),
     ("slang", "slang-queries", "slang_queries.txt", load_held, False),
 ]
 

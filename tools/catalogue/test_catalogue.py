@@ -520,7 +520,8 @@ class JudgedLists(unittest.TestCase):
     word of those that judge the search by itself a key of the hand-kept slang table."""
 
     NAMES = ("queries.txt", "held_queries.txt", "fresh_queries.txt", "fresh2_queries.txt", "fresh3_queries.txt",
-             "fresh4_queries.txt", "fresh5_queries.txt", "fresh6_queries.txt", "slang_queries.txt",
+             "fresh4_queries.txt", "fresh5_queries.txt", "fresh6_queries.txt", "fresh7_queries.txt",
+             "slang_queries.txt",
              "slang.txt")
 
     def lists_in(self, folder, **texts):
@@ -540,7 +541,7 @@ class JudgedLists(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="zv-lists") as tmp:
             lists = self.lists_in(tmp)
         self.assertEqual([name for name, _ in lists],
-                         ["queries.txt", "held", "fresh", "fresh2", "fresh3", "fresh4", "fresh5", "fresh6",
+                         ["queries.txt", "held", "fresh", "fresh2", "fresh3", "fresh4", "fresh5", "fresh6", "fresh7",
                           "slang"])
         self.assertTrue(all(len(items) >= 50 for _, items in lists))
 
