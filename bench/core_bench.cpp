@@ -24,8 +24,10 @@
 
 namespace {
 
-const char *const kQueries[] = {"",           "e",     "cat",      "sad", "shrug", "gf", "creepy smile",
-                                "table flip", "xyzzy", "happy cat"};
+const char *const kQueries[] = {"", "e", "cat", "sad", "shrug", "gf", "creepy smile", "table flip", "xyzzy",
+                                "happy cat",
+                                // each word finds faces, no face has them all
+                                "coffee sword owl rain"};
 constexpr int kQueryCount = static_cast<int>(sizeof kQueries / sizeof kQueries[0]);
 
 // Everyday words of the kind the catalogue's tags and categories hold.

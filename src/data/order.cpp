@@ -69,8 +69,9 @@ void orderSearch(std::vector<int> &rest, const std::vector<uint8_t> &tierOf,
 
 } // namespace
 
-std::vector<int> orderResults(const Index &idx, const ResultRequest &req) {
+std::vector<int> orderResults(const Index &idx, const ResultRequest &req, bool *someWords) {
     const std::array<std::vector<int>, kTiers> tiers = FilterByTier(idx, req.query, req.category);
+    if (someWords) *someWords = !tiers[kSome].empty();
     std::vector<int> matched;
     for (const std::vector<int> &tier : tiers)
         matched.insert(matched.end(), tier.begin(), tier.end());

@@ -33,8 +33,10 @@ inline size_t recentRowFor(int cols) {
 //    (every one with the recent chip on), each face once;
 //  - then the other matches, in catalogue order on the empty query; for a search, faces used
 //    often and lately first inside their match tier, by frecency.
-// onlyFavourites keeps only the favourites, onlyRecent only the recent faces.
-std::vector<int> orderResults(const Index &idx, const ResultRequest &req);
+// onlyFavourites keeps only the favourites, onlyRecent only the recent faces. someWords, when
+// given, tells whether the matches are faces with only some of the query's words (no face has
+// them all).
+std::vector<int> orderResults(const Index &idx, const ResultRequest &req, bool *someWords = nullptr);
 
 // How many of the recent faces are faces of the index.
 int recentCount(const Index &idx, const RecentList &recent);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -310,6 +311,80 @@ std::array<std::vector<int>, kTiers> byTier(const Reach &reached) {
     return out;
 }
 
+bool none(const Bits &set) {
+    return std::all_of(set.begin(), set.end(), [](uint64_t w) { return w == 0; });
+}
+
+// The faces reached by the most terms that any face is reached by, when none is reached by
+// all of them. The faces reached by the same terms make a group; a group whose best face is
+// reached better comes first (the typed word before a thesaurus's), then the one of fewer
+// faces, as the one that says the most, then the one that keeps the earlier terms ("coffee
+// break": the cups, which carry their word, before what the thesaurus gives for break). Within a group,
+// faces come by level, as a face ranks by its worst word, then in catalogue order.
+std::vector<int> someOf(const std::vector<Reach> &each) {
+    // Beyond a machine word of terms the later ones are left out: nobody types 64 words.
+    const size_t terms = std::min<size_t>(each.size(), 64);
+    Bits any(each[0][0].size(), 0);
+    for (size_t t = 0; t < terms; ++t)
+        orInto(any, each[t][kLevels - 1]);
+    struct Face {
+        uint64_t terms = 0; // bit t: term t reaches the face
+        size_t level = 0;   // the worst of those terms' levels
+        int position = 0;
+    };
+    std::vector<Face> faces;
+    size_t most = 0;
+    for (int position : positionsIn(any)) {
+        const size_t w = static_cast<size_t>(position) >> 6;
+        const uint64_t bit = uint64_t{1} << (position & 63);
+        Face face{0, 0, position};
+        for (size_t t = 0; t < terms; ++t)
+            if (each[t][kLevels - 1][w] & bit) face.terms |= uint64_t{1} << t;
+        const size_t count = static_cast<size_t>(std::popcount(face.terms));
+        if (count < most) continue;
+        if (count > most) faces.clear();
+        most = count;
+        faces.push_back(face);
+    }
+    // Levels only for the faces kept: most of those reached are reached by fewer terms.
+    for (Face &face : faces) {
+        const size_t w = static_cast<size_t>(face.position) >> 6;
+        const uint64_t bit = uint64_t{1} << (face.position & 63);
+        for (uint64_t rest = face.terms; rest; rest &= rest - 1) {
+            const size_t t = static_cast<size_t>(std::countr_zero(rest));
+            size_t l = 0;
+            while (!(each[t][l][w] & bit))
+                ++l;
+            face.level = std::max(face.level, l);
+        }
+    }
+    struct Group {
+        size_t best = kLevels, size = 0;
+    };
+    std::unordered_map<uint64_t, Group> groups;
+    for (const Face &face : faces) {
+        Group &g = groups[face.terms];
+        g.best = std::min(g.best, face.level);
+        ++g.size;
+    }
+    // Of two sets of terms, the one holding the first term where they differ keeps the earlier.
+    auto earlier = [](uint64_t a, uint64_t b) { return a != b && (a & (a ^ b) & ~((a ^ b) - 1)) != 0; };
+    std::stable_sort(faces.begin(), faces.end(), [&](const Face &a, const Face &b) {
+        if (a.terms != b.terms) {
+            const Group &ga = groups[a.terms], &gb = groups[b.terms];
+            if (ga.best != gb.best) return ga.best < gb.best;
+            if (ga.size != gb.size) return ga.size < gb.size;
+            return earlier(a.terms, b.terms);
+        }
+        return a.level < b.level;
+    });
+    std::vector<int> out;
+    out.reserve(faces.size());
+    for (const Face &face : faces)
+        out.push_back(face.position);
+    return out;
+}
+
 // Whether every word of a term is a function word: "in", and "i'm", cut at its apostrophe.
 // Such terms are left out of a query with others ("in love" -> love, "i'm sorry" -> sorry).
 bool functionTerm(std::string_view term) {
@@ -329,10 +404,11 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
     reached.fill(alive);
     const std::string lower = lowerText(query);
     const std::vector<std::string_view> fields = splitFields(lower), terms = topical(fields, functionTerm);
+    std::vector<Reach> each;
     for (std::string_view term : terms) {
-        const Reach reach = termReach(f, term, alive);
+        each.push_back(termReach(f, term, alive));
         for (size_t l = 0; l < kLevels; ++l)
-            andInto(reached[l], reach[l]);
+            andInto(reached[l], each.back()[l]);
     }
     // A phrase typed apart or hyphenated may be a tag written joined ("ice cream", "thumbs-up",
     // "yo-yo"). Terms of no word (";_; /") join into nothing, which every face's text would hold.
@@ -341,7 +417,13 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
         for (size_t l = 0; l < kLevels; ++l)
             orInto(reached[l], reach[l]);
     }
-    return byTier(reached);
+    std::array<std::vector<int>, kTiers> out = byTier(reached);
+    // A word that reaches nothing alone is more likely mistyped than beside the point: it is
+    // left to the suggestion of a near word, not dropped in silence.
+    const bool eachFinds =
+        std::none_of(each.begin(), each.end(), [](const Reach &r) { return none(r[kLevels - 1]); });
+    if (each.size() > 1 && eachFinds && none(reached[kLevels - 1])) out[kSome] = someOf(each);
+    return out;
 }
 
 std::vector<int> Filter(const Index &idx, std::string_view query, std::string_view category) {

@@ -10,8 +10,10 @@
 // How well a typed word reaches a face, best first: the face carries the word or its stem
 // ("ponies" finds pony); carries it inside a joined tag ("tea" finds bubbletea); a word of the
 // face starts with it as typed ("sleep" finds sleepy), or the face's own text holds it ("┻━┻"); a word
-// the thesaurus gives for it ("kitten" finds cat). A face ranks by its worst word.
-enum Tier : size_t { kWhole, kPart, kStart, kThesaurus, kTiers };
+// the thesaurus gives for it ("kitten" finds cat). A face ranks by its worst word. When no face
+// is reached by every word, the faces reached by as many of them as any face is come last
+// (kSome): "coffee break" shows the coffee faces rather than nothing.
+enum Tier : size_t { kWhole, kPart, kStart, kThesaurus, kSome, kTiers };
 
 // The positions of the entries in category ("" for all) that every word of the query
 // reaches, by tier, each tier in catalogue order except two: in kWhole the faces that carry

@@ -29,38 +29,6 @@ std::string joinWords(const std::vector<std::string> &words, const std::vector<b
     return out;
 }
 
-// Every choice of k of n positions, in order: the earlier positions first.
-bool nextChoice(std::vector<size_t> &chosen, size_t n) {
-    for (size_t i = chosen.size(); i-- > 0;)
-        if (chosen[i] < n - chosen.size() + i) {
-            ++chosen[i];
-            for (size_t j = i + 1; j < chosen.size(); ++j)
-                chosen[j] = chosen[j - 1] + 1;
-            return true;
-        }
-    return false;
-}
-
-// The query with the fewest words left out that finds faces, the later words left out first:
-// what each word finds alone, no face has together.
-Suggestion fewer(const std::vector<std::string> &words, const FindsFaces &finds) {
-    const size_t n = words.size();
-    if (n < 2) return {};
-    for (size_t k = n - 1; k >= 1; --k) {
-        std::vector<size_t> chosen(k);
-        for (size_t i = 0; i < k; ++i)
-            chosen[i] = i;
-        do {
-            std::vector<bool> keep(n, false);
-            for (size_t i : chosen)
-                keep[i] = true;
-            if (std::string q = joinWords(words, keep); finds(q))
-                return {std::move(q), SuggestionKind::fewer};
-        } while (nextChoice(chosen, n));
-    }
-    return {};
-}
-
 } // namespace
 
 int editDistance(std::u32string_view a, std::u32string_view b, int bound) {
@@ -229,7 +197,8 @@ Suggestion Suggester::suggest(std::string_view query, const FindsFaces &finds) c
     std::vector<bool> alone(words.size()), keep(words.size());
     for (size_t i = 0; i < words.size(); ++i)
         keep[i] = alone[i] = finds(words[i]);
-    if (std::all_of(alone.begin(), alone.end(), [](bool b) { return b; })) return fewer(words, finds);
+    // Words that each find faces need no other: the search shows what some of them find.
+    if (std::all_of(alone.begin(), alone.end(), [](bool b) { return b; })) return {};
 
     Suggestion s;
     std::vector<SuggestionKind> kinds;

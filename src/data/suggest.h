@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// What a suggestion rests on: the panel words a correction differently from a related word
-// or fewer words.
-enum class SuggestionKind { spelling, related, fewer };
+// What a suggestion rests on: the panel words a correction differently from a related word.
+enum class SuggestionKind { spelling, related };
 
 struct Suggestion {
     std::string query; // "" when there is nothing to offer
@@ -64,10 +63,9 @@ class Suggester {
     void addSource(SuggestionKind kind, WordSource source);
 
     // Keeps each word of query that finds faces on its own and replaces each other one by the
-    // first candidate of the sources with which the query finds faces. When every word finds
-    // faces alone and no face has them all, the fewest words to leave out for faces to be
-    // found, the later words first ("quokka angry" -> quokka). Nothing when no word needs
-    // replacing or one has no such candidate: a suggestion always finds faces.
+    // first candidate of the sources with which the query finds faces. Nothing when no word
+    // needs replacing (words that each find faces, but not together, find those of some of
+    // them in the search itself) or one has no such candidate: a suggestion always finds faces.
     Suggestion suggest(std::string_view query, const FindsFaces &finds) const;
 
     const IndexPtr &index() const { return idx_; }

@@ -53,7 +53,6 @@ std::string message(std::string_view query, std::string_view category) {
 }
 
 // What to try when nothing near finds faces: the filter that hides them, or other words.
-// (Words that find faces each but not together are offered fewer, as a suggestion.)
 std::string hint(std::string_view query, std::string_view category) {
     if (query.empty() && !ctl.favOnly) return tr("Add faces to your zelvorn.json, or move it aside.");
     if (ctl.favOnly && (query.empty() || findsFaces(query, category, false)))

@@ -72,8 +72,15 @@ std::string footerText() {
     const bool filtered =
         ctl.activeCat != -1 || ctl.favOnly || ctl.recentOnly || !trimSpace(ctl.query).empty();
     const int matches = static_cast<int>(ctl.results.size());
-    // TRANSLATORS: the footer: how many faces match, then how many of them the grid shows.
+    if (filtered && ctl.someWords) {
+        const char *some =
+            // TRANSLATORS: the footer when no face has every word of the search: how many have
+            // some, then how many of them the grid shows.
+            trn("%d has some of the words · showing %d", "%d have some of the words · showing %d", matches);
+        return printed(some, matches, ctl.shown);
+    }
     if (filtered)
+        // TRANSLATORS: the footer: how many faces match, then how many of them the grid shows.
         return printed(trn("%d match · showing %d", "%d matches · showing %d", matches), matches, ctl.shown);
     return printed("%d / %d", ctl.shown, static_cast<int>(ctl.idx->Entries.size()));
 }
@@ -97,7 +104,7 @@ void refilter(int count, double scroll) {
         ctl.activeCat = -1;
     else
         category = ctl.idx->Cats[static_cast<size_t>(ctl.activeCat)].Name;
-    ctl.results = orderResults(*ctl.idx, resultRequest(category));
+    ctl.results = orderResults(*ctl.idx, resultRequest(category), &ctl.someWords);
     ctl.shown = 0;
     zv_reset_tiles();
     appendTiles(count);

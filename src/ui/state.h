@@ -24,6 +24,7 @@ struct ControllerState {
     bool recentOnly = false;                // the recent chip is on
     std::vector<int> results;               // entry positions, favourites pinned first
     int shown = 0;                          // leading members of results handed to the window
+    bool someWords = false;                 // results have only some of the query's words
     bool favsUnreadable = false;            // favorites.json is there but unreadable: keep it aside first
     bool favsOverCap = false;        // it lists more than kFavoritesCap: keep the whole list aside first
     bool settingsUnreadable = false; // the same for settings.json

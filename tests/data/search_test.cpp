@@ -382,7 +382,7 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
     ASSERT_TRUE(idx);
     struct Case {
         std::string query;
-        std::array<std::vector<int>, kTiers> want; // whole, part, start, thesaurus
+        std::array<std::vector<int>, kTiers> want; // whole, part, start, thesaurus, some words
     };
     const Case cases[] = {
         {"fries", {{{0}, {}, {}, {}}}}, // not friends
@@ -406,8 +406,8 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
         {"up", {{{}, {8}, {}, {}}}},
         {"sleep", {{{6}, {}, {5}, {}}}},
         {"kitten", {{{}, {}, {}, {7}}}},
-        {"kitten cat", {{{}, {}, {}, {7}}}}, // a face ranks by its worst word
-        {"hug fries", {{}}},
+        {"kitten cat", {{{}, {}, {}, {7}}}},       // a face ranks by its worst word
+        {"hug fries", {{{}, {}, {}, {}, {1, 0}}}}, // no face has both: those of either
         {"the tea", {{{3}, {2}, {}, {}}}},         // a function word among others carries nothing
         {"i'm so much tea", {{{3}, {2}, {}, {}}}}, // nor a contraction's pieces, nor degree
         {"dont tea", {{{3}, {2}, {}, {}}}},
@@ -416,6 +416,47 @@ TEST(Filter, RanksWholeWordsThenPartsThenStartsThenTheThesaurus) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(FilterByTier(*idx, c.query, ""), c.want) << '"' << c.query << '"';
+}
+
+TEST(Filter, FacesWithSomeOfTheWordsWhenNoFaceHasThemAll) {
+    // Words of no meaning to the thesaurus, so that only the faces' own words link them.
+    IndexPtr idx = loadEntries({
+        {"(a)", "animal", {"cats"}, {}},        // 0
+        {"(b)", "animal", {"cat", "zorb"}, {}}, // 1
+        {"(c)", "dog", {"quib"}, {}},           // 2
+        {"(d)", "dog", {"quib", "frell"}, {}},  // 3
+        {"(e)", "party", {"blick"}, {}},        // 4
+        {"(f)", "party", {"blick"}, {}},        // 5
+        {"(g)", "party", {"blick"}, {}},        // 6
+        {"(h)", "animal", {"frell"}, {}},       // 7
+    });
+    ASSERT_TRUE(idx);
+    struct Case {
+        const char *query;
+        const char *category;
+        std::vector<int> want;
+        bool some = true; // found in the tier of some words
+    } cases[] = {
+        {"quib blick", "", {2, 3, 4, 5, 6}}, // the word of fewer faces first, whatever its place
+        {"blick quib", "", {2, 3, 4, 5, 6}},
+        {"quib cat", "", {2, 3, 1, 0}}, // as many: the earlier word first; cat as typed before cats
+        {"cat quib", "", {1, 0, 2, 3}},
+        {"frell zorb", "", {1, 3, 7}},
+        {"frell zorb", "animal", {7, 1}},
+        {"kitten blick", "", {4, 5, 6, 0, 1}}, // a word the face carries before a thesaurus's
+        {"zorb cat blick", "", {1}},           // only the faces with the most of the words
+        {"blick zorb cat quib frell", "", {1, 3}},
+        {"quib xyzzy", "", {}, false},      // a word that finds nothing is not left out
+        {"quib blick", "party", {}, false}, // nor one that finds nothing in the category
+        {"quib", "party", {}, false},
+        {"zorb cat", "", {1}, false}, // a face with all of them: nothing else
+    };
+    for (const Case &c : cases) {
+        const auto tiers = FilterByTier(*idx, c.query, c.category);
+        EXPECT_EQ(Filter(*idx, c.query, c.category), c.want)
+            << '"' << c.query << "\" in \"" << c.category << '"';
+        EXPECT_EQ(!tiers[kSome].empty(), c.some) << '"' << c.query << "\" in \"" << c.category << '"';
+    }
 }
 
 TEST(Filter, PreparedFiltersNeverStandInForTheSubstringTest) {

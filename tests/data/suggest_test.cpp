@@ -115,12 +115,10 @@ TEST(Suggester, OffersOnlyWhatFindsFaces) {
         {"пирвет", "", "привет"},
         {"hapy cta", "", "happy cat"}, // each word corrected, and the two together find a face
         {"cat hapy", "", "cat happy"}, // the word that finds faces stays where it was
-        {"slepy cta", "", ""},         // sleepy and cat each find faces, but no face has both
-        // Each word finds faces, never all together: the fewest left out, the later first.
-        {"sleepy cat", "", "sleepy", SuggestionKind::fewer},
-        {"cat sleepy", "", "cat", SuggestionKind::fewer},
-        {"happy cat sleepy", "", "happy cat", SuggestionKind::fewer}, // one left out, not two
-        {"sleepy happy cat", "", "happy cat", SuggestionKind::fewer},
+        // Each corrected, the two find faces together or, as here, those of one of them.
+        {"slepy cta", "", "sleepy cat"},
+        // Each word finds faces, though no face has both: nothing to replace.
+        {"sleepy cat", "", ""},
         {"hapy sloth", "", ""},                         // one word with nothing near
         {"sloth", "", ""},                              // the thesaurus's words find nothing either
         {"kitteh", "", "cat", SuggestionKind::related}, // though kitty is two edits off

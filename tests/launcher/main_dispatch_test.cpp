@@ -346,6 +346,10 @@ TEST_F(Dispatch, SearchPrintsTheListedFacesOneALine) {
         {{"--search", "sleep"}, 0, "(-_-)zzz\n(^._.^)\n"},
         {{"--search", "cat", "--limit", "2"}, 0, "(o.o)\n(=^.^=)\n"},
         {{"--search", "xyzzyq"}, 1, ""},
+        // No face has both words: the faces of each, the favourite first, then dog's (the
+        // earlier word, as kitty's are as many).
+        {{"--search", "dog kitty"}, 0, "(o.o)\nU^.^U\n(^._.^)\n(=^.^=)\n"},
+        {{"--search", "dog xyzzyq"}, 1, ""}, // a word that finds nothing is not left out
         {{"--search", ""}, 0, "(o.o)\n(=^.^=)\n(^._.^)\n(-_-)zzz\nU^.^U\n"},
     };
     for (const Case &c : cases) {

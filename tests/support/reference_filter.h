@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 struct ReferenceWords {
@@ -97,6 +99,51 @@ inline bool referenceFunctionTerm(std::string_view term) {
     return true;
 }
 
+// No face has every term: the faces with the most of them, when each term alone finds one.
+// Faces with the same terms are a group; groups by their best face's level, then by size,
+// then the one with the earlier terms; a group's faces by level, then position.
+inline std::vector<int> referenceSomeWords(const Index &idx, const std::vector<ReferenceWords> &words,
+                                           const std::vector<std::string> &terms, std::string_view category) {
+    struct Face {
+        std::vector<size_t> terms;
+        int level = 0;
+        int position = 0;
+    };
+    std::vector<Face> faces;
+    std::vector<bool> termFinds(terms.size(), false);
+    size_t most = 1;
+    for (size_t i = 0; i < idx.Entries.size(); ++i) {
+        const EntryRef e = idx.Entries[i];
+        if (!category.empty() && e.C != category) continue;
+        Face face{{}, 0, static_cast<int>(i)};
+        for (size_t t = 0; t < terms.size(); ++t)
+            if (const int l = referenceTermLevel(words[i], e.T, terms[t]); l != kNoReach) {
+                face.terms.push_back(t);
+                face.level = std::max(face.level, l);
+                termFinds[t] = true;
+            }
+        most = std::max(most, face.terms.size());
+        if (!face.terms.empty()) faces.push_back(face);
+    }
+    if (std::find(termFinds.begin(), termFinds.end(), false) != termFinds.end()) return {};
+    std::erase_if(faces, [most](const Face &f) { return f.terms.size() < most; });
+    std::map<std::vector<size_t>, std::pair<int, size_t>> groups; // terms -> (best level, size)
+    for (const Face &f : faces) {
+        auto [it, fresh] = groups.try_emplace(f.terms, f.level, 0);
+        it->second.first = std::min(it->second.first, f.level);
+        ++it->second.second;
+    }
+    std::sort(faces.begin(), faces.end(), [&](const Face &a, const Face &b) {
+        const auto ga = groups.at(a.terms), gb = groups.at(b.terms);
+        return std::tie(ga.first, ga.second, a.terms, a.level, a.position) <
+               std::tie(gb.first, gb.second, b.terms, b.level, b.position);
+    });
+    std::vector<int> out;
+    for (const Face &f : faces)
+        out.push_back(f.position);
+    return out;
+}
+
 inline std::vector<int> referenceFilter(const Index &idx, std::string_view query, std::string_view category) {
     // The words of the index last asked about, kept: tests ask many queries of one index.
     static const Index *last = nullptr;
@@ -132,5 +179,6 @@ inline std::vector<int> referenceFilter(const Index &idx, std::string_view query
     std::vector<int> out;
     for (const auto &[level, position] : found)
         out.push_back(position);
-    return out;
+    if (!out.empty() || terms.size() < 2) return out;
+    return referenceSomeWords(idx, words, terms, category);
 }

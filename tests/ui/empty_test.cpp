@@ -49,11 +49,8 @@ TEST_F(Empty, SaysWhyAndOffersWhatIsNear) {
         {"quoka", -1, {"No faces for “quoka”.", "Did you mean “quokka”?", "quokka", enter}},
         {"Smiel joy", -1, {"No faces for “Smiel joy”.", "Did you mean “smile joy”?", "smile joy", enter}},
         {"sloth", -1, {"No faces for “sloth”.", "", "", "Check the spelling, or try another word for it."}},
-        // Both words find faces, never together: the first alone is offered.
-        // (Not "quokka happy": happy reaches every face's joy through the thesaurus.)
-        {"quokka angry",
-         -1,
-         {"No faces for “quokka angry”.", "Search for “quokka” instead?", "quokka", enter}},
+        // Both words find faces, never together: the faces of either, no empty state.
+        {"quokka angry", -1, {"-", "", "", ""}},
         {"quokka",
          4,
          {"No faces for “quokka” in “happy”.", "", "",
@@ -90,6 +87,23 @@ TEST_F(Empty, TheSuggestionFindsFacesWhenSearched) {
     goSearch(suggestion.c_str());
     EXPECT_EQ(zv_tile_count(), 7);
     EXPECT_EQ(zv_empty_shown().message, nullptr);
+    EXPECT_EQ(countText(), "7 matches · showing 7");
+}
+
+TEST_F(Empty, WordsNoFaceHasTogetherShowTheFacesOfSomeAndSaySo) {
+    // (Not "quokka happy": happy reaches every face's joy through the thesaurus.)
+    goSearch("quokka angry");
+    const std::vector<std::string> faces = tileFaces();
+    ASSERT_EQ(faces.size(), 213u); // 7 quokka faces, then the 206 angry ones
+    const std::vector<std::string> quokkas = {"face-3",   "face-103", "face-203", "face-303",
+                                              "face-403", "face-503", "face-603"};
+    EXPECT_EQ(std::vector<std::string>(faces.begin(), faces.begin() + 7), quokkas);
+    EXPECT_EQ(faces[7], "face-2");
+    EXPECT_EQ(countText(), "213 have some of the words · showing 213");
+    goChip(2); // angry: the quokka faces there are none, so angry's faces alone are all of them
+    EXPECT_EQ(emptyShown().message, "No faces for “quokka angry” in “angry”.");
+    goChip(2);
+    goSearch("quokka");
     EXPECT_EQ(countText(), "7 matches · showing 7");
 }
 
