@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A search that finds nothing, as a user meets it in the real picker under Xvfb: the panel
 says so in words and offers the nearest search that finds faces; one key (Enter), a click or
-a screen reader's action takes it. What the panel says is read through the accessibility tree
+a screen reader's action takes it; words that no face has together show the faces of each
+instead of nothing. What the panel says is read through the accessibility tree
 and seen in a screenshot (kept in the logs directory; ZV_E2E_KEEP=1 keeps it)."""
 
 import os
@@ -116,6 +117,22 @@ class NothingFoundTest(A11yDesktopTest):
         d.key("Return")
         self.wait_faces(ANIMALS)
         self.assertIsNone(d.clipboard())
+
+    def test_words_no_face_has_together_show_the_faces_of_each(self):
+        d = self.d
+        self.open()
+        # No face is sleepy and a cat: the sleepy faces and the cats, the earlier word's first
+        # (as many faces), and no empty grid; the footer says they have only some of the words.
+        d.type("sleepy cat")
+        t = self.wait_tree(lambda t: [f["name"] for f in self.faces(t)][:4] == SLEEPY + CATS and t,
+                           "the sleepy faces, then the cats")
+        count = find(t, lambda n: n["role"] == "label" and "of the words" in n["name"])
+        self.assertEqual([n["name"] for n in count], [f"{len(self.faces(t))} have some of the words · showing "
+                                                     f"{len(self.faces(t))}"])
+        self.assertEqual(find(t, lambda n: n["role"] == "label" and n["name"].startswith("No faces")
+                              and "showing" in n["states"]), [])
+        d.key("Return")
+        d.wait_clipboard(SLEEPY[0])
 
     def test_nothing_near_says_what_to_try(self):
         d = self.d
