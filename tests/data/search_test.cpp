@@ -162,6 +162,11 @@ TEST(Thesaurus, AWordsTargetsComeInTheOrderTheyStandForIt) {
         {"mystified", "puzzled", "amazed"},
         // ...which is what astonishment reaches them through.
         {"stunned", "amazed", "astonish"},
+        // A category of things of many kinds is no concept of its name: pain and terror are
+        // kinds of activity, but the activities' faces (pushing, biting, massages) do not come
+        // first for them.
+        {"pain", "hurt", "activities"},
+        {"terror", "panic", "activities"},
     };
     for (const Case &c : cases) {
         const std::vector<std::string> t = thesaurusTargets(stemWord(c.word)).strings();

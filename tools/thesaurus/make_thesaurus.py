@@ -21,7 +21,8 @@ every nearer word, and its senses must weigh MIN_SHARE like any other.
 The search shows the faces of a word's first target first: a word's targets are ordered by
 how near they are, then a word that names one of the catalogue's categories before others
 when the link lands on the sense that category is about (senses.py: baffled shares a synset
-with amaze, but the amazed faces are astonished ones), then by strength (the share of senses
+with amaze, but the amazed faces are astonished ones; and never the name of a category that
+gathers things of many kinds), then by strength (the share of senses
 that reach it times how closely), then by how many faces carry it.
 
 A word with many senses would bring the concepts of all of them, most of which nobody means
@@ -501,7 +502,7 @@ def build(wn, entries, cats, slang):
     # concept; then the stronger; and of two as strong (the lemmas of one synset always are)
     # the word more faces carry, the catalogue's central word before a rare one.
     faces = stem_faces(cat_words)
-    named = {stem(c) for c in cats}
+    named = {stem(c) for c in cats} - th.senses.collections
 
     def rank(score):
         ranked = sorted(score.items(), key=lambda kv: (-kv[1][0], not (kv[0] in named and kv[1][2]), -kv[1][1],

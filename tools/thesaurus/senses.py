@@ -7,7 +7,10 @@ the name. "Baffle" and "amaze" share a synset (bewilder), and the amazed faces a
 sense is told by the words nearly all its faces carry, the tags its theme gives every face
 (amazed: astonished, astounded, awestruck): the sense of its name whose synset, with what it
 derives and its similar words, holds most of them. A link that lands elsewhere still reaches
-the category's faces, but does not put them first.
+the category's faces, but does not put them first. Nor does any link to a category whose
+faces share no word but its name: it gathers things of many kinds, and being a large one it
+would otherwise open on its faces every word that a hypernym leads to it ("pain" and
+"terror" are kinds of activity).
 """
 
 import collections
@@ -48,6 +51,10 @@ class CategorySenses:
         for infl, base, _ in wn.exceptions:
             exceptions[infl].add(base)
         self.concept = {}
+        # The categories no word but their name is common to: a gathering of many kinds of
+        # thing (objects, activities, food), whose name no link should put first, since no
+        # face was drawn for the name's concept itself.
+        self.collections = set()
         for category, sets in faces.items():
             if not category.isalpha():
                 continue
@@ -58,6 +65,8 @@ class CategorySenses:
                     for pos, off, _ in wn.senses[lemma]}
             scores = {k: len(core & {stem(w) for w in self.neighbourhood(k)}) for k in keys}
             best = max(scores.values(), default=0)
+            if not core:
+                self.collections.add(own)
             if best == 0:
                 self.concept[own] = None
                 continue
