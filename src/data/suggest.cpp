@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
+#include "data/words.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -163,6 +164,16 @@ std::vector<std::string> Vocabulary::nearest(std::string_view word, size_t limit
     return out;
 }
 
+bool Vocabulary::has(std::string_view word) const {
+    const size_t n = runesOf(word).size();
+    if (n + 1 >= byLength_.size()) return false;
+    const auto from = words_.begin() + static_cast<std::ptrdiff_t>(byLength_[n]),
+               to = words_.begin() + static_cast<std::ptrdiff_t>(byLength_[n + 1]);
+    const auto at =
+        std::lower_bound(from, to, word, [](const Word &w, std::string_view t) { return w.text < t; });
+    return at != to && at->text == word;
+}
+
 Suggester::Suggester(IndexPtr idx) : idx_(std::move(idx)), vocab_(*idx_) {}
 
 void Suggester::addSource(SuggestionKind kind, WordSource source) {
@@ -183,6 +194,15 @@ std::vector<std::string> Suggester::candidates(std::string_view word,
     };
     for (const Source &s : sources_)
         add(s.words(word), s.kind);
+    // Words run together, as a phrase is often typed: the catalogue's words or common ones.
+    const std::vector<std::string_view> parts =
+        partsOf(word, [this](std::string_view p) { return vocab_.has(p); });
+    if (parts.size() > 1) {
+        std::string apart;
+        for (std::string_view p : parts)
+            apart += (apart.empty() ? "" : " ") + std::string(p);
+        add({apart}, SuggestionKind::spelling);
+    }
     add(vocab_.nearest(word, kTries), SuggestionKind::spelling);
     return out;
 }

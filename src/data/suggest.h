@@ -37,6 +37,8 @@ class Vocabulary {
     // The words within allowedDistance of word, other than word itself, nearest first and the
     // word of more faces first among equally near ones; at most limit of them.
     std::vector<std::string> nearest(std::string_view word, size_t limit) const;
+    // Whether word (lower-cased) is one of the catalogue's words.
+    bool has(std::string_view word) const;
     size_t size() const { return words_.size(); }
 
   private:
@@ -63,7 +65,8 @@ class Suggester {
     void addSource(SuggestionKind kind, WordSource source);
 
     // Keeps each word of query that finds faces on its own and replaces each other one by the
-    // first candidate of the sources with which the query finds faces. Nothing when no word
+    // first candidate of the sources with which the query finds faces: the added sources', then
+    // the words it runs together ("boardgame" -> board game), then its spelling's. Nothing when no word
     // needs replacing (words that each find faces, but not together, find those of some of
     // them in the search itself) or one has no such candidate: a suggestion always finds faces.
     Suggestion suggest(std::string_view query, const FindsFaces &finds) const;

@@ -82,6 +82,10 @@ TEST(Vocabulary, NearestWordsByDistanceThenFaces) {
     for (const Case &c : cases)
         EXPECT_EQ(vocab.nearest(c.word, 8), c.want) << c.word;
     EXPECT_EQ(vocab.nearest("hapy", 1), std::vector<std::string>{"happy"});
+    for (const char *word : {"happy", "café", "grin", "привет"})
+        EXPECT_TRUE(vocab.has(word)) << word;
+    for (const char *word : {"hap", "happyy", "cafe", "", "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz"})
+        EXPECT_FALSE(vocab.has(word)) << word;
 }
 
 // A stand-in for a thesaurus: the related words it knows.
@@ -119,6 +123,9 @@ TEST(Suggester, OffersOnlyWhatFindsFaces) {
         {"slepy cta", "", "sleepy cat"},
         // Each word finds faces, though no face has both: nothing to replace.
         {"sleepy cat", "", ""},
+        {"sleepycat", "", "sleepy cat"}, // words run together, offered apart
+        {"happycafé", "", "happy café"},
+        {"catsleepy cat", "", "cat sleepy cat"},
         {"hapy sloth", "", ""},                         // one word with nothing near
         {"sloth", "", ""},                              // the thesaurus's words find nothing either
         {"kitteh", "", "cat", SuggestionKind::related}, // though kitty is two edits off
