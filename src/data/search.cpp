@@ -319,8 +319,9 @@ bool none(const Bits &set) {
 // all of them. The faces reached by the same terms make a group; a group whose best face is
 // reached better comes first (the typed word before a thesaurus's), then the one of fewer
 // faces, as the one that says the most, then the one that keeps the earlier terms ("coffee
-// break": the cups, which carry their word, before what the thesaurus gives for break). Within a group,
-// faces come by level, as a face ranks by its worst word, then in catalogue order.
+// break": the cups, which carry their word, before what the thesaurus gives for break).
+// Within a group, faces come by level, as a face ranks by its worst word, then in catalogue
+// order.
 std::vector<int> someOf(const std::vector<Reach> &each) {
     // Beyond a machine word of terms the later ones are left out: nobody types 64 words.
     const size_t terms = std::min<size_t>(each.size(), 64);
