@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -332,13 +333,14 @@ std::vector<int> someOf(const std::vector<Reach> &each) {
         uint64_t terms = 0; // bit t: term t reaches the face
         size_t level = 0;   // the worst of those terms' levels
         int position = 0;
+        size_t best = 0, size = 0; // of the face's group: its best level, its faces
     };
     std::vector<Face> faces;
     size_t most = 0;
     for (int position : positionsIn(any)) {
         const size_t w = static_cast<size_t>(position) >> 6;
         const uint64_t bit = uint64_t{1} << (position & 63);
-        Face face{0, 0, position};
+        Face face{0, 0, position, 0, 0};
         for (size_t t = 0; t < terms; ++t)
             if (each[t][kLevels - 1][w] & bit) face.terms |= uint64_t{1} << t;
         const size_t count = static_cast<size_t>(std::popcount(face.terms));
@@ -359,25 +361,22 @@ std::vector<int> someOf(const std::vector<Reach> &each) {
             face.level = std::max(face.level, l);
         }
     }
-    struct Group {
-        size_t best = kLevels, size = 0;
-    };
-    std::unordered_map<uint64_t, Group> groups;
+    // Each face's group, by its terms: the best level in it and how many faces it has.
+    std::unordered_map<uint64_t, std::pair<size_t, size_t>> groups;
     for (const Face &face : faces) {
-        Group &g = groups[face.terms];
-        g.best = std::min(g.best, face.level);
-        ++g.size;
+        auto [it, fresh] = groups.try_emplace(face.terms, face.level, 0);
+        it->second.first = std::min(it->second.first, face.level);
+        ++it->second.second;
     }
+    for (Face &face : faces)
+        std::tie(face.best, face.size) = groups.at(face.terms);
     // Of two sets of terms, the one holding the first term where they differ keeps the earlier.
-    auto earlier = [](uint64_t a, uint64_t b) { return a != b && (a & (a ^ b) & ~((a ^ b) - 1)) != 0; };
+    auto earlier = [](uint64_t a, uint64_t b) { return (a & (a ^ b) & ~((a ^ b) - 1)) != 0; };
     std::stable_sort(faces.begin(), faces.end(), [&](const Face &a, const Face &b) {
-        if (a.terms != b.terms) {
-            const Group &ga = groups[a.terms], &gb = groups[b.terms];
-            if (ga.best != gb.best) return ga.best < gb.best;
-            if (ga.size != gb.size) return ga.size < gb.size;
-            return earlier(a.terms, b.terms);
-        }
-        return a.level < b.level;
+        if (a.terms == b.terms) return a.level < b.level;
+        if (a.best != b.best) return a.best < b.best;
+        if (a.size != b.size) return a.size < b.size;
+        return earlier(a.terms, b.terms);
     });
     std::vector<int> out;
     out.reserve(faces.size());
@@ -421,9 +420,10 @@ std::array<std::vector<int>, kTiers> FilterByTier(const Index &idx, std::string_
     std::array<std::vector<int>, kTiers> out = byTier(reached);
     // A word that reaches nothing alone is more likely mistyped than beside the point: it is
     // left to the suggestion of a near word, not dropped in silence.
-    const bool eachFinds =
-        std::none_of(each.begin(), each.end(), [](const Reach &r) { return none(r[kLevels - 1]); });
-    if (each.size() > 1 && eachFinds && none(reached[kLevels - 1])) out[kSome] = someOf(each);
+    auto eachFinds = [&each] {
+        return std::none_of(each.begin(), each.end(), [](const Reach &r) { return none(r[kLevels - 1]); });
+    };
+    if (each.size() > 1 && none(reached[kLevels - 1]) && eachFinds()) out[kSome] = someOf(each);
     return out;
 }
 

@@ -198,9 +198,9 @@ std::vector<std::string> Suggester::candidates(std::string_view word,
     const std::vector<std::string_view> parts =
         partsOf(word, [this](std::string_view p) { return vocab_.has(p); });
     if (parts.size() > 1) {
-        std::string apart;
-        for (std::string_view p : parts)
-            apart += (apart.empty() ? "" : " ") + std::string(p);
+        std::string apart(parts[0]);
+        for (size_t k = 1; k < parts.size(); ++k)
+            (apart += ' ') += parts[k];
         add({apart}, SuggestionKind::spelling);
     }
     add(vocab_.nearest(word, kTries), SuggestionKind::spelling);
